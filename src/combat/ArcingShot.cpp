@@ -12,8 +12,6 @@ namespace {
 namespace arcingshot {
 constexpr int FrameMs = 83;
 constexpr int LastFrame = 2;
-constexpr float Gravity = 0.2f;
-constexpr float FallLimit = 8.0f;
 // The five copies' depths, the shot's own first; fixed, whatever its layer depth.
 constexpr float CopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
 }  // namespace arcingshot
@@ -33,7 +31,7 @@ void ArcingShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), {.FrameMs = arcingshot::FrameMs, .Last = lastFrame_});
-    if (Velocity.Y < arcingshot::FallLimit) Velocity.Y += arcingshot::Gravity;
+    if (Velocity.Y < FallLimit) Velocity.Y += Gravity;
     foeshot::ArcHitsPlayer(*this, damage_);
     HitTiles();
 }

@@ -9,6 +9,8 @@ namespace game {
 class ArcingShot : public Projectile {
 public:
     static constexpr int ShotDamage = 2;
+    static constexpr float Gravity = 0.2f;  // added to its fall each frame while it falls slower than the limit
+    static constexpr float FallLimit = 8.0f;
 
     ArcingShot(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -17,6 +17,9 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // The blast; the cell is not read.
     void OnHitWall(int column, int row) override;
+    // Its kind's speed cap and the floor its turn rate wears down to.
+    float SpeedCap() const { return kind_.Chase.SpeedCap; }
+    float TurnFloor() const { return kind_.Chase.TurnFloor; }
 
 protected:
     // The three kinds, each a row of Kinds.

@@ -114,7 +114,9 @@ void BreakIntoPieces(Projectile& shot) {
 void ArcHitsPlayer(Projectile& shot, int damage) {
     constexpr float KnockY = -10.0f;
     Player* player = OpenPlayer();
-    if (!player || !BoxAround(shot.Position, 5).Intersects(PlayerBoxFrom(*player, 6, 52))) return;
+    if (!player ||
+        !BoxAround(shot.Position, ArcBoxHalf).Intersects(PlayerBoxFrom(*player, ArcPlayerInset, ArcPlayerWidth)))
+        return;
     player->TakeDamage(damage, 0, fw::Vector2(shot.Velocity.X, KnockY));
     shot.Alive = false;
     shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);

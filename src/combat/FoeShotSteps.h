@@ -63,6 +63,9 @@ void BreakIntoPieces(Projectile& shot);
 // The arcing shots' own player test (while he is open to it): their 10x10 box against his 52-wide
 // box; he takes `damage` knocked by (vx, -10), then the shot ends and breaks.
 void ArcHitsPlayer(Projectile& shot, int damage);
+inline constexpr int ArcBoxHalf = 5;
+inline constexpr int ArcPlayerInset = 6;  // his box for them: his body less this on the left, this wide
+inline constexpr int ArcPlayerWidth = 52;
 
 // The longest flight of a ray that runs its whole flight in one update.
 inline constexpr int RayStepLimit = 10000;

@@ -21,10 +21,6 @@ namespace {
 namespace missileshot {
 
 constexpr double DegreesPerRadian = 180.0 / fw::PiDouble;
-constexpr float HomingSnapBand = 3.0f;
-constexpr float HomingBehindLow = 178.0f;
-constexpr float HomingBehindHigh = 182.0f;
-constexpr int BlastHalf = 32;
 constexpr int BlastDamage = 3;
 
 }  // namespace missileshot
@@ -41,16 +37,16 @@ void MissileShot::HomingStep(int dx, int dy, bool window) {
                                          missileshot::DegreesPerRadian);
         if (TargetAngle < 0.0f) TargetAngle += 360.0f;
         const float diff = TargetAngle - Heading;
-        if (-missileshot::HomingSnapBand < diff && diff < missileshot::HomingSnapBand) {
+        if (-HomingSnapBand < diff && diff < HomingSnapBand) {
             Heading = TargetAngle;
         } else if (TargetAngle > Heading) {
             const float d = TargetAngle - Heading;
-            if (d < missileshot::HomingBehindLow) Heading += TurnRate;
-            if (d > missileshot::HomingBehindHigh) Heading -= TurnRate;
+            if (d < HomingBehindLow) Heading += TurnRate;
+            if (d > HomingBehindHigh) Heading -= TurnRate;
         } else {
             const float d = Heading - TargetAngle;
-            if (d < missileshot::HomingBehindLow) Heading -= TurnRate;
-            if (d > missileshot::HomingBehindHigh) Heading += TurnRate;
+            if (d < HomingBehindLow) Heading -= TurnRate;
+            if (d > HomingBehindHigh) Heading += TurnRate;
         }
     }
     if (Heading > 360.0f) Heading -= 360.0f;
@@ -110,7 +106,7 @@ bool MissileShot::TouchesPlayer() const {
 
 void MissileShot::BlastPlayer() const {
     Player* player = GameState::PlayerInstance.get();
-    if (!player || !BoxAround(missileshot::BlastHalf).Intersects(player->Bounds())) return;
+    if (!player || !BoxAround(BlastHalf).Intersects(player->Bounds())) return;
     const float knockX = Position.X > player->Position.X + playertuning::BodyHalf ? -10.0f : 10.0f;
     player->TakeDamage(missileshot::BlastDamage, 0, fw::Vector2(knockX, -12.0f));
 }

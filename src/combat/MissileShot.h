@@ -20,6 +20,11 @@ public:
     static constexpr fw::Color SmokeYellow = fw::Color::FromInts(230, 220, 60);
     // The boss missiles that chase the player lose this much turn rate an update, down to their floor.
     static constexpr float ChaseTurnStep = 0.02f;
+    // A homing step snaps onto a target this near and holds while the target is in the band behind it.
+    static constexpr float HomingSnapBand = 3.0f;  // degrees
+    static constexpr float HomingBehindLow = 178.0f;
+    static constexpr float HomingBehindHigh = 182.0f;
+    static constexpr int BlastHalf = 32;  // half the side of the boss missiles' blast square
 
     // A sheet whose frames point right, drawn turned by the heading: its asset and its frames (their
     // size, the pivot, the scale).

@@ -28,7 +28,7 @@ void ReboundingBossOrb::BounceTiles() {
     const int tile = GameState::TileSize;
     // Its own cell and those left of it and above it only.
     const CellWindow cells = CellWindow::Around(Position, 1, 1, grid);
-    const fw::Rectangle box = foeshot::BoxAround(Position, 5);
+    const fw::Rectangle box = foeshot::BoxAround(Position, BoxHalf);
     for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
         for (int column = cells.FirstColumn; column < cells.EndColumn; ++column) {
             if (grid(row, column) != collision::Solid) continue;

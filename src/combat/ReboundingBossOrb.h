@@ -9,6 +9,7 @@ namespace game {
 class ReboundingBossOrb : public BossOrb {
 public:
     static constexpr int TwinDamage = 5;
+    static constexpr int BoxHalf = 5;  // half the side of the box it meets the cells with
 
     ReboundingBossOrb(fw::Vector2 position, fw::Vector2 velocity);
 

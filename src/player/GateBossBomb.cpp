@@ -18,10 +18,8 @@ namespace game {
 namespace {
 namespace gatebossbomb {
 
-constexpr int ProbeHalf = 10;
 constexpr float WallClearance = 28.0f;     // put beside a wall
 constexpr float CeilingClearance = 32.0f;  // put under a ceiling cell
-constexpr float FloorClearance = 16.0f;    // resting on a floor
 constexpr float OneWayReach = 8.0f;        // it lands on a one-way top only from above this far below it
 constexpr float OneWayRise = -2.0f;        // and not while rising this fast
 
@@ -35,9 +33,11 @@ GateBossBomb::GateBossBomb() {
 void GateBossBomb::Update(const fw::GameTime& gameTime) {
     if (Alive && !Resting) {
         Fly();
-        if (Box(gatebossbomb::ProbeHalf).Intersects(PlayerSquare())) Detonate();
+        if (Box(ProbeHalf).Intersects(PlayerSquare())) Detonate();
     } else {
-        const fw::Rectangle above(fw::Trunc(Position.X - 64.0f), fw::Trunc(Position.Y - 64.0f), 128, 64);
+        const float reach = static_cast<float>(RestingReach);
+        const fw::Rectangle above(fw::Trunc(Position.X - reach), fw::Trunc(Position.Y - reach), 2 * RestingReach,
+                                  RestingReach);
         if (above.Intersects(PlayerSquare())) Detonate();
     }
     Animate(gameTime, FrameMs, 2);
@@ -56,9 +56,8 @@ void GateBossBomb::Fly() {
     // One window for both passes, taken before the move.
     const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     Position.X += Velocity.X;
-    const fw::Rectangle probe(fw::Trunc(Position.X - gatebossbomb::ProbeHalf),
-                              fw::Trunc(Position.Y - gatebossbomb::ProbeHalf), 2 * gatebossbomb::ProbeHalf,
-                              2 * gatebossbomb::ProbeHalf);
+    const fw::Rectangle probe(fw::Trunc(Position.X - ProbeHalf), fw::Trunc(Position.Y - ProbeHalf), 2 * ProbeHalf,
+                              2 * ProbeHalf);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
@@ -79,9 +78,8 @@ void GateBossBomb::FlyVertically(const CellWindow& cells) {
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
-    const fw::Rectangle probe(fw::Trunc(Position.X - gatebossbomb::ProbeHalf),
-                              fw::Trunc(Position.Y - gatebossbomb::ProbeHalf), 2 * gatebossbomb::ProbeHalf,
-                              2 * gatebossbomb::ProbeHalf);
+    const fw::Rectangle probe(fw::Trunc(Position.X - ProbeHalf), fw::Trunc(Position.Y - ProbeHalf), 2 * ProbeHalf,
+                              2 * ProbeHalf);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);
@@ -98,7 +96,7 @@ void GateBossBomb::FlyVertically(const CellWindow& cells) {
                 if (fromBelow) {
                     Position.Y = top + t + gatebossbomb::CeilingClearance;
                 } else {
-                    Position.Y = top - gatebossbomb::FloorClearance;
+                    Position.Y = top - OnTop;
                     Resting = true;
                 }
             } else {
@@ -107,7 +105,7 @@ void GateBossBomb::FlyVertically(const CellWindow& cells) {
                     Velocity.Y = 0.0f;
                 } else {
                     Velocity.Y = Hop;
-                    Position.Y = top - gatebossbomb::FloorClearance;
+                    Position.Y = top - OnTop;
                 }
                 if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
                 Spin *= 2.0f;

@@ -14,6 +14,9 @@ public:
     static constexpr int Fuse = 30;  // it explodes on the frame after this many
     static constexpr int RingShots = 8;
     static constexpr float RingSpeed = 5.0f;
+    static constexpr int ProbeHalf = 10;     // half the square it flies, meets the grid and the player with
+    static constexpr float OnTop = 16.0f;    // its centre above a floor it rests on
+    static constexpr int RestingReach = 64;  // resting, it bursts on a player this near: beside it, above it
     static constexpr SpriteSheet BodySheet{.FrameWidth = 12, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
 
     GateBossBomb();

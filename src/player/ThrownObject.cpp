@@ -21,7 +21,6 @@ namespace {
 namespace thrownobject {
 
 constexpr int BombProbeHalf = 10;      // the tile probe's half side
-constexpr int BombObjectHalf = 8;      // the object probe's half side
 constexpr float BombHalfTile = 32.0f;  // half a tile
 constexpr float BombClear = 20.0f;     // a bomb put beside or under a solid stands this far from it
 constexpr float BombRestLift = 10.0f;  // a bomb resting on a floor: its centre this far above it
@@ -63,7 +62,7 @@ void ThrownObject::HitObjects(const std::string& axis) {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const bool horizontal = thrownobject::IsHorizontalPass(axis);
-    const fw::Rectangle probe = Box(thrownobject::BombObjectHalf);
+    const fw::Rectangle probe = Box(ObjectHalf);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];
         const fw::Rectangle box = object->ContactBox();
@@ -176,7 +175,7 @@ void ThrownObject::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     if (!InBombArena()) return;
     Level* level = GameState::CurrentLevel.get();
-    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(thrownobject::BombObjectHalf), false)) Alive = false;
+    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(ObjectHalf), false)) Alive = false;
     if (Alive && Resting) HitObjects(Player::AxisVertical);
 }
 

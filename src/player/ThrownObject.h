@@ -52,6 +52,7 @@ public:
     static constexpr SpriteSheet BombSheet{
         .FrameWidth = CellSize, .FrameHeight = CellSize, .Origin = {3.5f, 3.5f}, .Scale = {5.0f, 5.0f}};
     static constexpr int TrailDot = 4;
+    static constexpr int ObjectHalf = 8;  // half the side of the square it meets objects (and a boss's mouth) with
 
     // Spin and depth come from the shared generator, spin first.
     ThrownObject();

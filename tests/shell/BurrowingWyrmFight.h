@@ -23,20 +23,23 @@
 namespace game::test {
 
 namespace wyrmfight {
-inline constexpr float ColumnHalf = 48.0f;      // its risen body hurts a player whose centre is nearer
+inline constexpr float ColumnHalf = BurrowingWyrm::BodyHalfWidth;
 inline constexpr float Station = 50.0f;         // where his centre stands out from its centre
 inline constexpr float ShudderStation = 66.0f;  // out of reach of its jolts
 inline constexpr float HeadStation = 62.0f;     // out of reach of its head passing the floor's height
 inline constexpr float HeadClearY = 530.0f;     // its head above this is clear of him on the floor
 inline constexpr float HeadReach = 56.0f;       // the head passing the floor touches a centre nearer
 inline constexpr float SafetyMargin = 2.0f;
+inline constexpr float ColumnSlack = 0.5f;    // a step's place this much outside the column still costs as in it
+inline constexpr float SpeedCost = 0.5f;      // a step's cost for each unit of speed it leaves him with
 inline constexpr float WalkerReach = 520.0f;  // a foe on the floor this near is shot first
 inline constexpr int JumpLookAhead = 24;      // frames ahead a level shot is read
 inline constexpr int JumpLead = 4;            // frames a jump takes to lift him over one
 inline constexpr int JumpHoldFrames = 14;     // the jump key held
 inline constexpr float StationSlack = 3.0f;   // nearer than this to the station he steps a frame at a time
 inline constexpr float ApproachShort = 4.0f;  // a run to the station stops this far out: the wyrm sways
-inline constexpr float RisingLow = 580.0f;    // rising above this, its column is about to hurt
+inline constexpr float RisingLead = 80.0f;    // world units below its risen height a rising column is kept out of
+inline constexpr float RisingLow = BurrowingWyrm::RisenBelowY + RisingLead;
 inline constexpr float HallMiddle = 1024.0f;
 inline constexpr float HornetReach = 260.0f;  // a hornet this near, level with his gun, is shot first
 inline constexpr float GunHeight = 36.0f;     // his side shots leave this far below his position
@@ -50,7 +53,8 @@ inline constexpr float HallRight = 1660.0f;
 // it) after the wyrm's next sway: standing still where he can, facing away from it where he can.
 inline int WyrmStationStep(const BurrowingWyrm& w, const Player& p, float side, float station) {
     using namespace wyrmfight;
-    const float sway = !w.Segments.empty() && w.Segments[0].Offset + w.Segments[0].Step >= 1 ? 0.5f : -0.5f;
+    const float sway = !w.Segments.empty() && w.Segments[0].Offset + w.Segments[0].Step >= 1 ? BurrowingWyrm::SwayStep
+                                                                                             : -BurrowingWyrm::SwayStep;
     const float nextX = w.Position.X + sway;
     const float cx = p.Position.X + fightmoves::BodyHalf;
     const float d = (cx - w.Position.X) * side;
@@ -62,8 +66,8 @@ inline int WyrmStationStep(const BurrowingWyrm& w, const Player& p, float side, 
         const float v = fightmoves::NextRunSpeed(p.Velocity.X, k, p.MaxRunSpeed);
         const float out = (cx + v - nextX) * side;
         const int facing = k != 0 ? k : p.Facing;
-        float cost = std::abs(out - station) + std::abs(v) * 0.5f;
-        if (out < ColumnHalf + 0.5f) cost += 100.0f;
+        float cost = std::abs(out - station) + std::abs(v) * SpeedCost;
+        if (out < ColumnHalf + ColumnSlack) cost += 100.0f;
         if (static_cast<float>(facing) != side) cost += 1.0f;
         if (cost < best) {
             best = cost;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "combat/Projectile.h"
 #include "fw/Math.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
@@ -262,7 +263,8 @@ struct Mover {
     fw::Vector2 At;
     fw::Vector2 V;
     float Gravity = 0.0f;
-    float HalfW = 8.0f, HalfH = 8.0f;
+    float HalfW = static_cast<float>(Projectile::ShotBoxHalf);  // a stock shot's box
+    float HalfH = static_cast<float>(Projectile::ShotBoxHalf);
     int From = 1;
     int To = INT_MAX;
     bool Shot = true;  // meets him before his own move of the frame

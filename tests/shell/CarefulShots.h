@@ -11,7 +11,6 @@
 #include "combat/AimedRay.h"
 #include "combat/ChasingBossMissile.h"
 #include "combat/GateBossMissile.h"
-#include "combat/LongBossMissile.h"
 #include "combat/PlayerWeaponShot.h"
 #include "combat/Projectile.h"
 #include "enemies/Enemy.h"
@@ -70,23 +69,18 @@ struct Chase {
     float Speed = 0.0f;
     float TurnRate = 0.0f;
     int Delay = 0;
-    float Cap = 18.0f;
-    float Floor = 0.5f;
+    float Cap = 0.0f;
+    float Floor = 0.0f;
 };
 
-inline Chase ChaseOf(const MissileShot& m) {
-    Chase c{m.Position, m.Heading, m.Speed, m.TurnRate, m.HomingDelay};
-    if (dynamic_cast<const LongBossMissile*>(&m)) {
-        c.Cap = 10.0f;
-        c.Floor = 0.8f;
-    }
-    return c;
+inline Chase ChaseOf(const ChasingBossMissile& m) {
+    return Chase{m.Position, m.Heading, m.Speed, m.TurnRate, m.HomingDelay, m.SpeedCap(), m.TurnFloor()};
 }
 
 inline void TurnToward(Chase& c, fw::Vector2 corner) {
-    static constexpr float snap = 3.0f;
-    const int dx = fw::Trunc(corner.X) + 32 - fw::Trunc(c.At.X);
-    const int dy = fw::Trunc(corner.Y) + 32 - fw::Trunc(c.At.Y);
+    static constexpr float snap = MissileShot::HomingSnapBand;
+    const int dx = fw::Trunc(corner.X) + fw::Trunc(tune::BodyHalf) - fw::Trunc(c.At.X);
+    const int dy = fw::Trunc(corner.Y) + fw::Trunc(tune::BodyHalf) - fw::Trunc(c.At.Y);
     float target =
         static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) * 180.0 / fw::PiDouble);
     if (target < 0.0f) target += 360.0f;
@@ -96,7 +90,7 @@ inline void TurnToward(Chase& c, fw::Vector2 corner) {
     } else {
         const float d = std::abs(diff);
         const float way = (diff > 0.0f) == (d < 180.0f) ? 1.0f : -1.0f;
-        if (d < 178.0f || d > 182.0f) c.Heading += way * c.TurnRate;
+        if (d < MissileShot::HomingBehindLow || d > MissileShot::HomingBehindHigh) c.Heading += way * c.TurnRate;
     }
     if (c.Heading > 360.0f) c.Heading -= 360.0f;
     if (c.Heading < 0.0f) c.Heading += 360.0f;
@@ -111,10 +105,12 @@ inline int ChaseMeets(Chase c, const Path& path, const CollisionGrid& grid, floa
         const float radians = c.Heading * fw::Pi / 180.0f;
         c.At = c.At + fw::Vector2(std::sin(radians), -std::cos(radians)) * c.Speed;
         const Box hit = path[i].Hit().Grown(margin);
-        if (Box::Around(c.At, 8.0f, 8.0f).Meets(hit)) return static_cast<int>(i) + 1;
+        const float box = static_cast<float>(Projectile::ShotBoxHalf);
+        const float blast = static_cast<float>(MissileShot::BlastHalf);
+        if (Box::Around(c.At, box, box).Meets(hit)) return static_cast<int>(i) + 1;
         const int r = fw::Trunc(c.At.Y) / tune::CellSize, col = fw::Trunc(c.At.X) / tune::CellSize;
         if (grid(r, col) == collision::Solid)
-            return Box::Around(c.At, 32.0f, 32.0f).Meets(hit) ? static_cast<int>(i) + 1 : INT_MAX;
+            return Box::Around(c.At, blast, blast).Meets(hit) ? static_cast<int>(i) + 1 : INT_MAX;
     }
     return INT_MAX;
 }

@@ -37,15 +37,9 @@ using careful::Path;
 
 inline constexpr int Horizon = 80;
 inline constexpr float StepMs = careful::FrameMs;
-inline constexpr float FightBob = 92.0f;  // world units about its spawn height it bobs
-inline constexpr fw::Vector2 Muzzle{-32.0f, 64.0f};
-inline constexpr float BeamStepMs = 80.0f;
-inline constexpr int BeamAimFrame = 5;
-inline constexpr float SecondAimFrom = 1500.0f;  // the second aim is taken while the timer is in here
-inline constexpr float SecondAimTo = 1750.0f;
-inline constexpr float SlamDepth = 148.0f;
-inline constexpr float BodyMargin = 8.0f;
-inline constexpr float MinionSpeed = 5.5f;  // world units a frame: its homing's top speed and its drift
+inline constexpr float BodyMargin = 8.0f;       // world units his path keeps clear of its body
+inline constexpr float MinionDriftMost = 2.0f;  // world units a frame a flyer's drift adds at most
+inline constexpr float MinionSpeed = CarrierMinion::MaxSpeed + MinionDriftMost;  // its homing and its drift
 inline constexpr float CrateFall = FallingCrate::Gravity;
 
 // Where its body is in the frames ahead: it bobs in the actions that bob, drops in a slam, and
@@ -59,10 +53,10 @@ inline std::vector<fw::Vector2> Foresee(const ChainedMaw& maw, int horizon) {
     for (int t = 1; t <= horizon; ++t) {
         if (bobs) {
             p.Y += vy;
-            if (p.Y > maw.SpawnPosition.Y + FightBob) vy = -1.0f;
-            if (p.Y < maw.SpawnPosition.Y - FightBob) vy = 1.0f;
+            if (p.Y > maw.SpawnPosition.Y + ChainedMaw::FightBob) vy = -ChainedMaw::BobSpeed;
+            if (p.Y < maw.SpawnPosition.Y - ChainedMaw::FightBob) vy = ChainedMaw::BobSpeed;
         } else if (a == ChainedMaw::Slam) {
-            p.Y = maw.SpawnPosition.Y + SlamDepth;  // its lowest: what the slam may reach
+            p.Y = maw.SpawnPosition.Y + ChainedMaw::SlamDepth;  // its lowest: what the slam may reach
         }
         at.push_back(p);
     }
@@ -82,11 +76,11 @@ inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
     b.Angle2 = maw.BeamAngle2;
     float timer = maw.BeamTimer;
     bool aimed2 = maw.BeamAngle2 != 0.0f;
-    if (timer < 1.0f && maw.CurrentAction == ChainedMaw::Beams && maw.Frame < BeamAimFrame) {
+    if (timer < 1.0f && maw.CurrentAction == ChainedMaw::Beams && maw.Frame < ChainedMaw::BeamAimFrame) {
         int first = 1;
-        while (maw.FrameTimer + StepMs * static_cast<float>(first) <= BeamStepMs) ++first;
-        const int steps = static_cast<int>(BeamStepMs / StepMs) + 1;
-        b.FirstAim = first + (BeamAimFrame - maw.Frame - 1) * steps;
+        while (maw.FrameTimer + StepMs * static_cast<float>(first) <= ChainedMaw::BeamStepMs) ++first;
+        const int steps = static_cast<int>(ChainedMaw::BeamStepMs / StepMs) + 1;
+        b.FirstAim = first + (ChainedMaw::BeamAimFrame - maw.Frame - 1) * steps;
         aimed2 = false;
     }
     for (int t = 1; t <= horizon; ++t) {
@@ -94,7 +88,7 @@ inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
             timer = ChainedMaw::BeamStartMs;
         else if (timer > 0.0f)
             timer -= StepMs;
-        if (!aimed2 && timer > SecondAimFrom && timer < SecondAimTo) {
+        if (!aimed2 && timer > ChainedMaw::SecondAimFromMs && timer < ChainedMaw::SecondAimToMs) {
             b.SecondAim = t;
             aimed2 = true;
         }
@@ -105,7 +99,8 @@ inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
 }
 
 inline fw::Vector2 MuzzleAt(fw::Vector2 centre) {
-    return fw::Vector2(static_cast<float>(fw::Trunc(centre.X)), static_cast<float>(fw::Trunc(centre.Y))) + Muzzle;
+    return fw::Vector2(static_cast<float>(fw::Trunc(centre.X)), static_cast<float>(fw::Trunc(centre.Y))) +
+           ChainedMaw::MuzzleOffset;
 }
 
 inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, const Path& path, float margin) {
@@ -130,39 +125,33 @@ inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, co
 }
 
 // ---- Its shots to come ---------------------------------------------------------------------------
-// The frames ahead at which the action under way fires, as its frame clock runs: a volley every
-// fourth frame of its cycle (700 ms on the fourth, 80 on the others), an aimed shot likewise (300 and
-// 100 ms, the cycle restarting 100 ms early).
-inline constexpr float VolleyWaitMs = 700.0f, VolleyStepMs = 80.0f;
-inline constexpr float AimedWaitMs = 300.0f, AimedStepMs = 100.0f, AimedRestartMs = -100.0f;
-inline constexpr int FireFrame = 5;
-inline constexpr int AimedCycles = 10;  // cycles after the first before the action ends
-inline constexpr fw::Vector2 MawMuzzle{-48.0f, 64.0f};
-inline constexpr float AimedShotSpeed = 9.0f;
-
+// The frames ahead at which the action under way fires, as its frame clock runs: a cycle of frames
+// that fires on one of them and waits longer on its first.
 inline std::vector<int> FireFrames(const ChainedMaw& maw, int horizon) {
+    using M = ChainedMaw;
     std::vector<int> fires;
     const int a = maw.CurrentAction;
-    if (a != ChainedMaw::Volleys && a != ChainedMaw::AimedShots) return fires;
-    const bool volleys = a == ChainedMaw::Volleys;
+    if (a != M::Volleys && a != M::AimedShots) return fires;
+    const bool volleys = a == M::Volleys;
     int frame = maw.Frame, repeat = maw.RepeatCount;
     float timer = maw.FrameTimer;
     for (int t = 1; t <= horizon; ++t) {
         timer += StepMs;
-        const float wait = frame == 4 ? (volleys ? VolleyWaitMs : AimedWaitMs) : (volleys ? VolleyStepMs : AimedStepMs);
+        const float wait = frame == M::CycleFirstFrame ? (volleys ? M::VolleyWaitMs : M::AimedWaitMs)
+                                                       : (volleys ? M::VolleyStepMs : M::AimedStepMs);
         if (timer <= wait) continue;
         timer = 0.0f;
         ++frame;
-        if (volleys && frame == 3) repeat = 3;
-        if (frame == FireFrame) fires.push_back(t);
-        if (frame <= 6) continue;
-        frame = 4;
+        if (volleys && frame == M::VolleyCountFrame) repeat = M::VolleysAfterFirst;
+        if (frame == M::FireFrame) fires.push_back(t);
+        if (frame <= M::CycleLastFrame) continue;
+        frame = M::CycleFirstFrame;
         if (volleys) {
             if (repeat < 1) break;
             --repeat;
         } else {
-            timer = AimedRestartMs;
-            if (++repeat > AimedCycles) break;
+            timer = M::AimedRestartMs;
+            if (++repeat > M::AimedCycles) break;
         }
     }
     return fires;
@@ -174,19 +163,21 @@ inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
     careful::Mover m;
     m.At = at + v * (0.5f - static_cast<float>(from));
     m.V = v;
-    m.HalfW = 8.0f + std::abs(v.X) / 2.0f;
-    m.HalfH = 8.0f + std::abs(v.Y) / 2.0f;
+    const float box = static_cast<float>(Projectile::ShotBoxHalf);
+    m.HalfW = box + std::abs(v.X) / 2.0f;
+    m.HalfH = box + std::abs(v.Y) / 2.0f;
     m.From = from;
     return m;
 }
 
 // Each volley to come, every line its two or three shots may take.
 inline void AddVolleys(careful::Harm& harm, const std::vector<int>& fires, const std::vector<fw::Vector2>& ahead) {
-    static constexpr fw::Vector2 lines[][2] = {
-        {{-48, 64}, {-8, 0}}, {{-48, 56}, {-8, -4}}, {{-48, 72}, {-8, 4}}, {{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
-    for (int t : fires)
-        for (const auto& line : lines)
-            harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line[0], line[1]));
+    for (int t : fires) {
+        for (const ChainedMaw::VolleyShot& line : ChainedMaw::ThreeShots)
+            harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line.Offset, line.Velocity));
+        for (const ChainedMaw::VolleyShot& line : ChainedMaw::TwoShots)
+            harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line.Offset, line.Velocity));
+    }
 }
 
 // Each aimed shot to come, aimed where the path has him as it leaves: the first frame it meets him.
@@ -198,7 +189,8 @@ inline int AimedShotsMeet(const std::vector<int>& fires, const std::vector<fw::V
         const fw::Vector2 maw = ahead[static_cast<size_t>(from)];
         const float angle = careful::AimFrom(MuzzleAt(maw), path[static_cast<size_t>(from - 1)].At);
         const careful::Mover shot =
-            ShotFrom(from, maw + MawMuzzle, fw::Vector2(std::sin(angle), -std::cos(angle)) * AimedShotSpeed);
+            ShotFrom(from, maw + ChainedMaw::ShotMuzzle,
+                     fw::Vector2(std::sin(angle), -std::cos(angle)) * ChainedMaw::AimedShotSpeed);
         for (int t = from; t < static_cast<int>(path.size()) && t < first; ++t)
             if (shot.At_(t).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = t;
     }
@@ -220,8 +212,14 @@ inline bool Swallowed(fw::Vector2 at, fw::Vector2 v, const std::vector<fw::Vecto
         if (v.Y < ThrownObject::FallLimit) v.Y += ThrownObject::Gravity;
         at = at + v;
         if (at.Y > floorY) return false;
+        // Its box (the bomb's object square) wholly inside the zone.
         const fw::Vector2 m(static_cast<float>(fw::Trunc(maw[t].X)), static_cast<float>(fw::Trunc(maw[t].Y)));
-        if (at.X >= m.X - 72.0f && at.X <= m.X + 132.0f && at.Y >= m.Y + 56.0f && at.Y <= m.Y + 104.0f) return true;
+        const float half = static_cast<float>(ThrownObject::ObjectHalf);
+        const float left = m.X + static_cast<float>(ChainedMaw::MouthLeft) + half;
+        const float top = m.Y + static_cast<float>(ChainedMaw::MouthTop) + half;
+        const float right = left + static_cast<float>(ChainedMaw::MouthWidth) - 2.0f * half;
+        const float bottom = top + static_cast<float>(ChainedMaw::MouthHeight) - 2.0f * half;
+        if (at.X >= left && at.X <= right && at.Y >= top && at.Y <= bottom) return true;
     }
     return false;
 }

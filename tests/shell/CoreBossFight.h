@@ -35,15 +35,15 @@ using careful::Path;
 
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
-inline constexpr float BeamReach = 900.0f;  // world units right of its centre the beam burns
-inline constexpr float HalfSpeed = 2.0f;    // world units a frame it moves up or down (half its speed)
-inline constexpr float BeamStepMs = 50.0f;  // the sweep's frame period
-inline constexpr int WarningLoops = 5;      // the sweep's warning runs its first three frames this often
-inline constexpr int WarningFrames = 3;
+inline constexpr float BeamReach = static_cast<float>(CoreBoss::BeamReach);  // right of its centre the beam burns
+inline constexpr float HalfSpeed = CoreBoss::Speed / 2.0f;                   // world units a frame it moves up or down
+inline constexpr float BeamStepMs = CoreBoss::BeamStepMs;
+inline constexpr int WarningLoops = CoreBoss::BeamWarningLoops;
+inline constexpr int WarningFrames = CoreBoss::BeamWarningLastFrame + 1;  // the frames of one warning
 // Where his centre stands in the strip: his hit box against the arena's left wall (a cell thick).
 inline constexpr float StripX = tune::CellSizeF - tune::HitInset + tune::BodyHalf;
-inline constexpr float TouchMargin = 6.0f;   // kept from its body above and below
-inline constexpr float OrbHalf = 5.0f;       // a rebounding orb's box against the cells
+inline constexpr float TouchMargin = 6.0f;  // kept from its body above and below
+inline constexpr float OrbHalf = static_cast<float>(ReboundingBossOrb::BoxHalf);
 inline constexpr float ArenaLeftX = -64.0f;  // his corner past either end of the arena: death
 inline constexpr float ArenaRightX = 1280.0f;
 inline constexpr float ThrowBack = 130.0f;  // world units a hit throws him back, away from his facing
@@ -63,7 +63,7 @@ inline int FramesToTheBeam(const CoreBoss& b) {
         return std::max(0, static_cast<int>(static_cast<float>(steps) * BeamStepMs / careful::FrameMs));
     };
     if (b.CurrentAction == CoreBoss::BeamSweep) {
-        if (b.Frame >= WarningFrames || b.RepeatCount >= WarningLoops) return 0;
+        if (b.Frame >= CoreBoss::BeamFirstBurningFrame || b.RepeatCount >= WarningLoops) return 0;
         return warning(b.RepeatCount, std::max(0, b.Frame));
     }
     if (b.CurrentAction != CoreBoss::Reposition) return INT_MAX;

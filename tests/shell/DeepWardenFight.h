@@ -38,7 +38,9 @@ inline constexpr float FanStandOff = 170.0f;  // world units to its side while i
 inline constexpr float UnderSlack = 12.0f;    // this near under it counts as under it
 inline constexpr float WallRoom = 80.0f;      // world units he likes to keep from a wall
 // The slam's shock about its truncated centre.
-inline const Box SlamShock{-100.0f, -24.0f, 100.0f, 32.0f};
+inline const Box SlamShock{static_cast<float>(DeepWarden::SlamShock.X), static_cast<float>(DeepWarden::SlamShock.Y),
+                           static_cast<float>(DeepWarden::SlamShock.X + DeepWarden::SlamShock.Width),
+                           static_cast<float>(DeepWarden::SlamShock.Y + DeepWarden::SlamShock.Height)};
 
 // The guardian's place: where it stands, or where it is about to stand while it warps.
 inline fw::Vector2 WhereItWillBe(const DeepWarden& w) {

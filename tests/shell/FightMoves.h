@@ -11,6 +11,7 @@
 
 #include "CarefulFight.h"
 #include "combat/ArcingShot.h"
+#include "combat/FoeShotSteps.h"
 #include "combat/MirroredWaveShot.h"
 #include "combat/MissileShot.h"
 #include "combat/PlayerWeaponShot.h"
@@ -27,10 +28,11 @@ namespace game::test::fightmoves {
 inline constexpr float RunStep = playertuning::RunAcceleration;
 inline constexpr float BodySide = playertuning::BodySizeF;  // his body box, from his position
 inline constexpr float BodyHalf = playertuning::BodyHalf;   // his centre from his position
-inline constexpr float ShotBoxInset = 6.0f;                 // the arcing shots' test leaves this much of his sides out
-inline constexpr float ShotBoxHalf = 5.0f;                  // against their own box of this half size
-inline constexpr float ArcGravity = 0.2f;                   // what an arcing shot falls faster by each frame
-inline constexpr float ArcFallLimit = 8.0f;
+// The arcing shots' test leaves this much of his sides out, against their own box of this half size.
+inline constexpr float ShotBoxInset = static_cast<float>(foeshot::ArcPlayerInset);
+inline constexpr float ShotBoxHalf = static_cast<float>(foeshot::ArcBoxHalf);
+inline constexpr float ArcGravity = ArcingShot::Gravity;  // what an arcing shot falls faster by each frame
+inline constexpr float ArcFallLimit = ArcingShot::FallLimit;
 // The stock shots' test: his body less this on each side.
 inline constexpr float HitInset = static_cast<float>(playertuning::HitInset);
 inline constexpr float StockShotHalf = 8.0f;  // against their own box of this half size

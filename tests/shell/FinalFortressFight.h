@@ -44,14 +44,15 @@ inline constexpr int PlacedFrames = 30;
 // runs ahead of the beams into a wall: a short one lets him step through a beam between its rays.
 inline constexpr int SweepHorizon = 30;
 inline constexpr float TouchMargin = 8.0f;
-inline constexpr int FrameMsWhole = 16;          // the whole milliseconds of a frame, as its clocks count
-inline constexpr int BeamStepMs = 80;            // a beam channel's frame period
-inline constexpr int AimedFiresBelowMs = 600;    // an aimed beam fires in its last 600 ms
-inline constexpr int SweepFiresBelowMs = 3000;   // the wheel's beams fire below this
-inline constexpr int SweepFiringFrom = 4;        // past this channel frame
-inline constexpr int SweepClockDivisor = 3;      // the wheel's clocks run at a third
-inline constexpr float SweepTurn = 0.06544985f;  // radians a wheel beam turns each step
-inline constexpr int BeamHoldFrom = 6, BeamHoldFrame = 5, LastBeamFrame = 9;
+inline constexpr int FrameMsWhole = static_cast<int>(careful::FrameMs);  // as its clocks count
+inline constexpr int BeamStepMs = FinalFortress::BeamFrameMs;
+inline constexpr int AimedFiresBelowMs = FinalFortress::AimedBeamFiresBelow;
+inline constexpr int SweepFiresBelowMs = FinalFortress::SweepBeamFiresBelow;
+inline constexpr int SweepFiringFrom = FinalFortress::SweepFiringFrom;
+inline constexpr int SweepClockDivisor = FinalFortress::SweepClockDivisor;
+inline constexpr float SweepTurn = FinalFortress::SweepTurn;
+inline constexpr int BeamHoldFrom = FinalFortress::BeamHoldFrom, BeamHoldFrame = FinalFortress::BeamHoldFrame;
+inline constexpr int LastBeamFrame = FinalFortress::LastBeamChannelFrame;
 inline constexpr int FragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
 inline constexpr float FragmentHalf = 8.0f;
 inline constexpr float UnderSlack = 24.0f;  // this near under its centre counts as under it
@@ -63,9 +64,9 @@ inline constexpr float AimDoubtMost = 40.0f;     // world units he likes to keep
 // Where it will be each frame ahead: it steers to its target as its own frame steers it (a step of
 // speed a frame toward it, up to its top speeds, settling when near), drifts while a drift lasts, and
 // holds still while it sweeps or fires its volley. A new target, picked when it arrives, is not seen.
-inline constexpr float SteerStep = 0.2f;
-inline constexpr float MaxSpeedX = 4.0f, MaxSpeedY = 2.0f;
-inline constexpr float SnapDistance = 2.0f;
+inline constexpr float SteerStep = FinalFortress::SteerStep;
+inline constexpr float MaxSpeedX = FinalFortress::MaxSpeedX, MaxSpeedY = FinalFortress::MaxSpeedY;
+inline constexpr float SnapDistance = FinalFortress::AnchorSnapDistance;
 
 inline void SteerAxis(float target, float& at, float& v, float top) {
     if (target > at && v < top) v += SteerStep;

@@ -32,20 +32,7 @@ using careful::Path;
 
 inline constexpr int Horizon = 80;  // frames foreseen: an aim, and the whole beam it fires
 inline constexpr float StepMs = careful::FrameMs;
-inline constexpr float WalkSpeed = 8.0f;      // world units a frame
-inline constexpr float LowWalkSpeed = 10.0f;  // ... below the low-health share
-inline constexpr float LowWalkShare = 0.3125f;
-inline constexpr float LowBeamShare = 0.375f;
-inline constexpr float WallLook = 115.0f;  // how far ahead of its centre its walk looks for the wall
-inline constexpr int WallRow = 8;
-inline constexpr float GateStep = 4.0f;
-inline constexpr float RiseTop = 260.0f;
-inline constexpr float MuzzleAhead = 12.0f;
-inline constexpr float BeamCycleMs = 1200.0f;
-inline constexpr float BeamFireMs = 600.0f;
-inline constexpr float BeamFrameMs = 70.0f;
-inline constexpr int BeamAimFrame = 14;
-inline constexpr float BodyTouchMargin = 6.0f;
+inline constexpr float BodyTouchMargin = 6.0f;  // world units his path keeps clear of its sides
 
 // Where the boss's body goes in the frames ahead, as its action table moves it: the walk to the
 // wall, the rise and the descent; the idle and taunt loops end on time and hand over to the next
@@ -73,24 +60,20 @@ struct BossState {
     fw::Vector2 ThrowV;
 };
 
-inline constexpr float ThrowStepMs = 60.0f;
-inline constexpr float BombAhead = 64.0f;
-inline constexpr float BombLowY = 300.0f;
-inline constexpr float BombLowLift = 4.0f;
-
-// One step of a throw pass: its bomb leaves on `bombFrame`, and past frame 12 the pass hands over.
-inline void ThrowStep(BossState& s, int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair) {
-    if (s.Timer <= ThrowStepMs) return;
+// One step of a throw pass: its bomb leaves on the pass's frame, and past its last frame the pass
+// hands over.
+inline void ThrowStep(BossState& s, const GateBoss::ThrowPass& pass) {
+    if (s.Timer <= GateBoss::ThrowStepMs) return;
     s.Timer = 0.0f;
     ++s.Frame;
-    if (s.Frame == bombFrame) {
+    if (s.Frame == pass.BombFrame) {
         s.Thrown = true;
-        const fw::Vector2 v = s.SecondPass ? second : first;
+        const fw::Vector2 v = s.SecondPass ? pass.Second : pass.First;
         s.ThrowV = fw::Vector2(v.X * static_cast<float>(s.Facing), v.Y);
     }
-    if (s.Frame <= 12) return;
+    if (s.Frame <= GateBoss::ThrowLastFrame) return;
     s.Frame = 0;
-    if (!lastOfPair) {
+    if (!pass.LastOfPair) {
         s.Action = GateBoss::SecondThrow;
     } else if (s.SecondPass) {
         s.SecondPass = false;
@@ -103,36 +86,36 @@ inline void ThrowStep(BossState& s, int bombFrame, fw::Vector2 first, fw::Vector
 
 inline bool WallAt(const CollisionGrid& grid, float x) {
     const int column = static_cast<int>(x) / tune::CellSize;
-    return column < 0 || column >= grid.Columns() || grid(WallRow, column) == collision::Solid;
+    return column < 0 || column >= grid.Columns() || grid(GateBoss::WallRow, column) == collision::Solid;
 }
 
-inline bool Step80(BossState& s) {
-    if (s.Timer <= 80.0f) return false;
+inline bool LoopStep(BossState& s) {
+    if (s.Timer <= GateBoss::LoopStepMs) return false;
     s.Timer = 0.0f;
     ++s.Frame;
     return true;
 }
 
 inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& grid) {
-    const bool low = static_cast<float>(boss.Health) < LowWalkShare * static_cast<float>(boss.MaxHealth);
+    const bool low = static_cast<float>(boss.Health) < GateBoss::WalkLowHealth * static_cast<float>(boss.MaxHealth);
     switch (s.Action) {
         case GateBoss::Idle:
-            if (Step80(s) && s.Frame > 3) {
+            if (LoopStep(s) && s.Frame > GateBoss::IdleLastFrame) {
                 s.Frame = 0;
-                if (++s.Repeat > 1) s.Done = true;
+                if (++s.Repeat >= GateBoss::IdleLoops) s.Done = true;
             }
             break;
         case GateBoss::Taunt:
-            if (Step80(s) && s.Frame > 10) {
+            if (LoopStep(s) && s.Frame > GateBoss::TauntLastFrame) {
                 s.Frame = 0;
                 s.Action = GateBoss::Idle;
             }
             break;
         case GateBoss::Walk:
-            s.VX = (low ? LowWalkSpeed : WalkSpeed) * static_cast<float>(s.Facing);
-            if (s.Timer > 50.0f) {
+            s.VX = (low ? GateBoss::WalkSpeedLow : GateBoss::WalkSpeed) * static_cast<float>(s.Facing);
+            if (s.Timer > GateBoss::WalkStepMs) {
                 s.Timer = 0.0f;
-                if (WallAt(grid, s.At.X + WallLook * static_cast<float>(s.Facing))) {
+                if (WallAt(grid, s.At.X + GateBoss::WallLookAhead * static_cast<float>(s.Facing))) {
                     s.Facing = -s.Facing;
                     s.VX = 0.0f;
                     s.Done = true;
@@ -140,21 +123,21 @@ inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& gri
             }
             break;
         case GateBoss::FirstThrow:
-            ThrowStep(s, 10, {15.0f, -10.0f}, {13.0f, -7.0f}, false);
+            ThrowStep(s, GateBoss::FirstThrowPass);
             break;
         case GateBoss::SecondThrow:
-            ThrowStep(s, 9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
+            ThrowStep(s, GateBoss::SecondThrowPass);
             break;
         case GateBoss::Rise:
-            if (s.At.Y > RiseTop)
-                s.At.Y -= GateStep;
+            if (s.At.Y > GateBoss::RiseTopY)
+                s.At.Y -= GateBoss::GateStep;
             else
                 s.Done = true;
             break;
         case GateBoss::Descend:
-            s.At.Y += GateStep;
-            if (s.At.Y + boss.Size.Y / 2.0f >= static_cast<float>((WallRow + 1) * tune::CellSize)) {
-                s.At.Y = static_cast<float>((WallRow + 1) * tune::CellSize) - boss.Size.Y / 2.0f;
+            s.At.Y += GateBoss::GateStep;
+            if (s.At.Y + boss.Size.Y / 2.0f >= static_cast<float>((GateBoss::WallRow + 1) * tune::CellSize)) {
+                s.At.Y = static_cast<float>((GateBoss::WallRow + 1) * tune::CellSize) - boss.Size.Y / 2.0f;
                 s.Done = true;
             }
             break;
@@ -184,8 +167,8 @@ inline Foreseen Foresee(const GateBoss& boss, const CollisionGrid& grid, int hor
         ActOnce(s, boss, grid);
         if (s.Thrown) {
             fw::Vector2 v = s.ThrowV;
-            const fw::Vector2 at(s.At.X + BombAhead * static_cast<float>(s.Facing), s.At.Y);
-            if (at.Y > BombLowY) v.Y -= BombLowLift;
+            const fw::Vector2 at(s.At.X + GateBoss::BombAhead * static_cast<float>(s.Facing), s.At.Y);
+            if (at.Y > GateBoss::BombLowY) v.Y -= GateBoss::BombLowLift;
             f.Throws.push_back({t, at, v});
         }
         f.Centre.push_back(s.At);
@@ -205,7 +188,7 @@ struct Beam {
 };
 
 inline void AddCycles(Beam& beam, int from, int cycles, int horizon, bool firstIsAim) {
-    const int cycleFrames = static_cast<int>(BeamCycleMs / StepMs);  // 75
+    const int cycleFrames = static_cast<int>(static_cast<float>(GateBoss::BeamCycleMs) / StepMs);
     for (int k = 0; k < cycles; ++k) {
         const int aim = from + k * cycleFrames;
         if (aim > horizon) break;
@@ -221,17 +204,17 @@ inline Beam BeamOf(const GateBoss& boss, int horizon) {
         int t = 0;
         for (; t <= horizon && timer > 0.0f; ++t) {
             if (t > 0) timer -= StepMs;
-            if (timer > 0.0f && timer < BeamFireMs) beam.FireFrames.push_back(t);
+            if (timer > 0.0f && timer < static_cast<float>(GateBoss::BeamFireMs)) beam.FireFrames.push_back(t);
         }
         AddCycles(beam, t, boss.BeamsLeft - 1, horizon, true);
-    } else if (boss.CurrentAction == GateBoss::Beam && !boss.Retracting && boss.Frame < BeamAimFrame) {
-        // Its frames step every fifth frame of play (more than 70 ms); frame 14 takes the first aim.
+    } else if (boss.CurrentAction == GateBoss::Beam && !boss.Retracting && boss.Frame < GateBoss::BeamAimFrame) {
+        // Its frames step once their timer passes the period; the aim frame takes the first aim.
         int first = 1;
-        while (boss.FrameTimer + StepMs * static_cast<float>(first) <= BeamFrameMs) ++first;
-        const int steps = static_cast<int>(std::ceil(BeamFrameMs / StepMs + 0.001f));
-        const int aim = first + (BeamAimFrame - boss.Frame - 1) * steps;
-        const bool low = static_cast<float>(boss.Health) < LowBeamShare * static_cast<float>(boss.MaxHealth);
-        AddCycles(beam, aim, low ? 4 : 3, horizon, true);
+        while (boss.FrameTimer + StepMs * static_cast<float>(first) <= GateBoss::BeamStepMs) ++first;
+        const int steps = static_cast<int>(std::floor(GateBoss::BeamStepMs / StepMs)) + 1;
+        const int aim = first + (GateBoss::BeamAimFrame - boss.Frame - 1) * steps;
+        const bool low = static_cast<float>(boss.Health) < GateBoss::BeamLowHealth * static_cast<float>(boss.MaxHealth);
+        AddCycles(beam, aim, low ? GateBoss::BeamAimsLow : GateBoss::BeamAims, horizon, true);
     }
     return beam;
 }
@@ -239,8 +222,9 @@ inline Beam BeamOf(const GateBoss& boss, int horizon) {
 // The first frame of the path a beam burns him: the cycle under way along its aim, and each aim taken
 // ahead at where the path has him then, firing from the foreseen body.
 inline int BeamMeets(const Beam& beam, const Foreseen& boss, const Path& path, float margin) {
-    const int fireStart = static_cast<int>((BeamCycleMs - BeamFireMs) / StepMs) + 1;  // 38
-    const int fireEnd = static_cast<int>(BeamCycleMs / StepMs) - 1;                   // 74
+    const float cycleMs = static_cast<float>(GateBoss::BeamCycleMs);
+    const int fireStart = static_cast<int>((cycleMs - static_cast<float>(GateBoss::BeamFireMs)) / StepMs) + 1;
+    const int fireEnd = static_cast<int>(cycleMs / StepMs) - 1;
     int first = INT_MAX;
     const auto burns = [&](int t, float angle) {
         if (t < 1 || t >= static_cast<int>(path.size())) return;
@@ -253,7 +237,7 @@ inline int BeamMeets(const Beam& beam, const Foreseen& boss, const Path& path, f
         if (aim < 1 || aim >= static_cast<int>(path.size())) continue;
         const fw::Vector2 centre = boss.Centre[static_cast<size_t>(aim)];
         const float facing = static_cast<float>(boss.Facing[static_cast<size_t>(aim)]);
-        const fw::Vector2 muzzle(static_cast<float>(fw::Trunc(centre.X)) + MuzzleAhead * facing,
+        const fw::Vector2 muzzle(static_cast<float>(fw::Trunc(centre.X)) + GateBoss::MuzzleAhead * facing,
                                  static_cast<float>(fw::Trunc(centre.Y)));
         const float angle = careful::AimFrom(muzzle, path[static_cast<size_t>(aim - 1)].At);
         for (int t = aim + fireStart; t <= aim + fireEnd; ++t) burns(t, angle);
@@ -266,6 +250,8 @@ inline int BeamMeets(const Beam& beam, const Foreseen& boss, const Path& path, f
 // a ring of eight shots.
 inline void AddBomb(careful::Harm& harm, fw::Vector2 at, fw::Vector2 v, bool resting, int from, int burst,
                     const CollisionGrid& grid, int horizon) {
+    const float probe = static_cast<float>(GateBossBomb::ProbeHalf);
+    const float reach = static_cast<float>(GateBossBomb::RestingReach);
     for (int t = from + 1; t <= std::min(burst, horizon); ++t) {
         if (!resting) {
             if (v.X > 0.0f) v.X -= ThrownObject::Drag;
@@ -273,15 +259,15 @@ inline void AddBomb(careful::Harm& harm, fw::Vector2 at, fw::Vector2 v, bool res
             if (v.Y < ThrownObject::FallLimit) v.Y += ThrownObject::Gravity;
             at.X += v.X;
             const int row = fw::Trunc(at.Y) / tune::CellSize;
-            if (grid(row, fw::Trunc(at.X + 10.0f) / tune::CellSize) == collision::Solid ||
-                grid(row, fw::Trunc(at.X - 10.0f) / tune::CellSize) == collision::Solid) {
+            if (grid(row, fw::Trunc(at.X + probe) / tune::CellSize) == collision::Solid ||
+                grid(row, fw::Trunc(at.X - probe) / tune::CellSize) == collision::Solid) {
                 at.X -= v.X;
                 v.X *= ThrownObject::WallBounce;
             }
             at.Y += v.Y;
-            const int below = fw::Trunc(at.Y + 10.0f) / tune::CellSize;
+            const int below = fw::Trunc(at.Y + probe) / tune::CellSize;
             if (v.Y > 0.0f && grid(below, fw::Trunc(at.X) / tune::CellSize) == collision::Solid) {
-                at.Y = static_cast<float>(below * tune::CellSize) - 16.0f;
+                at.Y = static_cast<float>(below * tune::CellSize) - GateBossBomb::OnTop;
                 if (v.Y < ThrownObject::Settling) {
                     v = {0.0f, 0.0f};
                     resting = true;
@@ -290,18 +276,18 @@ inline void AddBomb(careful::Harm& harm, fw::Vector2 at, fw::Vector2 v, bool res
                 }
             }
         }
-        // Touched (flying: its 20-square on his body; resting: the box above it), it bursts on him.
+        // Touched (flying: its square on his body; resting: the box above it), it bursts on him.
         careful::Mover touch;
-        touch.At = resting ? at + fw::Vector2(0.0f, -32.0f) : at;
-        touch.HalfW = resting ? 64.0f + tune::HitInset : 10.0f + tune::HitInset;
-        touch.HalfH = resting ? 32.0f : 10.0f;
+        touch.At = resting ? at + fw::Vector2(0.0f, -reach / 2.0f) : at;
+        touch.HalfW = (resting ? reach : probe) + tune::HitInset;
+        touch.HalfH = resting ? reach / 2.0f : probe;
         touch.From = touch.To = t;
         harm.Movers.push_back(touch);
     }
     if (burst > horizon) return;
     for (int k = 0; k < GateBossBomb::RingShots; ++k) {
         careful::Mover shot;
-        const float a = static_cast<float>(k) * fw::Pi / 4.0f;
+        const float a = static_cast<float>(k) * (2.0f * fw::Pi / static_cast<float>(GateBossBomb::RingShots));
         shot.V = fw::Vector2(std::sin(a), -std::cos(a)) * GateBossBomb::RingSpeed;
         shot.At = at - shot.V * static_cast<float>(burst);
         shot.From = burst;
@@ -313,6 +299,10 @@ inline void AddBomb(careful::Harm& harm, fw::Vector2 at, fw::Vector2 v, bool res
 inline constexpr float BestDistance = 300.0f;  // world units from the boss he likes to shoot from
 inline constexpr float WallRoom = 96.0f;       // world units he likes to keep from a wall
 inline constexpr int PlacedFrames = 30;        // frames of the path that count for his placing
+inline constexpr int ArenaLeftColumn = 13;     // the arena's floor between its walls, in grid columns
+inline constexpr int ArenaRightColumn = 27;
+inline constexpr float InLineSlack = 16.0f;  // world units above and below its body his shots still count
+inline constexpr double JumpCost = 2.0;      // a jump only where it is needed
 
 class Plan {
 public:
@@ -357,22 +347,23 @@ private:
                           const CollisionGrid& grid) {
         double score = 0.0;
         const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
-        const float left = static_cast<float>(13 * tune::CellSize), right = static_cast<float>(27 * tune::CellSize);
+        const float left = static_cast<float>(ArenaLeftColumn * tune::CellSize);
+        const float right = static_cast<float>(ArenaRightColumn * tune::CellSize);
         for (int i = 1; i <= n; ++i) {
             const careful::Body& b = path[static_cast<size_t>(i)];
             const fw::Vector2 c = ahead.Centre[static_cast<size_t>(i)];
             const float dx = c.X - b.Centre().X;
             const Box target = Box::Around(c, boss.Size.X / 2.0f, boss.Size.Y / 2.0f);
             const float gunY = b.At.Y + careful::Gunner::MuzzleY;
-            const bool inLine = gunY > target.T - 16.0f && gunY < target.B + 16.0f && (dx > 0.0f) == (b.Facing > 0);
+            const bool inLine =
+                gunY > target.T - InLineSlack && gunY < target.B + InLineSlack && (dx > 0.0f) == (b.Facing > 0);
             score += inLine ? 1.0 : 0.0;
             score -= std::abs(std::abs(dx) - BestDistance) / 400.0;
             const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
             if (room < WallRoom) score -= (WallRoom - room) / WallRoom;
         }
         (void)grid;
-        // A jump only where it is needed.
-        if (keys.JumpAt >= 0) score -= 2.0;
+        if (keys.JumpAt >= 0) score -= JumpCost;
         return score;
     }
 

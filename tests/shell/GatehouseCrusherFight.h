@@ -28,13 +28,12 @@ inline constexpr float ArenaLeft = 356.0f;  // his centre between the gatehouse'
 inline constexpr float ArenaRight = 1692.0f;
 inline constexpr float Standoff = 300.0f;        // where his centre stands from its centre
 inline constexpr float LeastStandoff = 220.0f;   // nearer than this as it winds up, he backs off
-inline constexpr float TouchReach = 102.0f;      // its body touches a centre nearer (half its width and his)
+inline constexpr float HisTouchHalf = 24.0f;     // half his body that its touch meets
 inline constexpr float BodyKeepOff = 124.0f;     // he keeps this far from its body standing
 inline constexpr float LandingKeepOff = 140.0f;  // and from where a leap comes down
 inline constexpr float CrateKeepOff = 64.0f;     // and from under a falling crate
 inline constexpr float CrateHalf = 24.0f;
-inline constexpr float FloorY = 524.0f;  // its centre standing on the arena's floor
-inline constexpr float BodyHalfHeight = 52.0f;
+inline constexpr float FloorY = 524.0f;    // its centre standing on the arena's floor
 inline constexpr float HeadRoom = 24.0f;   // its body this far above his head passes over him
 inline constexpr float OtherSide = 1e5f;   // the cost of a place on its far side while it stands
 inline constexpr int JumpHoldFrames = 30;  // the jump key held over its body
@@ -43,16 +42,17 @@ inline constexpr int OverItsBody = 11;     // frames his jump takes to lift him 
 inline constexpr int HopLead = 13;         // a shot meeting him this many frames on is hopped
 inline constexpr int JumpLead = 9;         // one meeting him sooner but no sooner than this, jumped
 inline constexpr int ShotLookAhead = 16;
-inline constexpr float BlastReach = 420.0f;    // the scatter gun's blast is fired nearer than this
-inline constexpr float LandingGravity = 0.4f;  // its fall in a leap: the common pull, and the leap's own
-inline constexpr float LeapGravity = 0.5f;
-inline constexpr float LowLeapGravity = 0.6f;
-inline constexpr float LowHealthShare = 0.4f;
-inline constexpr float LeapSpeed = 6.0f;
-inline constexpr float LeapFallStep = 2.0f;
-inline constexpr float Friction = 0.2f;
-inline constexpr float FallLimit = 10.0f;  // the common pull stops adding at this speed, the leap's at the next
-inline constexpr float LeapFallLimit = 14.0f;
+inline constexpr float BlastReach = 420.0f;  // the scatter gun's blast is fired nearer than this
+// Its fall in a leap: the common pull, and the leap's own.
+inline constexpr float LandingGravity = GatehouseCrusher::Gravity;
+inline constexpr float LeapGravity = GatehouseCrusher::LeapGravity;
+inline constexpr float LowLeapGravity = GatehouseCrusher::LeapGravityLow;
+inline constexpr float LowHealthShare = GatehouseCrusher::LowHealth;
+inline constexpr float LeapSpeed = GatehouseCrusher::LeapDrift;
+inline constexpr float LeapFallStep = GatehouseCrusher::Sink;
+inline constexpr float Friction = GatehouseCrusher::Friction;
+inline constexpr float FallLimit = GatehouseCrusher::FallCap;
+inline constexpr float LeapFallLimit = GatehouseCrusher::LeapFallCap;
 inline constexpr int LongestFlight = 200;    // frames
 inline constexpr float Rolling = 1.0f;       // a charge slower than this is all but stopped
 inline constexpr float StationSlack = 6.0f;  // he stands once this near his place
@@ -107,7 +107,8 @@ inline float CrusherStation(const GatehouseCrusher& c, const Player& p) {
     using namespace crusherfight;
     const float cx = p.Position.X + fightmoves::BodyHalf;
     // Rising high in a leap it passes over him; coming down it does not wait for him to pass.
-    const bool overhead = !c.OnGround && c.Velocity.Y < 0.0f && c.Position.Y + BodyHalfHeight < p.Position.Y - HeadRoom;
+    const bool overhead =
+        !c.OnGround && c.Velocity.Y < 0.0f && c.Position.Y + c.Size.Y / 2.0f < p.Position.Y - HeadRoom;
     std::vector<fightmoves::HarmSpan> harm;
     if (c.OnGround) harm.push_back({c.Position.X - BodyKeepOff, c.Position.X + BodyKeepOff});
     if (c.CurrentAction == GatehouseCrusher::Leap && !c.OnGround) {
@@ -153,7 +154,8 @@ BossFightPlan<Run> GatehouseCrusherFight() {
             // How fast the gap closes while his jump rises: its speed, and his run towards it.
             const float closing = std::abs(c.Velocity.X) + fightmoves::RunStep * OverItsBody;
             const int shot = fightmoves::FirstShotMeeting(p.Position.X, p.Position.Y, ShotLookAhead, true);
-            if (charging && dist - TouchReach <= closing * OverItsBody) {
+            const float touchReach = c.Size.X / 2.0f + HisTouchHalf;  // its body touches a centre nearer
+            if (charging && dist - touchReach <= closing * OverItsBody) {
                 state->JumpFrames = JumpHoldFrames;
                 state->JumpKey = toward;
             } else if (shot == HopLead) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,7 +99,42 @@ struct ExpectedSlot {
 
 class PlaythroughRun : public test::InProcessRun {
 public:
-    explicit PlaythroughRun(const std::string& folder) : InProcessRun(folder) {}
+    explicit PlaythroughRun(const std::string& folder) : InProcessRun(folder + RunTag()) {}
+
+    // ---- Other runs of the same story -----------------------------------------------------------
+    // The chains play with seed 8 and each fight's plan starts on the fight's first frame. To try the
+    // plans on other runs, two test-only settings change that: EMBER_PLAYTHROUGH_SEED (the seed every
+    // start of the chain's game takes) and EMBER_PLAYTHROUGH_FIGHT_DELAY (frames each try of a boss
+    // fight stands, keys up, before its plan plays). A run with either keeps its folders apart, so that
+    // runs of several seeds can go side by side.
+    static int SettingOr(const char* name, int fallback) {
+        const char* text = std::getenv(name);
+        if (!text || !*text) return fallback;
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (*end != '\0' || value < 0 || value > MostSettingValue) {
+            std::printf("[ setting  ] %s=%s is not a number from 0 to %d: %d is taken\n", name, text, MostSettingValue,
+                        fallback);
+            return fallback;
+        }
+        return static_cast<int>(value);
+    }
+    static constexpr int ChainSeed = 8;
+    static constexpr int MostSettingValue = 1000000;
+    static int Seed() { return SettingOr("EMBER_PLAYTHROUGH_SEED", ChainSeed); }
+    // The chain's game started and its title settled. The in-process start seeds only the generators
+    // made without a seed; with a seed asked for, the shared generator takes it too, as the game's own
+    // seeded start does (without, it keeps the seed the reset gives it, as the chains always had).
+    ::testing::AssertionResult StartChainTitle() {
+        if (auto title = StartTitle(Seed()); !title) return title;
+        if (std::getenv("EMBER_PLAYTHROUGH_SEED")) MainGame::SharedRandom.Seed(Seed());
+        return ::testing::AssertionSuccess();
+    }
+    static int FightDelayFrames() { return SettingOr("EMBER_PLAYTHROUGH_FIGHT_DELAY", 0); }
+    static std::string RunTag() {
+        if (Seed() == ChainSeed && FightDelayFrames() == 0) return "";
+        return "-seed" + std::to_string(Seed()) + "-delay" + std::to_string(FightDelayFrames());
+    }
     using InProcessRun::StepUntil;
 
     // The slots of this run in its own folder, as the game's main would put them; again after each
@@ -1663,13 +1699,20 @@ public:
             f.Careful = plan.Careful;
             const std::shared_ptr<Level> level = MainGame::CurrentLevel;
             int n = 0;
+            const int delay = FightDelayFrames();
+            int stood = 0;
             for (; n < BossFightFrameLimit && !Beaten(*boss) && MainGame::CurrentLevel == level && !Harmed(); ++n) {
                 if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
                     fw::input::ResetAll();
                     Tap(fw::Keys::Space);
                     continue;
                 }
-                plan.Frame(*this, *boss, n);
+                if (stood < delay) {
+                    ++stood;
+                    fw::input::ResetAll();
+                } else {
+                    plan.Frame(*this, *boss, n - stood);
+                }
                 Step();
             }
             fw::input::ResetAll();
@@ -1867,7 +1910,7 @@ public:
     ::testing::AssertionResult ContinueLands(int story, bool mustMove = true) {
         const NotCounted arrival(*this);
         OwnFolder();
-        if (auto title = StartTitle(8); !title) return title;
+        if (auto title = StartChainTitle(); !title) return title;
         if (auto keyed = ContinueByKeys(slot); !keyed) return keyed;
         return LandsInPlay(story, mustMove);
     }
@@ -2100,7 +2143,7 @@ public:
     ::testing::AssertionResult StartPrepared(const std::string& file, int story, bool mustMove = true) {
         const NotCounted arrival(*this);
         OwnFolder();
-        if (auto title = StartTitle(8); !title) return title;
+        if (auto title = StartChainTitle(); !title) return title;
         if (auto keyed = PreparedByKeys(file); !keyed) return keyed;
         slot = 3;
         return LandsInPlay(story, mustMove);
@@ -2117,7 +2160,7 @@ public:
     }
     // Where a chain leaves its game for the next one, under the build's temporary tree.
     static std::filesystem::path HandOverFolder(const std::string& chain) {
-        return std::filesystem::path(EMBER_TEST_TMP) / "playthrough-hand-over" / chain;
+        return std::filesystem::path(EMBER_TEST_TMP) / ("playthrough-hand-over" + RunTag()) / chain;
     }
     // As a chain starts, the game an earlier run of it handed over goes: the next chain never continues
     // a slot that this run did not leave.

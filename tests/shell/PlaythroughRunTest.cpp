@@ -169,7 +169,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     using levelname::LevelNameHermitRoom;
     using levelname::LevelNameStart;
     BeginChain();
-    ASSERT_TRUE(StartTitle(8));
+    ASSERT_TRUE(StartChainTitle());
     ASSERT_TRUE(NewGameByKeys(1));
     RunChain<PlaythroughRunTest>({
         // The terminal reached, the story waits for the hermit: nothing is saved until her talk, by her fire
@@ -325,7 +325,7 @@ TEST_F(PlaythroughRunTest, EveryPreparedSaveIsListedAndStartsInPlay) {
 // chain from it starts from: the two join as one run.
 TEST_F(PlaythroughRunTest, TheCrusherSaveIsTheSlotTheGatehouseChainEndsOn) {
     OwnFolder();
-    ASSERT_TRUE(StartTitle(8));
+    ASSERT_TRUE(StartChainTitle());
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::PreparedSavePath("01_before_the_crusher.sav"), bytes));
     EXPECT_TRUE(SlotBytesAre(bytes, test::JoinBeforeTheCrusher()));

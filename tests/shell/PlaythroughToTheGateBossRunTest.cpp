@@ -265,7 +265,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     EXPECT_TRUE(SlotIs(test::JoinBeforeTheGateBoss()));
     // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
     // the player as he lands (the next chain plays it).
-    ASSERT_TRUE(StartTitle(8));
+    ASSERT_TRUE(StartChainTitle());
     EXPECT_TRUE(SlotIsThePreparedSave("02_before_the_gate_boss.sav"));  // the started game finds the content
     ASSERT_TRUE(ContinueByKeys(slot));
     ASSERT_TRUE(LandsInPlay(StoryBeat::AtTheGateBoss, false));
@@ -276,7 +276,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
 // The prepared save before the gate boss holds exactly the slot this chain ends on.
 TEST_F(PlaythroughToTheGateBossRunTest, ThePreparedSaveBeforeTheGateBossIsWhereThisChainEnds) {
     OwnFolder();
-    ASSERT_TRUE(StartTitle(8));
+    ASSERT_TRUE(StartChainTitle());
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::PreparedSavePath("02_before_the_gate_boss.sav"), bytes));
     EXPECT_TRUE(SlotBytesAre(bytes, test::JoinBeforeTheGateBoss()));

@@ -489,7 +489,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
 // starts from that file.
 TEST_F(PlaythroughToTheLastFightRunTest, ThePreparedSaveOfTheLastFightIsWhereThisChainEnds) {
     OwnFolder();
-    ASSERT_TRUE(StartTitle(8));
+    ASSERT_TRUE(StartChainTitle());
     const std::string file = SaveFolder::PreparedSavePath("03_the_last_fight.sav");
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(file, bytes)) << file;

@@ -38,13 +38,10 @@ const BurrowingWyrmSegment SegmentLayout[BurrowingWyrm::SegmentCount] = {
     {0, 1}, {4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 1}, {24, 1}, {28, -1}, {28, -1}, {24, -1}};
 
 constexpr double DamageFactor = static_cast<double>(1.3f);  // just below 1.3
-constexpr float RisenBelowY = 500.0f;                       // risen: its body column hurts
-constexpr float BodyHalfWidth = 48.0f;
 constexpr float KnockSplitX = 1000.0f;
 const fw::Vector2 Knock{10.0f, -12.0f};
 constexpr int ContactDamage = 2;
 constexpr int SegmentTurn = 27;  // a segment turns back beyond this displacement
-constexpr float SwayStep = 0.5f;
 constexpr float ShakeLoud = 0.5f;
 constexpr float ShakeStep = 0.1f;
 constexpr float ShakeStrength = 6.0f;
@@ -129,9 +126,9 @@ void BurrowingWyrm::Die() {
 // While risen its body is a column: a player anywhere beside it, at any height, is hurt.
 void BurrowingWyrm::BodyContact() const {
     Player* player = GameState::PlayerInstance.get();
-    if (!player || Position.Y >= wyrm::RisenBelowY) return;
+    if (!player || Position.Y >= RisenBelowY) return;
     const float centre = player->Position.X + playertuning::BodyHalf;
-    if (centre <= Position.X - wyrm::BodyHalfWidth || centre >= Position.X + wyrm::BodyHalfWidth) return;
+    if (centre <= Position.X - BodyHalfWidth || centre >= Position.X + BodyHalfWidth) return;
     const fw::Vector2 knock = Position.X > wyrm::KnockSplitX ? fw::Vector2(-wyrm::Knock.X, wyrm::Knock.Y) : wyrm::Knock;
     player->TakeDamage(wyrm::ContactDamage, 0, knock);
 }
@@ -174,7 +171,7 @@ void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vec
         cell.Offset += cell.Step;
         if (cell.Offset > wyrm::SegmentTurn || cell.Offset < -wyrm::SegmentTurn) cell.Step = -cell.Step;
     }
-    if (!body.empty()) position.X += body.front().Offset >= 1 ? wyrm::SwayStep : -wyrm::SwayStep;
+    if (!body.empty()) position.X += body.front().Offset >= 1 ? SwayStep : -SwayStep;
 }
 
 void BurrowingWyrm::FaceThePlayer() {

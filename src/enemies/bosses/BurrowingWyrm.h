@@ -48,6 +48,9 @@ public:
     static constexpr int FirstShotSpeed = 7;
     static constexpr int FirstSpawnerStage = 6;
     static constexpr float ShakeStart = 5.0f;
+    static constexpr float RisenBelowY = 500.0f;   // risen (its head above this), its body column hurts
+    static constexpr float BodyHalfWidth = 48.0f;  // ... a player whose centre is nearer its centre
+    static constexpr float SwayStep = 0.5f;        // world units a frame the head sways with its neck
     static constexpr int DefeatStoryValue = StoryBeat::SwarmQueenDefeated;
     static constexpr int RewardOffer = AcquiredItem::ScatterGun;
     static constexpr float RewardSplitX = 1040.0f;

@@ -31,15 +31,13 @@ const int ActionTable[ChainedMaw::TableLength] = {
     ChainedMaw::CueCycles,    ChainedMaw::Volleys,    ChainedMaw::CeilingButts, ChainedMaw::Minions,
     ChainedMaw::AimedShots};
 
-constexpr float IdleBob = 4.0f;    // the waiting bob's reach about the spawn height
-constexpr float FightBob = 92.0f;  // the fighting bob's reach
+constexpr float IdleBob = 4.0f;  // the waiting bob's reach about the spawn height
 constexpr float IdleStepMs = 100.0f;
 constexpr int IdleLastFrame = 4;
 constexpr int IdleRestartFrames = 3;  // past its last frame the idle loop restarts at 0..2
 constexpr SheetAnimation IdlePose{.FrameMs = IdleStepMs, .Last = IdleLastFrame};
 // The mouth opens over the first flyers and stays open for the rest.
 constexpr SheetAnimation MinionPose{.FrameMs = 90.0f, .Last = 3, .End = SheetEnd::Hold};
-constexpr fw::Vector2 MuzzleOffset{-32.0f, 64.0f};
 constexpr float BeamShotStep = 24.0f;
 constexpr int BeamShotDamage = 3;
 constexpr int RedFlashLow = 10;  // the red tint is renewed while below this
@@ -60,9 +58,7 @@ constexpr float FirstLinkX = 184.0f;
 constexpr int RecoilMin = 10;
 constexpr int RecoilMax = 14;
 constexpr int ShotDamage = 3;
-constexpr float AimedShotSpeed = 9.0f;
-// Slam: down to this far below the spawn height, a pause, and back up.
-constexpr float SlamDepth = 148.0f;
+// Slam: down below the spawn height, a pause, and back up.
 constexpr float SlamDown = 20.0f;
 constexpr float SlamUp = 10.0f;
 constexpr float SlamPauseMs = 500.0f;
@@ -172,14 +168,14 @@ void ChainedMaw::StepCrateRun() {
         if (auto* prop = dynamic_cast<TriggeredAnimProp*>(level->Objects[i].get())) prop->Shake();
 }
 
-fw::Vector2 ChainedMaw::Muzzle() const { return Position + maw::MuzzleOffset; }
+fw::Vector2 ChainedMaw::Muzzle() const { return Position + MuzzleOffset; }
 
 float ChainedMaw::AimAtPlayer() const {
     const fw::Vector2 player = maw::PlayerCorner();
     const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + maw::MuzzleOffset.X);
+        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MuzzleOffset.X);
     const double dy =
-        (static_cast<int>(Position.Y) + maw::MuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
+        (static_cast<int>(Position.Y) + MuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     return static_cast<float>(std::atan2(dx, dy));
 }
 
@@ -213,8 +209,8 @@ void ChainedMaw::FollowChain() {
 
 void ChainedMaw::BobStep() {
     Position += Velocity;
-    if (Position.Y > SpawnPosition.Y + maw::FightBob) Velocity.Y = -1.0f;
-    if (Position.Y < SpawnPosition.Y - maw::FightBob) Velocity.Y = 1.0f;
+    if (Position.Y > SpawnPosition.Y + FightBob) Velocity.Y = -BobSpeed;
+    if (Position.Y < SpawnPosition.Y - FightBob) Velocity.Y = BobSpeed;
 }
 
 bool ChainedMaw::Act(int action, const fw::GameTime&) {
@@ -277,8 +273,8 @@ void ChainedMaw::MarkTarget() const {
 // Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and
 // the second aim once, late in the attack.
 void ChainedMaw::ActBeams() {
-    if (FrameStep(80.0f)) {
-        if (Frame == 5 && BeamTimer < 1.0f) {
+    if (FrameStep(BeamStepMs)) {
+        if (Frame == BeamAimFrame && BeamTimer < 1.0f) {
             GameState::PlaySound(cue::CueMawBeam, Position);
             BeamTimer = BeamStartMs;
             BeamAngle1 = AimAtPlayer();
@@ -297,7 +293,7 @@ void ChainedMaw::ActBeams() {
             }
         }
     }
-    if (!ActionDone && BeamTimer > 1500.0f && BeamTimer < 1750.0f && BeamAngle2 == 0.0f) {
+    if (!ActionDone && BeamTimer > SecondAimFromMs && BeamTimer < SecondAimToMs && BeamAngle2 == 0.0f) {
         GameState::PlaySound(cue::CueMawBeam, Position);
         BeamAngle2 = AimAtPlayer();
         MarkTarget();
@@ -306,40 +302,35 @@ void ChainedMaw::ActBeams() {
 
 void ChainedMaw::Volley() const {
     const bool three = RepeatCount == 2 || RepeatCount == 0;
-    struct Shot {
-        fw::Vector2 Offset, Velocity;
-    };
-    const Shot threeShots[] = {{{-48, 64}, {-8, 0}}, {{-48, 56}, {-8, -4}}, {{-48, 72}, {-8, 4}}};
-    const Shot twoShots[] = {{{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
-    auto fire = [this](const Shot& s) {
+    auto fire = [this](const VolleyShot& s) {
         auto shot = std::make_shared<FoeBullet>(Position + s.Offset, s.Velocity);
         shot->Depth = Depth + maw::RandomBetween(10, 100) / 100.0f;
         shot->Damage = maw::ShotDamage;
         GameState::Projectiles.push_back(shot);
     };
     if (three)
-        for (const Shot& s : threeShots) fire(s);
+        for (const VolleyShot& s : ThreeShots) fire(s);
     else
-        for (const Shot& s : twoShots) fire(s);
+        for (const VolleyShot& s : TwoShots) fire(s);
 }
 
 // Four volleys of 2, 3, 2 and 3 shots.
 void ChainedMaw::ActVolleys() {
     BobStep();
-    if (!FrameStep(Frame == 4 ? 700.0f : 80.0f)) return;
-    if (Frame == 3) RepeatCount = 3;
-    if (Frame == 5) {
+    if (!FrameStep(Frame == CycleFirstFrame ? VolleyWaitMs : VolleyStepMs)) return;
+    if (Frame == VolleyCountFrame) RepeatCount = VolleysAfterFirst;
+    if (Frame == FireFrame) {
         Recoil = GameState::SharedRandom.Next(maw::RecoilMin, maw::RecoilMax);
         GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
         GameState::PlaySound(cue::CueMawShot, Position);
         Volley();
     }
-    if (Frame > 6) {
+    if (Frame > CycleLastFrame) {
         if (RepeatCount < 1) {
             Frame = 0;
             ActionDone = true;
         } else {
-            Frame = 4;
+            Frame = CycleFirstFrame;
             RepeatCount -= 1;
         }
     }
@@ -348,7 +339,7 @@ void ChainedMaw::ActVolleys() {
 // Down onto the floor under it, a pause, back up; then the roar ends the entry.
 void ChainedMaw::ActSlam() {
     Frame = 0;
-    const float bottom = SpawnPosition.Y + maw::SlamDepth;
+    const float bottom = SpawnPosition.Y + SlamDepth;
     if (RepeatCount == 0) {
         Position.Y += maw::SlamDown;
         if (Position.Y >= bottom) {
@@ -478,32 +469,32 @@ void ChainedMaw::ActMinions() {
 
 // Eleven shots aimed at the player.
 void ChainedMaw::ActAimedShots() {
-    if (!FrameStep(Frame == 4 ? 300.0f : 100.0f)) {
-        if (RepeatCount > 10) ActionDone = true;
+    if (!FrameStep(Frame == CycleFirstFrame ? AimedWaitMs : AimedStepMs)) {
+        if (RepeatCount > AimedCycles) ActionDone = true;
         return;
     }
-    if (Frame == 5) {
+    if (Frame == FireFrame) {
         Recoil = GameState::SharedRandom.Next(maw::RecoilMin, maw::RecoilMax);
         GameState::PlaySound(cue::CueMawShot, Position);
-        auto shot = std::make_shared<FoeBullet>(Position + fw::Vector2(-48.0f, 64.0f),
-                                                Enemy::DirectionFromAngle(AimAtPlayer()) * maw::AimedShotSpeed);
+        auto shot = std::make_shared<FoeBullet>(Position + ShotMuzzle,
+                                                Enemy::DirectionFromAngle(AimAtPlayer()) * AimedShotSpeed);
         shot->Depth = Depth + maw::RandomBetween(10, 100) / 100.0f;
         shot->Damage = maw::ShotDamage;
         GameState::Projectiles.push_back(shot);
     }
-    if (Frame > 6) {
-        Frame = 4;
-        FrameTimer = -100.0f;
+    if (Frame > CycleLastFrame) {
+        Frame = CycleFirstFrame;
+        FrameTimer = AimedRestartMs;
         RepeatCount += 1;
     }
-    if (RepeatCount > 10) ActionDone = true;
+    if (RepeatCount > AimedCycles) ActionDone = true;
 }
 
 bool ChainedMaw::CatchesBomb(const fw::Rectangle& bombBox, bool grenade) {
     const int a = CurrentAction;
     const bool ready = a == Roar || a == Beams || a == Volleys || (!grenade && (a == Minions || a == AimedShots));
-    const fw::Rectangle zone(static_cast<int>(Position.X) - 80, static_cast<int>(Position.Y) + 48, grenade ? 200 : 220,
-                             64);
+    const fw::Rectangle zone(static_cast<int>(Position.X) + MouthLeft, static_cast<int>(Position.Y) + MouthTop,
+                             grenade ? MouthWidthGrenade : MouthWidth, MouthHeight);
     if (!ready || !zone.Contains(bombBox)) return false;
     CurrentAction = Shudder;
     Frame = 0;

@@ -57,6 +57,44 @@ public:
     static constexpr float FirstBeamMs = 2500.0f;  // the first beam fires while the timer is below this
     static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
     static constexpr int NoCrateRun = -20;
+
+    // Its tuning (its fight in the playthrough runs foresees it from these). Frame clocks step when
+    // their timer passes the period.
+    static constexpr float FightBob = 92.0f;                   // the fighting bob's reach about the spawn height
+    static constexpr float BobSpeed = 1.0f;                    // world units a frame
+    static constexpr float SlamDepth = 148.0f;                 // a slam goes down to this far below the spawn height
+    static constexpr fw::Vector2 MuzzleOffset{-32.0f, 64.0f};  // the beams' muzzle, from its centre
+    static constexpr float BeamStepMs = 80.0f;
+    static constexpr int BeamAimFrame = 5;             // the frame that takes the first aim
+    static constexpr float SecondAimFromMs = 1500.0f;  // the second aim is taken while the timer is in here
+    static constexpr float SecondAimToMs = 1750.0f;
+    // The volleys and the aimed shots: a cycle of frames that fires on one of them; its wait frame
+    // waits longer.
+    static constexpr int CycleFirstFrame = 4;  // the wait frame, where a cycle starts again
+    static constexpr int FireFrame = 5;
+    static constexpr int CycleLastFrame = 6;
+    static constexpr float VolleyWaitMs = 700.0f;
+    static constexpr float VolleyStepMs = 80.0f;
+    static constexpr int VolleyCountFrame = 3;  // the frame that sets the volleys left
+    static constexpr int VolleysAfterFirst = 3;
+    static constexpr float AimedWaitMs = 300.0f;
+    static constexpr float AimedStepMs = 100.0f;
+    static constexpr float AimedRestartMs = -100.0f;         // the timer a new cycle starts from
+    static constexpr int AimedCycles = 10;                   // cycles after the first before the action ends
+    static constexpr fw::Vector2 ShotMuzzle{-48.0f, 64.0f};  // the aimed shot's muzzle, from its centre
+    static constexpr float AimedShotSpeed = 9.0f;
+    struct VolleyShot {
+        fw::Vector2 Offset;
+        fw::Vector2 Velocity;
+    };
+    static constexpr VolleyShot ThreeShots[] = {{{-48, 64}, {-8, 0}}, {{-48, 56}, {-8, -4}}, {{-48, 72}, {-8, 4}}};
+    static constexpr VolleyShot TwoShots[] = {{{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
+    // The zone under its mouth that swallows a bomb, from its centre (a grenade's is narrower).
+    static constexpr int MouthLeft = -80;
+    static constexpr int MouthTop = 48;
+    static constexpr int MouthWidth = 220;
+    static constexpr int MouthWidthGrenade = 200;
+    static constexpr int MouthHeight = 64;
     static constexpr int DefeatStoryValue = StoryBeat::BeamGuardianDefeated;
     static constexpr int StoryAtCreation = StoryBeat::AtTheBeamGuardian;
 

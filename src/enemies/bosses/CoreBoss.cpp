@@ -43,7 +43,6 @@ const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans
                                           CoreBoss::Missiles, CoreBoss::Cannon};
 
 constexpr float RiderFallStep = 12.0f;
-constexpr float RiderSpeed = 4.0f;
 constexpr SheetAnimation FrontGunPose{.Last = 1};  // the front gun's two frames, a step per reposition tick
 constexpr float RiderDrop = 280.0f;
 constexpr int RiderDefeatStory = StoryBeat::CoreGuardianDefeated;
@@ -218,12 +217,12 @@ void CoreBoss::Exhaust() {
 void CoreBoss::KeepInArena() {
     if (Position.Y > BottomBound) {
         Position.Y = BottomBound;
-        Velocity.Y = -coreboss::RiderSpeed;
+        Velocity.Y = -Speed;
         BoundHandOver();
     }
     if (Position.Y < TopBound) {
         Position.Y = TopBound;
-        Velocity.Y = coreboss::RiderSpeed;
+        Velocity.Y = Speed;
         BoundHandOver();
     }
 }
@@ -387,10 +386,11 @@ void CoreBoss::ActCannon(int) {
 }
 
 void CoreBoss::ActBeam() {
-    if (Frame >= 3 && Frame <= 5) {
+    if (Frame >= BeamFirstBurningFrame && Frame <= BeamLastBurningFrame) {
         GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
         Player* player = coreboss::RiderPlayer();
-        const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
+        const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + BeamTop, BeamReach,
+                                 BeamHeight);
         if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
             player->TeleportPhase < 1) {
             player->HazardTimer = 900.0f;
@@ -398,14 +398,14 @@ void CoreBoss::ActBeam() {
             player->ResetAbilities();
         }
     }
-    if (FrameStep(50.0f)) {
-        if (Frame == 2) {
+    if (FrameStep(BeamStepMs)) {
+        if (Frame == BeamWarningLastFrame) {
             RepeatCount += 1;
-            if (RepeatCount < 5) Frame = 0;
-        } else if (Frame == 5) {
+            if (RepeatCount < BeamWarningLoops) Frame = 0;
+        } else if (Frame == BeamLastBurningFrame) {
             RepeatCount += 1;
-            if (RepeatCount <= 32) Frame = 3;
-        } else if (Frame > 8) {
+            if (RepeatCount <= BeamBurningLoops) Frame = BeamFirstBurningFrame;
+        } else if (Frame > BeamLastFrame) {
             Frame = 0;
             ActionDone = true;
         }

@@ -21,6 +21,20 @@ public:
     static constexpr float LandY = 400.0f;
     static constexpr float TopBound = 128.0f;
     static constexpr float BottomBound = 500.0f;
+    // Its tuning (its fight in the playthrough runs foresees it from these).
+    static constexpr float Speed = 4.0f;  // world units a frame its velocity holds; it moves half of it a frame
+    // The beam sweep: a warning of three frames run a few times, then the burning frames run until
+    // their loops are done, the beam a band from its centre out to the right.
+    static constexpr float BeamStepMs = 50.0f;
+    static constexpr int BeamWarningLastFrame = 2;
+    static constexpr int BeamWarningLoops = 5;
+    static constexpr int BeamFirstBurningFrame = 3;
+    static constexpr int BeamLastBurningFrame = 5;
+    static constexpr int BeamBurningLoops = 32;
+    static constexpr int BeamLastFrame = 8;
+    static constexpr int BeamReach = 900;  // world units right of its centre
+    static constexpr int BeamTop = 12;     // world units below its centre
+    static constexpr int BeamHeight = 40;
 
     explicit CoreBoss(fw::Vector2 position);
 

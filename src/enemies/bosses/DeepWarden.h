@@ -51,6 +51,7 @@ public:
     static constexpr int RingCycles = 8;
     static constexpr int SlamDamage = 5;
     static constexpr int TouchDamage = 2;
+    static constexpr fw::Rectangle SlamShock{-100, -24, 200, 56};  // the slam's shock, from its truncated centre
     static constexpr int RewardOffer = AcquiredItem::Teleporter;
     // Name fragments of the arena's props that go with the boss: the lava falls and the crystals of
     // the scenery, and the fire glow among the decorations.

@@ -57,7 +57,6 @@ constexpr int RingShotCount = 6;
 constexpr float RingShotSpeed = 6.0f;
 constexpr int RingStopAfter = 6;  // the platforms stop in the cycle after this many
 constexpr int RedFlashBelow = 10;
-const fw::Rectangle SlamBox(-100, -24, 200, 56);  // from the truncated centre
 constexpr float SlamShake = 10.0f;
 constexpr float ShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
@@ -218,9 +217,8 @@ void DeepWarden::SlamStep() {
     if (Frame == deepwardenactions::SlamImpact) {
         if (GameState::CameraInstance)
             GameState::CameraInstance->Shake(deepwardenactions::SlamShake, deepwardenactions::ShakeDecay);
-        const fw::Rectangle shock(fw::Trunc(Position.X) + deepwardenactions::SlamBox.X,
-                                  fw::Trunc(Position.Y) + deepwardenactions::SlamBox.Y,
-                                  deepwardenactions::SlamBox.Width, deepwardenactions::SlamBox.Height);
+        const fw::Rectangle shock(fw::Trunc(Position.X) + SlamShock.X, fw::Trunc(Position.Y) + SlamShock.Y,
+                                  SlamShock.Width, SlamShock.Height);
         Player* player = GameState::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }

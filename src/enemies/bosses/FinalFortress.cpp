@@ -49,10 +49,6 @@ const fw::Vector2 MinionsCentre(640.0f, 384.0f);
 constexpr float WideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
 constexpr float CentreAnchorX = 640.0f;
 constexpr int DriftStartMs = 2000;
-constexpr float SteerStep = 0.2f;
-constexpr float MaxSpeedX = 4.0f;
-constexpr float MaxSpeedY = 2.0f;
-constexpr float AnchorSnapDistance = 2.0f;
 constexpr float ReachedDistance = 8.0f;
 constexpr float ExhaustDrop = 170.0f;
 constexpr int ExhaustDepthSpread = 500;  // hundredths of a depth unit
@@ -243,15 +239,15 @@ void FinalFortress::EmitExhaust() {
 
 void FinalFortress::Steer() {
     fw::Vector2& v = Velocity;
-    if (Target.X > Position.X && v.X < fortress::MaxSpeedX) v.X += fortress::SteerStep;
-    if (Target.X < Position.X && v.X > -fortress::MaxSpeedX) v.X -= fortress::SteerStep;
-    if (Target.Y > Position.Y && v.Y < fortress::MaxSpeedY) v.Y += fortress::SteerStep;
-    if (Target.Y < Position.Y && v.Y > -fortress::MaxSpeedY) v.Y -= fortress::SteerStep;
-    if (Target.X - fortress::AnchorSnapDistance < Position.X && Position.X < Target.X + fortress::AnchorSnapDistance) {
+    if (Target.X > Position.X && v.X < MaxSpeedX) v.X += SteerStep;
+    if (Target.X < Position.X && v.X > -MaxSpeedX) v.X -= SteerStep;
+    if (Target.Y > Position.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
+    if (Target.Y < Position.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
+    if (Target.X - AnchorSnapDistance < Position.X && Position.X < Target.X + AnchorSnapDistance) {
         Target.X = Position.X;
         v.X = 0.0f;
     }
-    if (Target.Y - fortress::AnchorSnapDistance < Position.Y && Position.Y < Target.Y + fortress::AnchorSnapDistance) {
+    if (Target.Y - AnchorSnapDistance < Position.Y && Position.Y < Target.Y + AnchorSnapDistance) {
         Target.Y = Position.Y;
         v.Y = 0.0f;
     }

@@ -44,6 +44,24 @@ public:
     static constexpr int TopHitDamage = 200;   // the one hit from above
     static constexpr int FlashGuardMs = 50;    // a hit counts only while the flash is below this
     static constexpr int IdleChannel = -1;
+    // Its tuning (its fight in the playthrough runs foresees it from these). It steers a step of speed a
+    // frame toward its target, up to its top speeds, and settles on an axis once this near.
+    static constexpr float SteerStep = 0.2f;
+    static constexpr float MaxSpeedX = 4.0f;
+    static constexpr float MaxSpeedY = 2.0f;
+    static constexpr float AnchorSnapDistance = 2.0f;
+    // A pod's beam channel: its frames step once their timer passes the period; while its countdown
+    // runs the beam holds past a frame; an aimed beam fires in the last stretch of its countdown, the
+    // sweep's beams (their clocks at a fraction) turn a step and fire past a frame.
+    static constexpr int BeamFrameMs = 80;
+    static constexpr int LastBeamChannelFrame = 9;  // one less at low health, outside the sweep
+    static constexpr int BeamHoldFrom = 6;          // past this the beam holds on frames 5 and 6
+    static constexpr int BeamHoldFrame = 5;
+    static constexpr int AimedBeamFiresBelow = 600;  // ms of its countdown
+    static constexpr int SweepBeamFiresBelow = 3000;
+    static constexpr int SweepFiringFrom = 4;        // the sweep's beams fire past this frame
+    static constexpr int SweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
+    static constexpr float SweepTurn = 0.06544985f;  // 3.75 degrees a beam step
 
     explicit FinalFortress(fw::Vector2 position);
 

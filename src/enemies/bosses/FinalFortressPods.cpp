@@ -26,19 +26,10 @@ namespace {
 namespace fortresspods {
 
 constexpr int LauncherFrameMs = 40;
-constexpr int BeamFrameMs = 80;
 constexpr int GunFrameMs = 60;
 constexpr int ChannelFiringFrame = 2;
-constexpr int LastChannelFrame = 10;     // launcher and gun; one less at low health
-constexpr int LastBeamChannelFrame = 9;  // one less at low health, outside the sweep
-constexpr int BeamHoldFrom = 6;          // past this the beam holds on frames 5 and 6
-constexpr int BeamHoldFrame = 5;
-constexpr int SweepFiringFrom = 4;        // the sweep's beams fire past this frame
-constexpr int AimedBeamMs = 1600;         // an aimed beam's life from its aim
-constexpr int AimedBeamFiresBelow = 600;  // its shots in the last 600 ms
-constexpr int SweepBeamFiresBelow = 3000;
-constexpr int SweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
-constexpr float SweepTurn = 0.06544985f;  // 3.75 degrees a beam step
+constexpr int LastChannelFrame = 10;  // launcher and gun; one less at low health
+constexpr int AimedBeamMs = 1600;     // an aimed beam's life from its aim
 constexpr float PodBeamShotSpeed = 24.0f;
 constexpr int RedFlashFloor = 10;
 constexpr float LauncherSpeed = 4.0f;
@@ -141,7 +132,7 @@ float FinalFortress::AimAtFloor(int pod) const {
 void FinalFortress::RunPods(int ms) {
     const bool sweep = IsAction(FinalFortressAction::Sweep);
     for (int k = 0; k < Pods; ++k) {
-        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / fortresspods::SweepClockDivisor : ms;
+        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / SweepClockDivisor : ms;
         StepLauncher(k, ms);
         StepBeam(k, ms);
         StepGun(k, ms);
@@ -165,10 +156,10 @@ void FinalFortress::StepLauncher(int k, int ms) {
 void FinalFortress::StepBeam(int k, int ms) {
     if (BeamFrame[k] < 0) return;
     BeamFrameTimer[k] += ms;
-    if (BeamFrameTimer[k] <= fortresspods::BeamFrameMs) return;
+    if (BeamFrameTimer[k] <= BeamFrameMs) return;
     BeamFrameTimer[k] = 0;
     const int frame = ++BeamFrame[k];
-    int last = fortresspods::LastBeamChannelFrame;
+    int last = LastBeamChannelFrame;
     if (!IsAction(FinalFortressAction::Sweep)) {
         if (frame == fortresspods::ChannelFiringFrame) {
             fortresspods::PRaiseRedFlash();
@@ -178,14 +169,14 @@ void FinalFortress::StepBeam(int k, int ms) {
                 level->Objects.push_back(std::make_shared<OneShotEffect>(fortresspods::PPlayerCentre()));
             GameState::PlaySound(cue::CueFinalFortressAim, Position);
         }
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < fortresspods::AimedBeamFiresBelow)
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < AimedBeamFiresBelow)
             fortresspods::PFire(std::make_shared<AimedRay>(
                 Emitter(k), fortresspods::PAlong(BeamAngle[k], fortresspods::PodBeamShotSpeed)));
         if (LowHealth()) --last;
-    } else if (frame > fortresspods::SweepFiringFrom) {
+    } else if (frame > SweepFiringFrom) {
         fortresspods::PRaiseRedFlash();
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < fortresspods::SweepBeamFiresBelow) {
-            BeamAngle[k] += fortresspods::SweepTurn;
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < SweepBeamFiresBelow) {
+            BeamAngle[k] += SweepTurn;
             if (!LoopCueOn) {
                 fortresspods::PSoundBossLoop();
                 LoopCueOn = true;
@@ -194,7 +185,7 @@ void FinalFortress::StepBeam(int k, int ms) {
                 Emitter(k), fortresspods::PAlong(BeamAngle[k], fortresspods::PodBeamShotSpeed)));
         }
     }
-    if (BeamFrame[k] > fortresspods::BeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = fortresspods::BeamHoldFrame;
+    if (BeamFrame[k] > BeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = BeamHoldFrame;
     if (BeamFrame[k] >= last) BeamFrame[k] = IdleChannel;
 }
 

@@ -164,8 +164,8 @@ void ForgeWarden::StepArc(int ms) {
     if (Frame <= 4 || Frame >= 9 || player.Y + playertuning::BodyHalf <= Position.Y) return;
     if (Frame == 5) forgewarden::CueAtCamera(cue::CueWardenZap);
     const bool left = CurrentStage == ArcLeft;
-    const float near = left ? Position.X - 144.0f : Position.X + 48.0f;
-    const float far = left ? Position.X - 48.0f : Position.X + 144.0f;
+    const float near = left ? Position.X - ArcReachFar : Position.X + ArcReachNear;
+    const float far = left ? Position.X - ArcReachNear : Position.X + ArcReachFar;
     if (player.X > near && player.X < far && GameState::PlayerInstance)
         GameState::PlayerInstance->TakeDamage(2, 1, fw::Vector2(0.0f, 0.0f));
 }

@@ -18,6 +18,10 @@ public:
 
     static constexpr int DefaultHealth = 450;
     static constexpr int FlashRows = 574;
+    // Its arc strikes a player below it whose corner is this far to its side, from near to far (its
+    // fight in the playthrough runs keeps out of it).
+    static constexpr float ArcReachNear = 48.0f;
+    static constexpr float ArcReachFar = 144.0f;
 
     // Its pictures: the body, a row per stage; the arcs' poses are their rows' frames without the top
     // ten pixels, and the charge has a row of shorter frames of its own further down; the white copy

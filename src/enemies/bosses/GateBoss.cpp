@@ -43,17 +43,6 @@ constexpr float BeamShakeDecay = 0.7f;
 constexpr int BeamHeatStep = 50;
 constexpr int BeamHeatFull = 250;
 constexpr float BeamShotSpeed = 24.0f;
-constexpr float MuzzleAhead = 12.0f;  // the beam's muzzle is this far ahead of the centre
-constexpr float BeamLowHealth = 0.375f;
-constexpr float WalkLowHealth = 0.3125f;
-constexpr float WalkSpeed = 8.0f;
-constexpr float WalkSpeedLow = 10.0f;
-constexpr float WallLookAhead = 115.0f;
-constexpr int WallRow = 8;
-constexpr float Step = 4.0f;
-constexpr float BombAhead = 64.0f;
-constexpr float BombLowY = 300.0f;
-constexpr float BombLowLift = 4.0f;
 constexpr float BombDepthAbove = 2.768f;
 constexpr int VolleyLength = 1654;  // frames; the first missile leaves at 1650
 constexpr int MissileSpacing = 50;
@@ -140,8 +129,8 @@ void GateBoss::StepBeamCycle(int ms) {
 
 void GateBoss::TakeAim() {
     const fw::Vector2 player = gateboss::PlayerCorner();
-    const double dx = (static_cast<int>(player.X) + playertuning::BodyHalf) -
-                      (static_cast<int>(Position.X) + gateboss::MuzzleAhead * Facing);
+    const double dx =
+        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
     const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     BeamAngle = static_cast<float>(std::atan2(dx, dy));
 }
@@ -170,24 +159,24 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
             ActBeam();
             return true;
         case Taunt:
-            if (FrameStep(80.0f) && Frame > 10) {
+            if (FrameStep(LoopStepMs) && Frame > TauntLastFrame) {
                 Frame = 0;
                 CurrentAction = Idle;
             }
             return true;
         case FirstThrow:
-            ActThrow(10, {15.0f, -10.0f}, {13.0f, -7.0f}, false);
+            ActThrow(FirstThrowPass);
             return true;
         case SecondThrow:
-            ActThrow(9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
+            ActThrow(SecondThrowPass);
             return true;
         case Hold:
-            if (FrameStep(80.0f) && Frame >= gateboss::HoldFrames) Frame = 0;
+            if (FrameStep(LoopStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
             return true;
         case Idle:
-            if (FrameStep(80.0f) && Frame > 3) {
+            if (FrameStep(LoopStepMs) && Frame > IdleLastFrame) {
                 Frame = 0;
-                if (++RepeatCount > 1) ActionDone = true;
+                if (++RepeatCount >= IdleLoops) ActionDone = true;
             }
             return true;
         case Missiles:
@@ -211,7 +200,7 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
 
 void GateBoss::ActBeam() {
     if (Retracting) {
-        if (!Tick(60.0f)) return;
+        if (!Tick(BeamRetractStepMs)) return;
         Frame -= 1;
         if (Frame == 12) GameState::PlaySound(cue::CueGateBossHatch, Position);
         if (Frame < 0) {
@@ -222,15 +211,15 @@ void GateBoss::ActBeam() {
         }
         return;
     }
-    if (!FrameStep(70.0f)) return;
-    if (Frame == 14) {
-        BeamsLeft = static_cast<float>(Health) < gateboss::BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
+    if (!FrameStep(BeamStepMs)) return;
+    if (Frame == BeamAimFrame) {
+        BeamsLeft = static_cast<float>(Health) < BeamLowHealth * static_cast<float>(MaxHealth) ? BeamAimsLow : BeamAims;
         BeamTimer = static_cast<float>(BeamCycleMs);
         TakeAim();
         MarkTarget();
         GameState::PlaySound(cue::CueGateBossAim, Position);
     }
-    if (Frame > 17) {
+    if (Frame > BeamLastFrame) {
         if (BeamTimer > 0.0f) {
             Frame = 16;
         } else {
@@ -242,12 +231,12 @@ void GateBoss::ActBeam() {
 
 // Both throws of a pair: the bomb leaves on bombFrame; the second of the pair ends the entry once
 // both passes are done, the first hands over to the second.
-void GateBoss::ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair) {
-    if (!FrameStep(60.0f)) return;
-    if (Frame == bombFrame) ThrowBomb(SecondPass ? second : first);
-    if (Frame <= 12) return;
+void GateBoss::ActThrow(const ThrowPass& pass) {
+    if (!FrameStep(ThrowStepMs)) return;
+    if (Frame == pass.BombFrame) ThrowBomb(SecondPass ? pass.Second : pass.First);
+    if (Frame <= ThrowLastFrame) return;
     Frame = 0;
-    if (!lastOfPair) {
+    if (!pass.LastOfPair) {
         CurrentAction = SecondThrow;
     } else if (SecondPass) {
         SecondPass = false;
@@ -260,9 +249,9 @@ void GateBoss::ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bo
 
 void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
     auto bomb = std::make_shared<GateBossBomb>();
-    bomb->Position = fw::Vector2(Position.X + gateboss::BombAhead * static_cast<float>(Facing), Position.Y);
+    bomb->Position = fw::Vector2(Position.X + BombAhead * static_cast<float>(Facing), Position.Y);
     bomb->Velocity = fw::Vector2(velocity.X * static_cast<float>(Facing), velocity.Y);
-    if (bomb->Position.Y > gateboss::BombLowY) bomb->Velocity.Y -= gateboss::BombLowLift;
+    if (bomb->Position.Y > BombLowY) bomb->Velocity.Y -= BombLowLift;
     bomb->Depth = Depth + gateboss::BombDepthAbove;
     GameState::ThrownObjects.push_back(bomb);
     GameState::PlaySound(cue::CueGateBossThrow, Position);
@@ -313,9 +302,9 @@ void GateBoss::LaunchMissile() {
 }
 
 void GateBoss::ActWalk() {
-    const bool low = static_cast<float>(Health) < gateboss::WalkLowHealth * static_cast<float>(MaxHealth);
-    Velocity.X = (low ? gateboss::WalkSpeedLow : gateboss::WalkSpeed) * static_cast<float>(Facing);
-    if (!FrameStep(50.0f)) return;
+    const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
+    Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
+    if (!FrameStep(WalkStepMs)) return;
     if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
     if (Frame > 7) Frame = 0;
     if (WallAhead()) {
@@ -332,20 +321,19 @@ void GateBoss::ActWalk() {
 bool GateBoss::WallAhead() const {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return true;
-    const int column =
-        static_cast<int>(Position.X + gateboss::WallLookAhead * static_cast<float>(Facing)) / gateboss::Tile;
+    const int column = static_cast<int>(Position.X + WallLookAhead * static_cast<float>(Facing)) / gateboss::Tile;
     const CollisionGrid& grid = level->Collision;
-    if (column < 0 || column >= grid.Columns() || gateboss::WallRow >= grid.Rows()) return true;
-    return grid(gateboss::WallRow, column) == collision::Solid;
+    if (column < 0 || column >= grid.Columns() || WallRow >= grid.Rows()) return true;
+    return grid(WallRow, column) == collision::Solid;
 }
 
 std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? LeftGate : RightGate; }
 
 void GateBoss::ActRise() {
-    if (FrameStep(80.0f) && Frame >= gateboss::HoldFrames) Frame = 0;
+    if (FrameStep(LoopStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
     if (Position.Y > RiseTopY) {
-        Position.Y -= gateboss::Step;
-        if (auto gate = GateBehind()) gate->Position.Y -= gateboss::Step;
+        Position.Y -= GateStep;
+        if (auto gate = GateBehind()) gate->Position.Y -= GateStep;
     } else {
         ActionDone = true;
         Frame = 0;
@@ -353,9 +341,9 @@ void GateBoss::ActRise() {
 }
 
 void GateBoss::ActDescend() {
-    if (FrameStep(80.0f) && Frame >= gateboss::HoldFrames) Frame = 0;
-    Position.Y += gateboss::Step;
-    if (auto gate = GateBehind()) gate->Position.Y += gateboss::Step;
+    if (FrameStep(LoopStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
+    Position.Y += GateStep;
+    if (auto gate = GateBehind()) gate->Position.Y += GateStep;
 }
 
 void GateBoss::AfterAction(const fw::GameTime&) {
@@ -442,7 +430,7 @@ void GateBoss::StompLanding() {
 
 void GateBoss::DyingExtras(const fw::GameTime&) {
     for (const auto& gate : {LeftGate, RightGate})
-        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += gateboss::Step;
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateStep;
 }
 
 std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {
@@ -459,7 +447,7 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet.MovedDown(flash), at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
         const float glow = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
-        const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + gateboss::MuzzleAhead * Facing,
+        const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + MuzzleAhead * Facing,
                                  static_cast<float>(static_cast<int>(Position.Y)));
         DrawFrame(batch, BeamTexture, BeamSheet, muzzle, 0,
                   {.Colour = fw::Color::White() * glow,

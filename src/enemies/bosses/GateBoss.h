@@ -43,6 +43,43 @@ public:
     static constexpr int BeamCycleMs = 1200;
     static constexpr int BeamFireMs = 600;  // fires while the cycle timer is below this
 
+    // Its tuning (its fight in the playthrough runs foresees it from these). Frame clocks step when
+    // their timer passes the period; an action's frame past its last hands over.
+    static constexpr float LoopStepMs = 80.0f;  // idle, taunt, hold and the gate ride
+    static constexpr int IdleLastFrame = 3;
+    static constexpr int IdleLoops = 2;  // idle loops before the entry ends
+    static constexpr int TauntLastFrame = 10;
+    static constexpr float BeamStepMs = 70.0f;
+    static constexpr float BeamRetractStepMs = 60.0f;
+    static constexpr int BeamAimFrame = 14;  // the frame that takes the first aim
+    static constexpr int BeamLastFrame = 17;
+    static constexpr int BeamAims = 3;              // aims an attack takes ...
+    static constexpr int BeamAimsLow = 4;           // ... below the beam's low-health share
+    static constexpr float BeamLowHealth = 0.375f;  // shares of the maximum health
+    static constexpr float WalkLowHealth = 0.3125f;
+    static constexpr float MuzzleAhead = 12.0f;  // the beam's muzzle is this far ahead of the centre
+    static constexpr float WalkStepMs = 50.0f;
+    static constexpr float WalkSpeed = 8.0f;        // world units a frame
+    static constexpr float WalkSpeedLow = 10.0f;    // ... below the walk's low-health share
+    static constexpr float WallLookAhead = 115.0f;  // world units ahead of its centre
+    static constexpr int WallRow = 8;               // the grid row its walk looks along for the wall
+    static constexpr float GateStep = 4.0f;         // world units a frame it rides the gate
+    // The throws: a pair of passes, each a bomb on its frame, made twice; the second time each pass
+    // throws at its second speed (x along the facing).
+    struct ThrowPass {
+        int BombFrame;
+        fw::Vector2 First;
+        fw::Vector2 Second;
+        bool LastOfPair;
+    };
+    static constexpr ThrowPass FirstThrowPass{10, {15.0f, -10.0f}, {13.0f, -7.0f}, false};
+    static constexpr ThrowPass SecondThrowPass{9, {11.0f, -10.0f}, {9.0f, -8.0f}, true};
+    static constexpr float ThrowStepMs = 60.0f;
+    static constexpr int ThrowLastFrame = 12;
+    static constexpr float BombAhead = 64.0f;   // world units ahead of its centre a bomb leaves
+    static constexpr float BombLowY = 300.0f;   // a bomb that leaves below this ...
+    static constexpr float BombLowLift = 4.0f;  // ... leaves this much faster upwards
+
     explicit GateBoss(fw::Vector2 position);
 
     void Draw(fw::SpriteBatch& batch) override;
@@ -86,7 +123,7 @@ private:
     void TakeAim();
     void MarkTarget() const;
     void ActBeam();
-    void ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair);
+    void ActThrow(const ThrowPass& pass);
     void ThrowBomb(fw::Vector2 velocity) const;
     void ActMissiles();
     void LaunchMissile();

@@ -35,14 +35,6 @@ constexpr float MuzzleStepMs = 71.0f;
 constexpr int LastMuzzleFrame = 7;
 // The muzzle flash plays once and rests on -1, no flash.
 constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last = LastMuzzleFrame};
-constexpr float Friction = 0.2f;
-constexpr float Gravity = 0.4f;
-constexpr float FallCap = 10.0f;
-constexpr float LeapGravity = 0.5f;
-constexpr float LeapGravityLow = 0.6f;
-constexpr float LeapFallCap = 14.0f;
-constexpr float LowHealth = 0.4f;
-constexpr float Sink = 2.0f;    // it presses down this far every frame, so it keeps touching the floor
 constexpr int CeilingRows = 3;  // before the fight it falls through the arena's ceiling rows
 constexpr int LeapLandingDamage = 4;
 constexpr float LandingShake = 5.0f;
@@ -162,20 +154,19 @@ void GatehouseCrusher::StepMuzzleFlash(int ms) {
 }
 
 void GatehouseCrusher::FrictionAndGravity() {
-    if (Velocity.X > -gatehousecrusher::Friction && Velocity.X < gatehousecrusher::Friction)
+    if (Velocity.X > -Friction && Velocity.X < Friction)
         Velocity.X = 0.0f;
     else
-        Velocity.X += Velocity.X > 0.0f ? -gatehousecrusher::Friction : gatehousecrusher::Friction;
-    if (Velocity.Y < gatehousecrusher::FallCap) Velocity.Y += gatehousecrusher::Gravity;
-    if (CurrentAction == Leap && Velocity.Y < gatehousecrusher::LeapFallCap)
-        Velocity.Y += static_cast<float>(Health) < gatehousecrusher::LowHealth * static_cast<float>(MaxHealth)
-                          ? gatehousecrusher::LeapGravityLow
-                          : gatehousecrusher::LeapGravity;
+        Velocity.X += Velocity.X > 0.0f ? -Friction : Friction;
+    if (Velocity.Y < FallCap) Velocity.Y += Gravity;
+    if (CurrentAction == Leap && Velocity.Y < LeapFallCap)
+        Velocity.Y +=
+            static_cast<float>(Health) < LowHealth * static_cast<float>(MaxHealth) ? LeapGravityLow : LeapGravity;
 }
 
 // Landing and ceilings against solid cells, on the narrow box of its lower body.
 void GatehouseCrusher::VerticalPass() {
-    Position.Y += gatehousecrusher::Sink;
+    Position.Y += Sink;
     Position.Y += Velocity.Y;
     OnGround = false;
     Level* level = GameState::CurrentLevel.get();

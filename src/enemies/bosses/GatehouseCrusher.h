@@ -39,6 +39,18 @@ public:
     static constexpr int NoCrateRun = -20;
     static constexpr int CrateRunFrames = 100;
     static constexpr int ContactDamageValue = 4;
+    // Its fall and its leap (its fight in the playthrough runs reads a leap's landing from these): the
+    // friction takes its speed across, the common pull adds below its cap and a leap's own pull below
+    // the leap's cap, stronger below the low-health share; it presses down a little every frame.
+    static constexpr float Friction = 0.2f;
+    static constexpr float Gravity = 0.4f;
+    static constexpr float FallCap = 10.0f;
+    static constexpr float LeapGravity = 0.5f;
+    static constexpr float LeapGravityLow = 0.6f;
+    static constexpr float LeapFallCap = 14.0f;
+    static constexpr float LowHealth = 0.4f;
+    static constexpr float Sink = 2.0f;       // it presses down this far every frame, so it keeps touching the floor
+    static constexpr float LeapDrift = 6.0f;  // world units a frame across in a leap
     static constexpr int DefeatStoryValue = StoryBeat::CrusherDefeated;
     static const fw::Vector2 DropPoint;  // where the dialogue action creates it, above the arena
 

@@ -21,7 +21,6 @@ constexpr float ChargeStepMs = 50.0f;
 constexpr float TauntStepMs = 50.0f;
 constexpr float StunStepMs = 100.0f;
 constexpr float WindUpStepMs = 40.0f;
-constexpr float LeapDrift = 6.0f;
 constexpr float TakeOffSpeed = -24.0f;
 constexpr float TakeOffSpeedLow = -25.0f;
 constexpr float LeapAim = 7.0f;
@@ -119,7 +118,7 @@ void GatehouseCrusher::ActShoot() {
 
 // Two leaps at the player; the second landing leaves it stunned under a rain of crates.
 void GatehouseCrusher::ActLeap() {
-    Velocity.X = Velocity.X > 0.0f ? crusheractions::LeapDrift : -crusheractions::LeapDrift;
+    Velocity.X = Velocity.X > 0.0f ? LeapDrift : -LeapDrift;
     if (!AnimStep(crusheractions::LeapStepMs)) return;
     Frame += 1;
     if (Frame == 2) {

@@ -48,21 +48,16 @@ const std::vector<int> ActionTable = {HiveMother::Pause,   HiveMother::WaveVolle
                                       HiveMother::WindUp,  HiveMother::Leap};
 
 constexpr int Tile = 64;
-constexpr float Gravity = 0.5f;      // per frame, while falling slower than HiveMaxFall
-constexpr float LeapGravity = 0.4f;  // extra during a leap
-constexpr float MaxFall = 10.0f;
 constexpr float BombRunLift = 1.0f;  // taken off the vertical speed while above -1
 constexpr float HoverTop = 150.0f;   // a bomb run never climbs above this
 constexpr float FallingFast = 5.0f;  // a jump that falls faster than this turns into the next step
 constexpr float TakeOffSpeed = -16.0f;
 constexpr float LeapSpeed = -23.0f;
-constexpr float LeapSteerTop = 6.5f;
 constexpr float ChargeSpeed = 6.0f, ChargeSpeedLow = 9.0f;
 constexpr float BombRunSpeed = 5.0f, BombRunSpeedLow = 7.0f;
 constexpr int BombEvery = 60, BombEveryLow = 40;  // frames, exceeded
 constexpr int BombRunStartTimer = 30;
 constexpr int ShockDamage = 2;
-constexpr int ShockHalfWidth = 96, ShockHalfHeight = 48;
 constexpr float LandShake = 8.0f, LandShakeDecay = 0.98f;
 constexpr int ArrivalIdleDelay = 250;
 constexpr float IdleMs = 80.0f;
@@ -348,8 +343,8 @@ void HiveMother::ActLeap() {
     Row = 1;
     if (OnGround) {
         Velocity.X = 0.0f;
-    } else if (Velocity.X * static_cast<float>(Facing) < hive::LeapSteerTop) {
-        Velocity.X += static_cast<float>(Facing) / 3.0f;
+    } else if (Velocity.X * static_cast<float>(Facing) < LeapSteerTop) {
+        Velocity.X += static_cast<float>(Facing) / LeapSteerDivisor;
     }
     if (FrameStep(60.0f)) {
         if (Frame == 2) {
@@ -392,16 +387,15 @@ void HiveMother::KeepInArena() {
 bool HiveMother::PlayerInShockBox() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
-    const fw::Rectangle shock(static_cast<int>(Position.X) - hive::ShockHalfWidth,
-                              static_cast<int>(Position.Y) - hive::ShockHalfHeight, 2 * hive::ShockHalfWidth,
-                              2 * hive::ShockHalfHeight);
+    const fw::Rectangle shock(static_cast<int>(Position.X) - ShockHalfWidth,
+                              static_cast<int>(Position.Y) - ShockHalfHeight, 2 * ShockHalfWidth, 2 * ShockHalfHeight);
     return shock.Intersects(player->Bounds());
 }
 
 void HiveMother::Move() {
     if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= hive::BombRunLift;
-    if (Velocity.Y < hive::MaxFall) Velocity.Y += hive::Gravity;
-    if (CurrentAction == Leap && Velocity.Y < hive::MaxFall) Velocity.Y += hive::LeapGravity;
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    if (CurrentAction == Leap && Velocity.Y < MaxFall) Velocity.Y += LeapGravity;
     Position.Y += Velocity.Y;
     if (CurrentAction == Land) Position.Y += Velocity.Y;  // she drops at double speed
     VerticalPass();

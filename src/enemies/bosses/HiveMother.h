@@ -43,6 +43,16 @@ public:
     static constexpr float HalfWidth = 50.0f;
     static constexpr float HalfHeight = 64.0f;
     static constexpr float LowHealthShare = 0.278f;  // of MaxHealth
+    // Her fall and her leap (her fight in the playthrough runs reads a landing from these): the common
+    // pull adds below the top fall speed, a leap's own pull too, and a leap steers along her facing
+    // up to its top speed; a landing's shock reaches a box about her centre.
+    static constexpr float Gravity = 0.5f;
+    static constexpr float LeapGravity = 0.4f;
+    static constexpr float MaxFall = 10.0f;
+    static constexpr float LeapSteerDivisor = 3.0f;  // a leap steers by its facing over this a frame
+    static constexpr float LeapSteerTop = 6.5f;
+    static constexpr int ShockHalfWidth = 96;
+    static constexpr int ShockHalfHeight = 48;
     // Her sheet: a row of frames per action.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 108, .FrameHeight = 57, .Origin = {54.0f, 41.0f}};
     static constexpr int FlashRowsOffset = 8 * BodySheet.FrameHeight;  // the flash copy of every row

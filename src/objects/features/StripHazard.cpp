@@ -64,7 +64,7 @@ void StripHazard::Update(const fw::GameTime& gameTime) {
 void StripHazard::OnTouch(const std::string&) {
     if (FrameTimer <= 0.0f || FrameTimer >= FiringMs) return;
     Player* p = GameState::PlayerInstance.get();
-    if (p && p->Position.X > Position.X - 16.0f && p->Position.X < Position.X + 96.0f)
+    if (p && p->Position.X > Position.X - ReachLeft && p->Position.X < Position.X + ReachRight)
         p->TakeDamage(props::ContactDamage, props::DamageShock, fw::Vector2(0.0f, 0.0f));
 }
 

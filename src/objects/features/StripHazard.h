@@ -16,6 +16,8 @@ public:
 
     static constexpr float ArmedMs = 2900.0f;
     static constexpr float FiringMs = 1000.0f;  // it fires while the countdown is below this
+    static constexpr float ReachLeft = 16.0f;   // its beam hurts a player whose corner is from this left of it ...
+    static constexpr float ReachRight = 96.0f;  // ... to this right of it
     static constexpr int BeamStepMs = 50;
     static constexpr int BeamFrames = 23;
     // Its pictures from their corners: the emitters, drawn whole (the upper one upside down), and the

@@ -24,6 +24,7 @@
 #include "objects/structures/ConveyorBlock.h"
 #include "progress/ClearRecords.h"
 #include "progress/ProgressRecord.h"
+#include "shell/ChainedMawFight.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -121,6 +122,32 @@ TEST_F(ChainedMawTest, EachActionsLengthAndWhatItLeaves) {
         if (auto* minion = dynamic_cast<CarrierMinion*>(foe.get())) {
             EXPECT_EQ(minion->ContactDamage, 3);
         }
+}
+
+// The playthrough's plan against it foresees the frames its volleys and its aimed shots leave on, from
+// its own tuning: they are the frames the maw then fires on, to the end of the action.
+TEST_F(ChainedMawTest, ItsFightForeseesTheFramesItsShotsLeaveOn) {
+    for (const int action : {ChainedMaw::Volleys, ChainedMaw::AimedShots}) {
+        MainGame::Projectiles.clear();
+        boss->Actions = {action};
+        boss->ActionIndex = 0;
+        boss->CurrentAction = action;
+        boss->ActionDone = false;
+        boss->Frame = 0;
+        boss->FrameTimer = 0.0f;
+        boss->RepeatCount = 0;
+        constexpr int horizon = 600;
+        const std::vector<int> foreseen = chainedmaw::FireFrames(*boss, horizon);
+        std::vector<int> fired;
+        for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
+            const size_t before = MawShotsOf<FoeBullet>();
+            boss->Update(Time());
+            if (MawShotsOf<FoeBullet>() > before) fired.push_back(t);
+        }
+        EXPECT_TRUE(boss->ActionDone) << action;
+        EXPECT_FALSE(fired.empty()) << action;
+        EXPECT_EQ(foreseen, fired) << action;
+    }
 }
 
 TEST_F(ChainedMawTest, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeTheProps) {

@@ -20,6 +20,7 @@
 #include "player/GateBossBomb.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "shell/GateBossFight.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -120,6 +121,36 @@ TEST_F(GateBossTest, ThrowEntryLobsFourBombsInItsOrder) {
         EXPECT_EQ(MainGame::ThrownObjects[i]->Velocity, expected[i]) << i;
     }
     EXPECT_FALSE(boss->SecondPass);
+}
+
+// The playthrough's plan against it foresees its body and its bombs from its own tuning: from a walk
+// to the wall through both throw passes, each frame's centre and each bomb's frame, place and speed are
+// what the boss then does.
+TEST_F(GateBossTest, ItsFightForeseesItsWalkAndItsThrowsAsItMakesThem) {
+    constexpr int frames = 320;  // the walk to the wall and the four throws
+    boss->Actions = {GateBoss::Walk, GateBoss::FirstThrow, GateBoss::Missiles};
+    boss->ActionIndex = 0;
+    boss->CurrentAction = GateBoss::Walk;
+    boss->Facing = 1;
+    const gateboss::Foreseen ahead = gateboss::Foresee(*boss, level->Collision, frames);
+    std::vector<gateboss::Foreseen::Throw> thrown;
+    for (int t = 1; t <= frames; ++t) {
+        const size_t before = MainGame::ThrownObjects.size();
+        boss->Update(Time());
+        if (MainGame::ThrownObjects.size() > before) {
+            const auto& bomb = *MainGame::ThrownObjects.back();
+            thrown.push_back({t, bomb.Position, bomb.Velocity});
+        }
+        ASSERT_NEAR(boss->Position.X, ahead.Centre[static_cast<size_t>(t)].X, 0.01f) << t;
+        ASSERT_NEAR(boss->Position.Y, ahead.Centre[static_cast<size_t>(t)].Y, 0.01f) << t;
+    }
+    ASSERT_EQ(thrown.size(), 4u);
+    ASSERT_EQ(ahead.Throws.size(), thrown.size());
+    for (size_t i = 0; i < thrown.size(); ++i) {
+        EXPECT_EQ(ahead.Throws[i].Frame, thrown[i].Frame) << i;
+        EXPECT_EQ(ahead.Throws[i].At, thrown[i].At) << i;
+        EXPECT_EQ(ahead.Throws[i].V, thrown[i].V) << i;
+    }
 }
 
 TEST_F(GateBossTest, WalkTurnsAtTheWallAndAWallAheadEndsItAtOnce) {
