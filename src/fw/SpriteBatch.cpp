@@ -231,6 +231,7 @@ bool SpriteBatch::ColourWritesNothing(Color color) const {
         case BlendState::AddLight:
             return color.A == 0;
         case BlendState::AddColour:
+        case BlendState::AddColourTwice:
             return black;
         case BlendState::Opaque:
             break;
@@ -293,7 +294,11 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     Sprite s;
     s.Texture = texture;
     s.Depth = depth;
-    s.Unblended = rotation == 0.0f && color.A == 255 && OpaqueSendsUnblended() && texture->IsOpaque(source);
+    // Point-sampled with clamping, a source reaching past the texture's edge reads its edge texels:
+    // only the part inside the texture is ever read.
+    const Rectangle read = Rectangle::Intersect(source, Rectangle(0, 0, texture->Width(), texture->Height()));
+    s.Unblended = rotation == 0.0f && color.A == 255 && OpaqueSendsUnblended() && !texture->IsPlaceholder() &&
+                  texture->IsOpaque(read);
     float u0 = static_cast<float>(source.X) / static_cast<float>(texture->GlWidth());
     float v0 = static_cast<float>(source.Y) / static_cast<float>(texture->GlHeight());
     float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture->GlWidth());
@@ -506,6 +511,30 @@ int SpriteBatch::StreamVertices(size_t start, size_t count) {
     return base;
 }
 
+bool SpriteBatch::ReplacesViewport(const Sprite& s, const Viewport& viewport) const {
+    const bool plainOpaque =
+        blend_ == BlendState::Opaque && effect_ == nullptr && !activeEffect_ && !s.Texture->IsPlaceholder();
+    if (!s.Unblended && !plainOpaque) return false;
+    // An upright rectangle (no turn in the sprite or the transform) whose box holds the viewport.
+    const VertexData* c = s.Corners;
+    if (c[0].X != c[2].X || c[1].X != c[3].X || c[0].Y != c[1].Y || c[2].Y != c[3].Y) return false;
+    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
+    const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
+    const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
+    return std::min(a.X, b.X) <= 0.0f && std::min(a.Y, b.Y) <= 0.0f &&
+           std::max(a.X, b.X) >= static_cast<float>(viewport.Width) &&
+           std::max(a.Y, b.Y) >= static_cast<float>(viewport.Height);
+}
+
+void SpriteBatch::DropCovered() {
+    const Viewport viewport = device_->GetViewport();
+    for (size_t k = order_.size(); k-- > 1;)
+        if (ReplacesViewport(queue_[order_[k]], viewport)) {
+            order_.erase(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k));
+            return;
+        }
+}
+
 namespace {
 
 template <class Box>
@@ -592,7 +621,7 @@ void SpriteBatch::SendLayersByTexture() {
     std::vector<GroupRun>& runs = groupRuns_;
     std::vector<uint32_t>& next = groupNext_;
     runs.clear();
-    next.assign(count, UINT32_MAX);
+    next.assign(queue_.size(), UINT32_MAX);  // by queue index: the sending order may leave some out
     const int layers = *std::max_element(groupLayers_.begin(), groupLayers_.end()) + 1;
     // Each layer's runs are contiguous in `runs`: its first run is at layerStart[layer].
     std::vector<uint32_t>& layerStart = groupLayerStart_;
@@ -663,6 +692,7 @@ void SpriteBatch::Flush() {
         default:
             break;
     }
+    DropCovered();
     GroupByTexture();
 
     device_->PrepareDraw();
@@ -695,6 +725,7 @@ void SpriteBatch::Flush() {
             glDisable(GL_BLEND);
             break;
         case BlendState::AddColour:
+        case BlendState::AddColourTwice:
             glEnable(GL_BLEND);
             glBlendEquation(GL_FUNC_ADD);
             glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
@@ -721,10 +752,17 @@ void SpriteBatch::Flush() {
     } else if (effect_ != nullptr) {
         usingEffect = effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler, samplers_);
     }
-    if (!usingEffect) {
-        glUseProgram(device_->SpriteProgram());
-        glUniformMatrix4fv(glGetUniformLocation(device_->SpriteProgram(), "uMatrix"), 1, GL_FALSE, &matrix.M[0][0]);
-    }
+    // Without an effect, a texture of opaque white texels gives the vertex colour alone: its sprites
+    // are sent without reading it.
+    const bool doubled = blend_ == BlendState::AddColourTwice;
+    const unsigned textured = doubled ? device_->DoubledSpriteProgram() : device_->SpriteProgram();
+    const unsigned plainWhite = doubled ? textured : device_->ColourProgram();
+    if (!usingEffect)
+        for (const unsigned program : {plainWhite, textured}) {
+            glUseProgram(program);
+            glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix.M[0][0]);
+        }
+    unsigned usedProgram = textured;
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -747,6 +785,11 @@ void SpriteBatch::Flush() {
                     glDisable(GL_BLEND);
                 else
                     glEnable(GL_BLEND);
+            }
+            if (const unsigned program = texture->IsPlainWhite() ? plainWhite : textured;
+                !usingEffect && program != usedProgram) {
+                glUseProgram(program);
+                usedProgram = program;
             }
             glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
             glBindSampler(0, texture->IsPlaceholder() ? wrapSampler : sampler);

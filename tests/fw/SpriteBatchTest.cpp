@@ -791,4 +791,101 @@ TEST_F(SpriteBatchGl, TexturesTakingTurnsShareCallsWhereNothingOverlaps) {
     }
 }
 
+// Doubled in one draw, the glow layer adds what two AddColour draws of it add, clamped alike.
+TEST_F(SpriteBatchGl, AddColourTwiceAddsWhatTwoAdditionsAdd) {
+    auto texels = fw::Texture2D::FromPixels(
+        "doubled", 4, 1, {Color(0, 0, 0, 255), Color(60, 100, 127, 20), Color(128, 200, 255, 0), Color(1, 2, 3, 4)});
+    SpriteBatch batch(device);
+    for (const Color under :
+         {Color(0, 0, 0, 255), Color(100, 30, 200, 90), Color(255, 255, 255, 255), Color(7, 130, 1, 0)}) {
+        SCOPED_TRACE(static_cast<int>(under.PackedRGBA()));
+        const auto draw = [&](BlendState blend, int times) {
+            device->Clear(under);
+            batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp);
+            for (int i = 0; i < times; ++i) batch.Draw(texels, Rectangle(0, 0, 16, 16), Color::White());
+            batch.End();
+            return target->GetData();
+        };
+        EXPECT_EQ(draw(BlendState::AddColourTwice, 1), draw(BlendState::AddColour, 2));
+    }
+}
+
+// A texture of opaque white texels is not read: its sprites show their colour, exactly as a white
+// texel of another texture gives it, under every blend.
+TEST_F(SpriteBatchGl, PlainWhiteTexturesGiveThePictureOfAWhiteTexel) {
+    auto plain = fw::Texture2D::FromPixels("plain white", 4, 4, std::vector<Color>(16, Color::White()));
+    auto sheet = fw::Texture2D::FromPixels("white texel", 2, 1, {Color::White(), Color(90, 90, 90, 255)});
+    ASSERT_TRUE(plain->IsPlainWhite());
+    ASSERT_FALSE(sheet->IsPlainWhite());
+    SpriteBatch batch(device);
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, BlendState blend, Color colour) {
+        device->Clear(Color(20, 40, 60, 255));
+        batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp);
+        batch.Draw(texture, Rectangle(1, 2, 13, 11), Rectangle(0, 0, 1, 1), colour);
+        batch.End();
+        return target->GetData();
+    };
+    for (BlendState blend :
+         {BlendState::AlphaBlend, BlendState::Additive, BlendState::NonPremultiplied, BlendState::Opaque,
+          BlendState::AddColour, BlendState::AddLight, BlendState::AddColourTwice})
+        for (Color colour : {Color(10, 20, 30, 40), Color(255, 128, 0, 200), Color(3, 3, 3, 3), Color::White()}) {
+            SCOPED_TRACE(static_cast<int>(blend) * 1000 + colour.A);
+            EXPECT_EQ(draw(plain, blend, colour), draw(sheet, blend, colour));
+        }
+}
+
+// A sprite that replaces every pixel of the viewport (opaque texels in an opaque colour, or any
+// under Opaque) hides what the batch sent before it: that is not sent, and the picture is the one
+// of sending everything. A source reaching past an opaque texture's edge reads its edge texels,
+// which are opaque too.
+TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
+    std::vector<Color> pixels(64);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color(static_cast<uint8_t>(30 * (i % 8)), static_cast<uint8_t>(20 * (i / 8)), 90, 255);
+    auto cover = fw::Texture2D::FromPixels("cover", 8, 8, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, 8, 8, "cover reference");
+    reference->SetData(pixels);
+    auto under = fw::Texture2D::FromPixels("under cover", 1, 1, {Color::Red()});
+    struct Case {
+        const char* Name;
+        Rectangle At;
+        Rectangle Source;
+        Color Colour;
+        BlendState Blend;
+        int Draws;
+    } cases[] = {
+        {"exactly the viewport", {0, 0, 16, 16}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 2},
+        {"past the texture's edge", {-2, -2, 20, 20}, {0, 0, 10, 10}, Color::White(), BlendState::AlphaBlend, 2},
+        {"one row short", {0, 0, 16, 15}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 3},
+        {"see-through colour", {0, 0, 16, 16}, {0, 0, 8, 8}, Color(200, 200, 200, 200), BlendState::AlphaBlend, 3},
+        {"opaque blend", {0, 0, 16, 16}, {0, 0, 8, 8}, Color(200, 200, 200, 200), BlendState::Opaque, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int draws = 0;
+        // A batch of its own for each picture, so that its stores hold only this picture's sprites.
+        const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture) {
+            SpriteBatch batch(device);
+            device->BeginFrame();
+            device->Clear(Color(20, 40, 60, 255));
+            batch.Begin(SpriteSortMode::FrontToBack, c.Blend, fw::SamplerState::PointClamp);
+            const auto at = [&](const std::shared_ptr<fw::Texture2D>& t, const Rectangle& where,
+                                const std::optional<Rectangle>& source, Color colour, float depth) {
+                batch.Draw(t, where, source, colour, 0.0f, Vector2(), SpriteEffects::None, depth);
+            };
+            at(texture, c.At, c.Source, c.Colour, 0.5f);
+            at(under, Rectangle(3, 3, 9, 9), std::nullopt, Color::White(), 0.1f);
+            // Over the cover, apart from each other: still sent, in one call.
+            at(under, Rectangle(6, 6, 2, 2), std::nullopt, Color::White(), 0.9f);
+            at(under, Rectangle(12, 12, 2, 2), std::nullopt, Color::White(), 0.9f);
+            batch.End();
+            draws = batch.DrawCount();
+            return target->GetData();
+        };
+        const std::vector<Color> sentWhole = draw(reference);
+        EXPECT_EQ(draw(cover), sentWhole);
+        EXPECT_EQ(draws, c.Draws);
+    }
+}
+
 }  // namespace
