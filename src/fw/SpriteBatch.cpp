@@ -535,6 +535,132 @@ void SpriteBatch::DropCovered() {
         }
 }
 
+// Which cells of the viewport (CellPixels square) opaque sprites already sent over, sprite by
+// sprite from the last: a cell counts once every one of its pixels is written. Cells beyond the
+// viewport count as covered, since nothing is drawn there.
+struct SpriteBatch::CoverGrid {
+    static constexpr int CellPixels = 16;
+    int Columns = 0, Rows = 0;
+    std::vector<char> Covered;
+    bool At(int column, int row) const {
+        return column < 0 || row < 0 || column >= Columns || row >= Rows ||
+               Covered[static_cast<size_t>(row * Columns + column)] != 0;
+    }
+    // Every cell of columns [c0, c1] and rows [r0, r1] covered.
+    bool All(int c0, int c1, int r0, int r1) const {
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                if (!At(c, r)) return false;
+        return true;
+    }
+    void Mark(float left, float top, float right, float bottom) {
+        const int c0 = static_cast<int>(std::ceil(left / CellPixels)),
+                  r0 = static_cast<int>(std::ceil(top / CellPixels));
+        const int c1 = static_cast<int>(std::floor(right / CellPixels)) - 1;
+        const int r1 = static_cast<int>(std::floor(bottom / CellPixels)) - 1;
+        for (int r = std::max(r0, 0); r <= std::min(r1, Rows - 1); ++r)
+            for (int c = std::max(c0, 0); c <= std::min(c1, Columns - 1); ++c)
+                Covered[static_cast<size_t>(r * Columns + c)] = 1;
+    }
+};
+
+namespace {
+
+// Sprites smaller than this many pixels are not worth the look.
+constexpr float SmallestCutPixels = 64.0f * 64.0f;
+
+}  // namespace
+
+void SpriteBatch::CutHiddenEdges() {
+    if (sampler_ != SamplerState::PointClamp || transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f ||
+        order_.size() < 2)
+        return;
+    const Viewport viewport = device_->GetViewport();
+    CoverGrid grid;
+    grid.Columns = (viewport.Width + CoverGrid::CellPixels - 1) / CoverGrid::CellPixels;
+    grid.Rows = (viewport.Height + CoverGrid::CellPixels - 1) / CoverGrid::CellPixels;
+    grid.Covered.assign(static_cast<size_t>(grid.Columns) * static_cast<size_t>(grid.Rows), 0);
+    for (size_t k = order_.size(); k-- > 0;) {
+        Sprite& s = queue_[order_[k]];
+        const Vector2 a = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
+        const Vector2 b = Transform(Vector2(s.Corners[3].X, s.Corners[3].Y), transform_);
+        const bool upright = s.Corners[0].X == s.Corners[2].X && s.Corners[1].X == s.Corners[3].X &&
+                             s.Corners[0].Y == s.Corners[1].Y && s.Corners[2].Y == s.Corners[3].Y;
+        if (!upright) continue;
+        const bool shows = (b.X - a.X) * (b.Y - a.Y) < SmallestCutPixels || CutEdges(s, grid);
+        if (s.Unblended && b.X > a.X && b.Y > a.Y) grid.Mark(a.X, a.Y, b.X, b.Y);
+        if (!shows) order_[k] = UINT32_MAX;
+    }
+    std::erase(order_, UINT32_MAX);
+}
+
+bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
+    VertexData* c = s.Corners;
+    // Only an unmirrored sprite kept inside its source, drawn left to right and top to bottom.
+    if (c[0].SourceRight == NoSourceClamp || c[1].U <= c[0].U || c[2].V <= c[0].V || c[1].X <= c[0].X ||
+        c[2].Y <= c[0].Y || transform_.M[0][0] <= 0.0f || transform_.M[1][1] <= 0.0f)
+        return true;
+    const int texelsX = c[0].SourceRight - c[0].SourceLeft, texelsY = c[0].SourceBottom - c[0].SourceTop;
+    if (texelsX <= 0 || texelsY <= 0) return true;
+    const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
+    const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
+    const float texelW = (b.X - a.X) / static_cast<float>(texelsX), texelH = (b.Y - a.Y) / static_cast<float>(texelsY);
+    constexpr float cell = CoverGrid::CellPixels;
+    const auto cellOf = [](float at) { return static_cast<int>(std::floor(at / cell)); };
+    const int r0 = cellOf(a.Y), r1 = cellOf(std::nextafter(b.Y, a.Y));
+    const int c0 = cellOf(a.X), c1 = cellOf(std::nextafter(b.X, a.X));
+    // Whole covered columns of cells from each side, then the texels that lie wholly within them.
+    int left = c0, right = c1;
+    while (left <= c1 && grid.All(left, left, r0, r1)) ++left;
+    if (left > c1) return false;
+    while (right > left && grid.All(right, right, r0, r1)) --right;
+    // Only where every texel edge keeps clear of pixel centres (whole pixels a texel, the corner off
+    // a centre) do the kept pixels read the texels they did, whatever the rounding of moved corners.
+    const auto clearOfCentres = [](float at) { return std::abs(at - std::floor(at) - 0.5f) > 1.0f / 64.0f; };
+    if (texelW != std::floor(texelW) || texelH != std::floor(texelH) || !clearOfCentres(a.X) || !clearOfCentres(a.Y))
+        return true;
+    const auto texels = [](float pixels, float perTexel, int most) {
+        return std::clamp(static_cast<int>(std::floor(pixels / perTexel)), 0, most);
+    };
+    const int cutLeft = texels(static_cast<float>(left) * cell - a.X, texelW, texelsX - 1);
+    const int cutRight = texels(b.X - static_cast<float>(right + 1) * cell, texelW, texelsX - 1 - cutLeft);
+    // Then whole covered rows over the columns left.
+    const int cl = cellOf(a.X + static_cast<float>(cutLeft) * texelW);
+    const int cr = cellOf(std::nextafter(b.X - static_cast<float>(cutRight) * texelW, a.X));
+    int top = r0, bottom = r1;
+    while (top <= r1 && grid.All(cl, cr, top, top)) ++top;
+    if (top > r1) return false;
+    while (bottom > top && grid.All(cl, cr, bottom, bottom)) --bottom;
+    const int cutTop = texels(static_cast<float>(top) * cell - a.Y, texelH, texelsY - 1);
+    const int cutBottom = texels(b.Y - static_cast<float>(bottom + 1) * cell, texelH, texelsY - 1 - cutTop);
+    if (cutLeft + cutRight + cutTop + cutBottom == 0) return true;
+    // The kept texels where they were: corners moved by whole texels (in the batch's units), the
+    // texture coordinates and the source clamp to the kept source.
+    const Texture2D& t = *s.Texture;
+    const float unitX = (c[1].X - c[0].X) / static_cast<float>(texelsX);
+    const float unitY = (c[2].Y - c[0].Y) / static_cast<float>(texelsY);
+    const int sl = c[0].SourceLeft + cutLeft, sr = c[0].SourceRight - cutRight;
+    const int st = c[0].SourceTop + cutTop, sb = c[0].SourceBottom - cutBottom;
+    const float x0 = c[0].X + static_cast<float>(cutLeft) * unitX, x1 = c[1].X - static_cast<float>(cutRight) * unitX;
+    const float y0 = c[0].Y + static_cast<float>(cutTop) * unitY, y1 = c[2].Y - static_cast<float>(cutBottom) * unitY;
+    const float u0 = static_cast<float>(sl) / static_cast<float>(t.GlWidth());
+    const float u1 = static_cast<float>(sr) / static_cast<float>(t.GlWidth());
+    const float v0 = static_cast<float>(st) / static_cast<float>(t.GlHeight());
+    const float v1 = static_cast<float>(sb) / static_cast<float>(t.GlHeight());
+    const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1}, us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        c[i].X = xs[i];
+        c[i].Y = ys[i];
+        c[i].U = us[i];
+        c[i].V = vs[i];
+        c[i].SourceLeft = static_cast<uint16_t>(sl);
+        c[i].SourceRight = static_cast<uint16_t>(sr);
+        c[i].SourceTop = static_cast<uint16_t>(st);
+        c[i].SourceBottom = static_cast<uint16_t>(sb);
+    }
+    return true;
+}
+
 namespace {
 
 template <class Box>
@@ -693,6 +819,7 @@ void SpriteBatch::Flush() {
             break;
     }
     DropCovered();
+    CutHiddenEdges();
     GroupByTexture();
 
     device_->PrepareDraw();

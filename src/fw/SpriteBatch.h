@@ -186,6 +186,12 @@ private:
     // left out of the sending order.
     void DropCovered();
     bool ReplacesViewport(const Sprite& s, const Viewport& viewport) const;
+    // Large sprites lose the whole texel rows and columns along their edges that later opaque
+    // sprites of the batch (or the viewport's edge) hide; one hidden whole is left out.
+    void CutHiddenEdges();
+    struct CoverGrid;
+    // False when nothing of the sprite shows.
+    bool CutEdges(Sprite& s, const CoverGrid& grid) const;
     void GroupByTexture();
     struct QuadBox;
     void LayerSprites(const QuadBox& all);

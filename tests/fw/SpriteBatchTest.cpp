@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
@@ -886,6 +887,58 @@ TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
         EXPECT_EQ(draw(cover), sentWhole);
         EXPECT_EQ(draws, c.Draws);
     }
+}
+
+// Sprites drawn before opaque ones lose the texel rows and columns those (or the viewport's edges)
+// hide along their edges, and a sprite wholly hidden is not sent: fewer fragments are shaded, and the
+// picture is the one of sending everything, also where the view is shifted by parts of a pixel.
+TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
+    constexpr int view = 96;
+    std::vector<Color> pixels(16 * 16);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), 200, i % 3 == 0 ? 128 : 255);
+    auto sheet = fw::Texture2D::FromPixels("edges sheet", 16, 16, pixels);
+    auto wall = fw::Texture2D::FromPixels("edges wall", 1, 1, {Color(10, 200, 30, 255)});
+    auto sentWhole = std::make_shared<fw::RenderTarget2D>(*device, 1, 1, "edges wall reference");
+    sentWhole->SetData({Color(10, 200, 30, 255)});
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "edges canvas");
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    for (const float shift : {0.0f, 0.25f, 0.5f, 3.0f}) {
+        SCOPED_TRACE(shift);
+        const auto draw = [&](const std::shared_ptr<fw::Texture2D>& walls, GLuint64& shaded) {
+            device->SetRenderTarget(canvas);
+            device->Clear(Color(20, 40, 60, 255));
+            SpriteBatch batch(device);
+            batch.Begin(SpriteSortMode::FrontToBack, BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                        fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
+                        Matrix::CreateTranslation(shift, shift));
+            const auto at = [&](const std::shared_ptr<fw::Texture2D>& t, Vector2 where, float scale, float depth) {
+                batch.Draw(t, where, std::nullopt, Color::White(), 0.0f, Vector2(), scale, SpriteEffects::None, depth);
+            };
+            at(sheet, Vector2(-8.0f, -8.0f), 5.0f, 0.1f);   // past the viewport's top and left
+            at(sheet, Vector2(-10.0f, 64.0f), 8.0f, 0.2f);  // wholly under the bottom wall
+            batch.Draw(walls, Rectangle(-4, -4, 30, 110), std::nullopt, Color::White(), 0.0f, Vector2(),
+                       SpriteEffects::None, 0.5f);
+            batch.Draw(walls, Rectangle(-20, 58, 140, 60), std::nullopt, Color::White(), 0.0f, Vector2(),
+                       SpriteEffects::None, 0.5f);
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+            batch.End();
+            glEndQuery(GL_SAMPLES_PASSED);
+            glGetQueryObjectui64v(query, GL_QUERY_RESULT, &shaded);
+            return canvas->GetData();
+        };
+        GLuint64 whole = 0, cut = 0;
+        const std::vector<Color> expected = draw(sentWhole, whole);
+        EXPECT_EQ(draw(wall, cut), expected);
+        if (shift != 0.5f) {
+            EXPECT_LT(cut, whole);
+        } else {
+            EXPECT_LE(cut, whole);  // texel edges on pixel centres: only the hidden sprite is left out
+        }
+    }
+    glDeleteQueries(1, &query);
+    device->SetRenderTarget(target);
 }
 
 }  // namespace
