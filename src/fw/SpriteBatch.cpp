@@ -820,6 +820,13 @@ void SpriteBatch::Flush() {
     }
     DropCovered();
     CutHiddenEdges();
+    if (order_.empty()) {
+        // Nothing of it shows (all beyond the viewport, say).
+        device_->PrepareDraw();
+        queue_.clear();
+        retained_.clear();
+        return;
+    }
     GroupByTexture();
 
     device_->PrepareDraw();
@@ -880,16 +887,25 @@ void SpriteBatch::Flush() {
         usingEffect = effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler, samplers_);
     }
     // Without an effect, a texture of opaque white texels gives the vertex colour alone: its sprites
-    // are sent without reading it.
+    // are sent without reading it. A program is bound (and given the matrix) only once a run needs it.
     const bool doubled = blend_ == BlendState::AddColourTwice;
     const unsigned textured = doubled ? device_->DoubledSpriteProgram() : device_->SpriteProgram();
     const unsigned plainWhite = doubled ? textured : device_->ColourProgram();
-    if (!usingEffect)
-        for (const unsigned program : {plainWhite, textured}) {
-            glUseProgram(program);
+    unsigned usedProgram = 0;
+    bool plainWhiteReady = plainWhite == textured;
+    const auto use = [&](unsigned program) {
+        if (usingEffect || program == usedProgram) return;
+        glUseProgram(program);
+        usedProgram = program;
+        if (program == textured || !plainWhiteReady) {
             glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix.M[0][0]);
+            if (program == plainWhite) plainWhiteReady = true;
         }
-    unsigned usedProgram = textured;
+    };
+    const bool anyPlainWhite = !usingEffect && std::any_of(order_.begin(), order_.end(), [&](uint32_t at) {
+        return queue_[at].Texture->IsPlainWhite();
+    });
+    use(anyPlainWhite && queue_[order_.front()].Texture->IsPlainWhite() ? plainWhite : textured);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -913,11 +929,7 @@ void SpriteBatch::Flush() {
                 else
                     glEnable(GL_BLEND);
             }
-            if (const unsigned program = texture->IsPlainWhite() ? plainWhite : textured;
-                !usingEffect && program != usedProgram) {
-                glUseProgram(program);
-                usedProgram = program;
-            }
+            if (anyPlainWhite) use(texture->IsPlainWhite() ? plainWhite : textured);
             glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
             glBindSampler(0, texture->IsPlaceholder() ? wrapSampler : sampler);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,

@@ -941,4 +941,19 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
     device->SetRenderTarget(target);
 }
 
+// Large sprites wholly beyond the viewport are not sent at all.
+TEST_F(SpriteBatchGl, LargeSpritesBeyondTheViewportSendNothing) {
+    auto sheet = fw::Texture2D::FromPixels("beyond sheet", 4, 4, std::vector<Color>(16, Color(90, 20, 40, 255)));
+    SpriteBatch batch(device);
+    device->BeginFrame();
+    device->Clear(Color::Blue());
+    batch.Begin(SpriteSortMode::FrontToBack, BlendState::AlphaBlend, fw::SamplerState::PointClamp);
+    batch.Draw(sheet, Rectangle(20, 0, 80, 80), Color::White());
+    batch.Draw(sheet, Rectangle(-90, -90, 80, 80), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.SpriteCount(), 2);
+    EXPECT_EQ(batch.DrawCount(), 0);
+    EXPECT_EQ(Pixel(15, 15), Color::Blue());
+}
+
 }  // namespace
