@@ -238,14 +238,26 @@ BENCHMARK(BM_FullScreenPass)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 constexpr double ScreenPixels = 1280.0 * 720.0;
 
+// A whole number from the environment, or the fallback where it is unset or not a positive number.
+int PositiveFromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    const int parsed = value != nullptr ? std::atoi(value) : 0;
+    return parsed > 0 ? parsed : fallback;
+}
+
 // With EMBER_BENCH_PICTURES naming a folder, a few measured frames of each scene are kept there as
-// PNGs (after their timing), so that two builds' pictures can be compared frame for frame.
+// PNGs (after their timing), so that two builds' pictures can be compared frame for frame: every
+// 25th of the opening 150 frames, or every EMBER_BENCH_PICTURE_EVERY-th until frame
+// EMBER_BENCH_PICTURES_UNTIL.
 void KeepPicture(const std::string& scene, fw::GraphicsDevice& device, int frame) {
     // The opening frames, where a scene plays the same from run to run.
-    constexpr int PictureEvery = 25;
-    constexpr int PicturesUntil = 150;
+    constexpr int DefaultPictureEvery = 25;
+    constexpr int DefaultPicturesUntil = 150;
     const char* folder = std::getenv("EMBER_BENCH_PICTURES");
-    if (folder == nullptr || *folder == 0 || frame % PictureEvery != PictureEvery - 1 || frame > PicturesUntil) return;
+    if (folder == nullptr || *folder == 0) return;
+    const int every = PositiveFromEnvironment("EMBER_BENCH_PICTURE_EVERY", DefaultPictureEvery);
+    const int until = PositiveFromEnvironment("EMBER_BENCH_PICTURES_UNTIL", DefaultPicturesUntil);
+    if (frame % every != every - 1 || frame > until) return;
     device.SaveBackBufferPng(std::string(folder) + "/" + scene + "_" + std::to_string(frame) + ".png");
 }
 

@@ -63,8 +63,13 @@ void main() {
 )";
 }
 
-const char* GlShader::SpriteFragmentSource() {
-    return R"(#version 330 core
+namespace {
+namespace gl_shader {
+
+// The plain sprite fragment shader, its output the texel times the vertex colour times `scale`
+// (empty for none).
+std::string SpriteFragment(const std::string& scale) {
+    return std::string(R"(#version 330 core
 uniform sampler2D Texture;
 in vec2 vTexCoord;
 in vec4 vColor;
@@ -80,7 +85,29 @@ void main() {
         vec2 size = vec2(textureSize(Texture, 0));
         uv = clamp(uv, (vSource.xy + 0.5) / size, (vSource.zw - 0.5) / size);
     }
-    FragColor = texture(Texture, uv) * vColor;
+    FragColor = texture(Texture, uv) * vColor)") +
+           scale + ";\n}\n";
+}
+
+}  // namespace gl_shader
+}  // namespace
+
+const char* GlShader::SpriteFragmentSource() {
+    static const std::string source = gl_shader::SpriteFragment("");
+    return source.c_str();
+}
+
+const char* GlShader::DoubledSpriteFragmentSource() {
+    static const std::string source = gl_shader::SpriteFragment(" * 2.0");
+    return source.c_str();
+}
+
+const char* GlShader::ColourFragmentSource() {
+    return R"(#version 330 core
+in vec4 vColor;
+out vec4 FragColor;
+void main() {
+    FragColor = vColor;
 }
 )";
 }

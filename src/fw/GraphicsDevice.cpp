@@ -48,10 +48,9 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
         throw std::runtime_error("the graphics device needs the window's OpenGL context on this thread");
     generation_ = GlThread::Generation();
     std::string log;
-    spriteProgram_ = GlShader::Link(GlShader::SpriteVertexSource(), GlShader::SpriteFragmentSource(), log);
-    if (spriteProgram_ == 0) throw std::runtime_error("the sprite shader does not compile: " + log);
-    glUseProgram(spriteProgram_);
-    glUniform1i(glGetUniformLocation(spriteProgram_, "Texture"), 0);
+    spriteProgram_ = LinkSpriteProgram(GlShader::SpriteFragmentSource(), "sprite");
+    doubledSpriteProgram_ = LinkSpriteProgram(GlShader::DoubledSpriteFragmentSource(), "doubled sprite");
+    colourProgram_ = LinkSpriteProgram(GlShader::ColourFragmentSource(), "sprite colour");
     presentProgram_ = GlShader::Link(graphics_device::PresentVertexSource, graphics_device::PresentFragmentSource, log);
     if (presentProgram_ == 0) throw std::runtime_error("the present shader does not compile: " + log);
     glUseProgram(presentProgram_);
@@ -77,11 +76,22 @@ GraphicsDevice::~GraphicsDevice() {
     GlThread::Delete(GlThread::Kind::Framebuffer, backFramebuffer_, generation_);
     GlThread::Delete(GlThread::Kind::Texture, backTexture_, generation_);
     GlThread::Delete(GlThread::Kind::Program, spriteProgram_, generation_);
+    GlThread::Delete(GlThread::Kind::Program, doubledSpriteProgram_, generation_);
+    GlThread::Delete(GlThread::Kind::Program, colourProgram_, generation_);
     GlThread::Delete(GlThread::Kind::Program, presentProgram_, generation_);
     GlThread::Delete(GlThread::Kind::VertexArray, presentVao_, generation_);
 }
 
 GraphicsDevice* GraphicsDevice::Live() { return graphics_device::liveDevice; }
+
+unsigned GraphicsDevice::LinkSpriteProgram(const char* fragmentSource, const char* what) {
+    std::string log;
+    const unsigned program = GlShader::Link(GlShader::SpriteVertexSource(), fragmentSource, log);
+    if (program == 0) throw std::runtime_error(std::string("the ") + what + " shader does not compile: " + log);
+    glUseProgram(program);
+    if (const GLint texture = glGetUniformLocation(program, "Texture"); texture >= 0) glUniform1i(texture, 0);
+    return program;
+}
 
 void GraphicsDevice::CreateBackBuffer(int width, int height) {
     width = std::clamp(width, 1, 8192);

@@ -111,6 +111,9 @@ public:
 
     // Framework internals: the shared sprite program and the batch that is drawing right now.
     unsigned SpriteProgram() const { return spriteProgram_; }
+    // The sprite program with its colour doubled, and the one of the vertex colour alone.
+    unsigned DoubledSpriteProgram() const { return doubledSpriteProgram_; }
+    unsigned ColourProgram() const { return colourProgram_; }
     void BindCurrentTarget();
     // Binds the current target for drawing into it (a waiting clear happens first).
     void PrepareDraw();
@@ -124,6 +127,8 @@ public:
     static GraphicsDevice* Live();
 
 private:
+    // Linked with the shared sprite vertex shader, its texture on unit 0; throws when it does not compile.
+    static unsigned LinkSpriteProgram(const char* fragmentSource, const char* what);
     void CreateBackBuffer(int width, int height);
     void CopyBackBufferToWindow(Point windowDrawableSize);
     void FlushBatches();
@@ -148,6 +153,8 @@ private:
     Color backClearColor_;
     Point lastDrawableSize_;
     unsigned spriteProgram_ = 0;
+    unsigned doubledSpriteProgram_ = 0;
+    unsigned colourProgram_ = 0;
     unsigned presentProgram_ = 0;
     unsigned presentVao_ = 0;
     std::vector<SpriteBatch*> batches_;

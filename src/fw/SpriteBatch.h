@@ -17,13 +17,16 @@ class Effect;
 class GraphicsDevice;
 class SpriteFont;
 class Texture2D;
+struct Viewport;
 
 enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBack };
 // AlphaBlend expects premultiplied colour: (ONE, ONE_MINUS_SRC_ALPHA). Additive: (SRC_ALPHA, ONE).
 // NonPremultiplied: (SRC_ALPHA, ONE_MINUS_SRC_ALPHA). Opaque: no blending. AddColour: the source's
 // colour added as it is (ONE, ONE), the destination's alpha kept: a light layer laid over a picture.
 // AddLight: Additive in colour, the destination's alpha kept: a glow laid straight onto a picture.
-enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour, AddLight };
+// AddColourTwice: AddColour with the source's colour doubled (clamped), the picture of two AddColour
+// draws of the sprite in one (each sum clamps as the whole does); under an effect it adds once.
+enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour, AddLight, AddColourTwice };
 enum class SamplerState { PointClamp, PointWrap, LinearClamp, LinearWrap };
 // Sprites never depth-test: the layer depth only orders sprites inside a sorted batch, whatever
 // its range, so these two states are accepted and have no further effect.
@@ -179,6 +182,16 @@ private:
     // In this Begin, an unturned sprite whose texels are all opaque, drawn in an opaque colour,
     // writes exactly its texels, point-sampled.
     bool OpaqueSendsUnblended() const;
+    // A sprite that replaces every pixel of the viewport hides every one sent before it: those are
+    // left out of the sending order.
+    void DropCovered();
+    bool ReplacesViewport(const Sprite& s, const Viewport& viewport) const;
+    // Large sprites lose the whole texel rows and columns along their edges that later opaque
+    // sprites of the batch (or the viewport's edge) hide; one hidden whole is left out.
+    void CutHiddenEdges();
+    struct CoverGrid;
+    // False when nothing of the sprite shows.
+    bool CutEdges(Sprite& s, const CoverGrid& grid) const;
     void GroupByTexture();
     struct QuadBox;
     void LayerSprites(const QuadBox& all);

@@ -243,6 +243,7 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
     pixels_ = pixels;
     for (auto& bounds : visibleBounds_) bounds.clear();
     opaque_.clear();
+    plainWhite_ = -1;
     dirty_ = true;
 }
 
@@ -332,6 +333,15 @@ bool Texture2D::IsOpaque(const Rectangle& source) const {
     if (found != opaque_.end()) return found->second;
     if (opaque_.size() >= texture::MostRemembered) opaque_.clear();
     return opaque_.emplace(key, texture::ScanOpaque(pixels_, width_, source)).first->second;
+}
+
+bool Texture2D::IsPlainWhite() const {
+    if (placeholder_) return false;
+    std::lock_guard lock(mutex_);
+    if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) || pixels_.empty()) return false;
+    if (plainWhite_ < 0)
+        plainWhite_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color c) { return c == Color::White(); }) ? 1 : 0;
+    return plainWhite_ == 1;
 }
 
 unsigned Texture2D::GlTexture() const {

@@ -78,6 +78,9 @@ public:
     // targets, the placeholder), or the source is empty or reaches outside the texture.
     // Remembered per source rectangle until SetData.
     bool IsOpaque(const Rectangle& source) const;
+    // True when every texel is opaque white, so that a sprite of it shows its colour alone; false
+    // when the pixels are not known here (render targets, the placeholder). Remembered until SetData.
+    bool IsPlainWhite() const;
 
     // Framework internals, GL thread only: the GL texture name (uploaded on first call), and the size
     // of that GL texture, which differs from Width/Height only for the placeholder (whose small
@@ -102,6 +105,7 @@ private:
     std::vector<Color> pixels_;
     mutable std::unordered_map<uint64_t, Rectangle> visibleBounds_[2];  // by TexelShows, packed source
     mutable std::unordered_map<uint64_t, bool> opaque_;                 // by packed source rectangle
+    mutable int8_t plainWhite_ = -1;                                    // -1 until scanned
     mutable bool dirty_ = true;
     mutable unsigned glTexture_ = 0;
     mutable uint64_t glGeneration_ = 0;

@@ -272,19 +272,18 @@ void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState bl
 
 // What the composite adds to the level image, laid over the level drawn straight onto the back
 // buffer, one to one, only where it is not black: the glow layer's colour on the tiles where a glow
-// sprite was drawn (twice for the lit pass, which doubles it: each addition is clamped as the sum
-// would be), then for the lit pass its bloom, on the tiles the bloom reaches. Each is a plain
-// sprite draw of its image.
+// sprite was drawn (doubled for the lit pass, in one draw: the sum clamps as two additions would),
+// then for the lit pass its bloom, on the tiles the bloom reaches. Each is a plain sprite draw of
+// its image.
 void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
     const bool lit = pass == bloom::LitPass;
     const fw::Point area = picture::PictureArea(*glow, 0);
     const std::vector<fw::Rectangle> runs = bloom::TileRuns(glowBoxes_, area, bloom::GlowTile, 0);
-    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    for (int times = lit ? 2 : 1; times > 0; --times)
-        for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
+    batch.Begin(fw::SpriteSortMode::Deferred, lit ? fw::BlendState::AddColourTwice : fw::BlendState::AddColour,
+                fw::SamplerState::PointClamp, fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
     batch.End();
     if (lit) AddBloom(batch, area);
 }

@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
@@ -789,6 +790,170 @@ TEST_F(SpriteBatchGl, TexturesTakingTurnsShareCallsWhereNothingOverlaps) {
         EXPECT_EQ(Pixel(4, 5), Color::Red());
         EXPECT_EQ(Pixel(12, 12), Color::Red());
     }
+}
+
+// Doubled in one draw, the glow layer adds what two AddColour draws of it add, clamped alike.
+TEST_F(SpriteBatchGl, AddColourTwiceAddsWhatTwoAdditionsAdd) {
+    auto texels = fw::Texture2D::FromPixels(
+        "doubled", 4, 1, {Color(0, 0, 0, 255), Color(60, 100, 127, 20), Color(128, 200, 255, 0), Color(1, 2, 3, 4)});
+    SpriteBatch batch(device);
+    for (const Color under :
+         {Color(0, 0, 0, 255), Color(100, 30, 200, 90), Color(255, 255, 255, 255), Color(7, 130, 1, 0)}) {
+        SCOPED_TRACE(static_cast<int>(under.PackedRGBA()));
+        const auto draw = [&](BlendState blend, int times) {
+            device->Clear(under);
+            batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp);
+            for (int i = 0; i < times; ++i) batch.Draw(texels, Rectangle(0, 0, 16, 16), Color::White());
+            batch.End();
+            return target->GetData();
+        };
+        EXPECT_EQ(draw(BlendState::AddColourTwice, 1), draw(BlendState::AddColour, 2));
+    }
+}
+
+// A texture of opaque white texels is not read: its sprites show their colour, exactly as a white
+// texel of another texture gives it, under every blend.
+TEST_F(SpriteBatchGl, PlainWhiteTexturesGiveThePictureOfAWhiteTexel) {
+    auto plain = fw::Texture2D::FromPixels("plain white", 4, 4, std::vector<Color>(16, Color::White()));
+    auto sheet = fw::Texture2D::FromPixels("white texel", 2, 1, {Color::White(), Color(90, 90, 90, 255)});
+    ASSERT_TRUE(plain->IsPlainWhite());
+    ASSERT_FALSE(sheet->IsPlainWhite());
+    SpriteBatch batch(device);
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, BlendState blend, Color colour) {
+        device->Clear(Color(20, 40, 60, 255));
+        batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp);
+        batch.Draw(texture, Rectangle(1, 2, 13, 11), Rectangle(0, 0, 1, 1), colour);
+        batch.End();
+        return target->GetData();
+    };
+    for (BlendState blend :
+         {BlendState::AlphaBlend, BlendState::Additive, BlendState::NonPremultiplied, BlendState::Opaque,
+          BlendState::AddColour, BlendState::AddLight, BlendState::AddColourTwice})
+        for (Color colour : {Color(10, 20, 30, 40), Color(255, 128, 0, 200), Color(3, 3, 3, 3), Color::White()}) {
+            SCOPED_TRACE(static_cast<int>(blend) * 1000 + colour.A);
+            EXPECT_EQ(draw(plain, blend, colour), draw(sheet, blend, colour));
+        }
+}
+
+// A sprite that replaces every pixel of the viewport (opaque texels in an opaque colour, or any
+// under Opaque) hides what the batch sent before it: that is not sent, and the picture is the one
+// of sending everything. A source reaching past an opaque texture's edge reads its edge texels,
+// which are opaque too.
+TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
+    std::vector<Color> pixels(64);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color(static_cast<uint8_t>(30 * (i % 8)), static_cast<uint8_t>(20 * (i / 8)), 90, 255);
+    auto cover = fw::Texture2D::FromPixels("cover", 8, 8, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, 8, 8, "cover reference");
+    reference->SetData(pixels);
+    auto under = fw::Texture2D::FromPixels("under cover", 1, 1, {Color::Red()});
+    struct Case {
+        const char* Name;
+        Rectangle At;
+        Rectangle Source;
+        Color Colour;
+        BlendState Blend;
+        int Draws;
+    } cases[] = {
+        {"exactly the viewport", {0, 0, 16, 16}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 2},
+        {"past the texture's edge", {-2, -2, 20, 20}, {0, 0, 10, 10}, Color::White(), BlendState::AlphaBlend, 2},
+        {"one row short", {0, 0, 16, 15}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 3},
+        {"see-through colour", {0, 0, 16, 16}, {0, 0, 8, 8}, Color(200, 200, 200, 200), BlendState::AlphaBlend, 3},
+        {"opaque blend", {0, 0, 16, 16}, {0, 0, 8, 8}, Color(200, 200, 200, 200), BlendState::Opaque, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int draws = 0;
+        // A batch of its own for each picture, so that its stores hold only this picture's sprites.
+        const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture) {
+            SpriteBatch batch(device);
+            device->BeginFrame();
+            device->Clear(Color(20, 40, 60, 255));
+            batch.Begin(SpriteSortMode::FrontToBack, c.Blend, fw::SamplerState::PointClamp);
+            const auto at = [&](const std::shared_ptr<fw::Texture2D>& t, const Rectangle& where,
+                                const std::optional<Rectangle>& source, Color colour, float depth) {
+                batch.Draw(t, where, source, colour, 0.0f, Vector2(), SpriteEffects::None, depth);
+            };
+            at(texture, c.At, c.Source, c.Colour, 0.5f);
+            at(under, Rectangle(3, 3, 9, 9), std::nullopt, Color::White(), 0.1f);
+            // Over the cover, apart from each other: still sent, in one call.
+            at(under, Rectangle(6, 6, 2, 2), std::nullopt, Color::White(), 0.9f);
+            at(under, Rectangle(12, 12, 2, 2), std::nullopt, Color::White(), 0.9f);
+            batch.End();
+            draws = batch.DrawCount();
+            return target->GetData();
+        };
+        const std::vector<Color> sentWhole = draw(reference);
+        EXPECT_EQ(draw(cover), sentWhole);
+        EXPECT_EQ(draws, c.Draws);
+    }
+}
+
+// Sprites drawn before opaque ones lose the texel rows and columns those (or the viewport's edges)
+// hide along their edges, and a sprite wholly hidden is not sent: fewer fragments are shaded, and the
+// picture is the one of sending everything, also where the view is shifted by parts of a pixel.
+TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
+    constexpr int view = 96;
+    std::vector<Color> pixels(16 * 16);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), 200, i % 3 == 0 ? 128 : 255);
+    auto sheet = fw::Texture2D::FromPixels("edges sheet", 16, 16, pixels);
+    auto wall = fw::Texture2D::FromPixels("edges wall", 1, 1, {Color(10, 200, 30, 255)});
+    auto sentWhole = std::make_shared<fw::RenderTarget2D>(*device, 1, 1, "edges wall reference");
+    sentWhole->SetData({Color(10, 200, 30, 255)});
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "edges canvas");
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    for (const float shift : {0.0f, 0.25f, 0.5f, 3.0f}) {
+        SCOPED_TRACE(shift);
+        const auto draw = [&](const std::shared_ptr<fw::Texture2D>& walls, GLuint64& shaded) {
+            device->SetRenderTarget(canvas);
+            device->Clear(Color(20, 40, 60, 255));
+            SpriteBatch batch(device);
+            batch.Begin(SpriteSortMode::FrontToBack, BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                        fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
+                        Matrix::CreateTranslation(shift, shift));
+            const auto at = [&](const std::shared_ptr<fw::Texture2D>& t, Vector2 where, float scale, float depth) {
+                batch.Draw(t, where, std::nullopt, Color::White(), 0.0f, Vector2(), scale, SpriteEffects::None, depth);
+            };
+            at(sheet, Vector2(-8.0f, -8.0f), 5.0f, 0.1f);   // past the viewport's top and left
+            at(sheet, Vector2(-10.0f, 64.0f), 8.0f, 0.2f);  // wholly under the bottom wall
+            batch.Draw(walls, Rectangle(-4, -4, 30, 110), std::nullopt, Color::White(), 0.0f, Vector2(),
+                       SpriteEffects::None, 0.5f);
+            batch.Draw(walls, Rectangle(-20, 58, 140, 60), std::nullopt, Color::White(), 0.0f, Vector2(),
+                       SpriteEffects::None, 0.5f);
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+            batch.End();
+            glEndQuery(GL_SAMPLES_PASSED);
+            glGetQueryObjectui64v(query, GL_QUERY_RESULT, &shaded);
+            return canvas->GetData();
+        };
+        GLuint64 whole = 0, cut = 0;
+        const std::vector<Color> expected = draw(sentWhole, whole);
+        EXPECT_EQ(draw(wall, cut), expected);
+        if (shift != 0.5f) {
+            EXPECT_LT(cut, whole);
+        } else {
+            EXPECT_LE(cut, whole);  // texel edges on pixel centres: only the hidden sprite is left out
+        }
+    }
+    glDeleteQueries(1, &query);
+    device->SetRenderTarget(target);
+}
+
+// Large sprites wholly beyond the viewport are not sent at all.
+TEST_F(SpriteBatchGl, LargeSpritesBeyondTheViewportSendNothing) {
+    auto sheet = fw::Texture2D::FromPixels("beyond sheet", 4, 4, std::vector<Color>(16, Color(90, 20, 40, 255)));
+    SpriteBatch batch(device);
+    device->BeginFrame();
+    device->Clear(Color::Blue());
+    batch.Begin(SpriteSortMode::FrontToBack, BlendState::AlphaBlend, fw::SamplerState::PointClamp);
+    batch.Draw(sheet, Rectangle(20, 0, 80, 80), Color::White());
+    batch.Draw(sheet, Rectangle(-90, -90, 80, 80), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.SpriteCount(), 2);
+    EXPECT_EQ(batch.DrawCount(), 0);
+    EXPECT_EQ(Pixel(15, 15), Color::Blue());
 }
 
 }  // namespace
