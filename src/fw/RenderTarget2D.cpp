@@ -15,7 +15,9 @@ namespace render_target {
 
 unsigned MakeColourTexture(int width, int height) {
     if (!GlThread::IsCurrent()) throw std::logic_error("render targets are made on the GL thread");
-    std::vector<Color> transparent(static_cast<size_t>(width) * static_cast<size_t>(height));
+    // Four zero bytes a pixel, transparent black, filled at once rather than a colour at a time.
+    constexpr size_t BytesPerPixel = 4;
+    std::vector<unsigned char> transparent(static_cast<size_t>(width) * static_cast<size_t>(height) * BytesPerPixel);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

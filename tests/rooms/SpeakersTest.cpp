@@ -64,8 +64,8 @@ struct Member {
     std::vector<int> Scripts;
 };
 
-// One line a player hears, with who it hangs from: a member's index, Player or Nobody.
-constexpr int Player = -1;
+// One line a player hears, with who it hangs from: a member's index, ThePlayer or Nobody.
+constexpr int ThePlayer = -1;
 constexpr int Nobody = -2;
 struct Heard {
     int Script;  // 0 for the room's set-up
@@ -138,7 +138,7 @@ std::vector<Member> MembersOf(const Level& room) {
 }
 
 int HungFrom(const std::vector<Member>& cast, fw::Vector2 anchor, fw::Vector2 player, fw::Vector2 walkTarget) {
-    if (anchor == player || anchor == walkTarget) return Player;
+    if (anchor == player || anchor == walkTarget) return ThePlayer;
     int best = Nobody;
     float bestDistance = HangReach;
     for (size_t i = 0; i < cast.size(); ++i) {
@@ -308,7 +308,7 @@ TEST(SpeakersTest, EveryLineHangsFromWhoSpeaksIt) {
             if (h.From == Nobody)
                 report(key, Where(s, h) + " hangs from nobody (" + std::to_string(h.Anchor.X) + ", " +
                                 std::to_string(h.Anchor.Y) + ")");
-            else if (h.From == Player && h.Label != player)
+            else if (h.From == ThePlayer && h.Label != player)
                 report(key, Where(s, h) + " hangs from the player");
             else if (h.From >= 0 && h.Label == player)
                 report(key, Where(s, h) + ", the player's, hangs from " + Place(s, s.Cast[h.From]));
