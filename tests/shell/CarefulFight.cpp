@@ -20,9 +20,7 @@ Body BodyOf(const Player& p, bool jumpHeld) {
     b.MaxRun = p.MaxRunSpeed;
     return b;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 namespace body {
 float RunSpeed(float v, int way, bool running, bool onGround, float maxRun) {
     const float a = tune::RunAcceleration;
@@ -37,28 +35,13 @@ float RunSpeed(float v, int way, bool running, bool onGround, float maxRun) {
     }
     return v;
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 float Stopped(float v) { return -tune::Gravity < v && v < tune::Gravity ? 0.0f : v; }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 void Run(Body& b, int way) {
     if (way > 0) b.Facing = 1;
     if (way < 0) b.Facing = -1;
     const bool running = way != 0 && b.Invulnerable < tune::HurtRunBlockFrames;
     b.V.X = RunSpeed(b.V.X, way, running, b.OnGround, b.MaxRun);
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 void Fall(Body& b) {
     const float g = tune::Gravity;
     if (!b.OnGround) {
@@ -70,17 +53,7 @@ void Fall(Body& b) {
     if (b.PushX > 0.0f) b.PushX = std::max(0.0f, b.PushX - tune::PushDecay);
     if (b.PushX < 0.0f) b.PushX = std::min(0.0f, b.PushX + tune::PushDecay);
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 bool SolidAt(const CollisionGrid& grid, int r, int c) { return grid(r, c) == collision::Solid; }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 bool FeetOnStrip(const Body& b, float atX, float atY, const Ledge& l) {
     const OneWayRule& rule = *l.Strip;
     const float x = static_cast<float>(fw::Trunc(atX)), y = static_cast<float>(fw::Trunc(atY));
@@ -90,11 +63,6 @@ bool FeetOnStrip(const Body& b, float atX, float atY, const Ledge& l) {
     return b.V.Y > rule.RiseLimit && x + tune::HitInset < right && left < x + tune::HitInset + tune::HitWidth &&
            feetT < top + static_cast<float>(rule.StripHeight) && top < feetB;
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 void MoveVertically(Body& b, const Ground& ground, const std::vector<Ledge>& ledges) {
     const float before = b.At.Y;
     b.At.Y += b.V.Y + b.FallTerm;
@@ -131,11 +99,6 @@ void MoveVertically(Body& b, const Ground& ground, const std::vector<Ledge>& led
             }
     }
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 void LandOnStrips(Body& b, float yBefore, bool stood, const std::vector<Ledge>& ledges) {
     for (const Ledge& l : ledges) {
         if (!l.Strip) continue;
@@ -147,11 +110,6 @@ void LandOnStrips(Body& b, float yBefore, bool stood, const std::vector<Ledge>& 
         b.PushX = l.PushX;
     }
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 void MoveHorizontally(Body& b, const Ground& ground) {
     b.At.X += b.V.X + b.PushX;
     const CollisionGrid& grid = *ground.Grid;
@@ -169,11 +127,6 @@ void MoveHorizontally(Body& b, const Ground& ground) {
         }
     }
 }
-}  // namespace body
-}  // namespace game::test::careful
-
-namespace game::test::careful {
-namespace body {
 void Jump(Body& b, bool jump) {
     if (jump && !b.JumpHeld && b.Coyote > 0.0f) {
         b.V.Y = -tune::JumpSpeed;
@@ -184,9 +137,7 @@ void Jump(Body& b, bool jump) {
     b.JumpHeld = jump;
 }
 }  // namespace body
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 void Step(Body& b, Press k, const Ground& ground, int t, std::vector<Ledge>& ledges) {
     if (b.Invulnerable > 0 && --b.Invulnerable == tune::InvulnerableEndsAt) b.Invulnerable = 0;
     body::Run(b, k.Way);
@@ -205,9 +156,7 @@ void Step(Body& b, Press k, const Ground& ground, int t, std::vector<Ledge>& led
     b.Coyote = b.OnGround ? tune::CoyoteMs : b.Coyote - FrameMs;
     body::Jump(b, k.Jump);
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 bool HarmAt(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes, size_t t) {
     const Box before = path[t - 1].Hit().Grown(harm.Margin);
     const Box after = path[t].Hit().Grown(harm.Margin);
@@ -220,9 +169,7 @@ bool HarmAt(const Harm& harm, const Path& path, const std::vector<std::vector<Bo
         if (zone.Meets(ti, zone.Shot ? before : after)) return true;
     return false;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
     int first = INT_MAX;
     for (size_t t = 1; t < path.size() && first == INT_MAX; ++t)
@@ -230,9 +177,7 @@ int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::vector<
     for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
     return first;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 std::vector<Keys> EveryKeys(bool inAir) {
     static constexpr int switchFrames[] = {6, 14, 26};
     static constexpr int jumpStarts[] = {0, 6, 14};
@@ -255,18 +200,14 @@ std::vector<Keys> EveryKeys(bool inAir) {
             }
     return all;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 std::vector<std::vector<Box>> MoverBoxes(const Harm& harm, int horizon) {
     std::vector<std::vector<Box>> boxes(harm.Movers.size());
     for (size_t m = 0; m < harm.Movers.size(); ++m)
         for (int t = 1; t <= horizon; ++t) boxes[m].push_back(harm.Movers[m].At_(t));
     return boxes;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 void Foresee(const Body& now, const Keys& keys, const Ground& ground, int horizon, Path& path,
              std::vector<Ledge>& ledges) {
     Body b = now;
@@ -276,9 +217,7 @@ void Foresee(const Body& now, const Keys& keys, const Ground& ground, int horizo
         path.push_back(b);
     }
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 Choice Choose(const Body& now, const Ground& ground, const Harm& harm, const Placing& placing, int horizon) {
     const std::vector<std::vector<Box>> moverBoxes = MoverBoxes(harm, horizon);
     Choice best;
@@ -300,9 +239,7 @@ Choice Choose(const Body& now, const Ground& ground, const Harm& harm, const Pla
     }
     return best;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 int FirstDeath(const Path& path, const std::vector<Deadly>& deadly, float margin) {
     for (size_t t = 1; t < path.size(); ++t) {
         const Box hit = path[t].Hit().Grown(margin);
@@ -311,9 +248,7 @@ int FirstDeath(const Path& path, const std::vector<Deadly>& deadly, float margin
     }
     return INT_MAX;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 Choice ChooseClearOf(const std::vector<Deadly>& deadly, const Body& now, const Ground& ground, const Harm& harm,
                      const Placing& placing, int horizon, const std::function<bool(const Body& hitAt)>& hitKills) {
     const std::vector<std::vector<Box>> moverBoxes = MoverBoxes(harm, horizon);
@@ -344,18 +279,14 @@ Choice ChooseClearOf(const std::vector<Deadly>& deadly, const Body& now, const G
     }
     return best;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 void Hold(fw::Keys key, bool down) {
     if (down)
         fw::input::KeyDown(key);
     else
         fw::input::KeyUp(key);
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 bool RayMeets(fw::Vector2 from, float angle, const Box& hit) {
     static constexpr float reach = 2400.0f;  // world units: past any arena's view
     static constexpr float half = 8.0f;      // the ray's steps are 16-squares
@@ -373,23 +304,17 @@ bool RayMeets(fw::Vector2 from, float angle, const Box& hit) {
     };
     return slab(from.X, dx, b.L, b.R) && slab(from.Y, dy, b.T, b.B);
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 float AimFrom(fw::Vector2 from, fw::Vector2 corner) {
     const double dx = (fw::Trunc(corner.X) + tune::BodyHalf) - from.X;
     const double dy = from.Y - (fw::Trunc(corner.Y) + tune::BodyHalf);
     return static_cast<float>(std::atan2(dx, dy));
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 Chase ChaseOf(const ChasingBossMissile& m) {
     return Chase{m.Position, m.Heading, m.Speed, m.TurnRate, m.HomingDelay, m.SpeedCap(), m.TurnFloor()};
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 void TurnToward(Chase& c, fw::Vector2 corner) {
     static constexpr float snap = MissileShot::HomingSnapBand;
     const int dx = fw::Trunc(corner.X) + fw::Trunc(tune::BodyHalf) - fw::Trunc(c.At.X);
@@ -408,9 +333,7 @@ void TurnToward(Chase& c, fw::Vector2 corner) {
     if (c.Heading > 360.0f) c.Heading -= 360.0f;
     if (c.Heading < 0.0f) c.Heading += 360.0f;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 int ChaseMeets(Chase c, const Path& path, const CollisionGrid& grid, float margin) {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         if (--c.Delay < 1 && c.Delay > -MissileShot::FoeHomingWindow) TurnToward(c, path[i].At);
@@ -428,9 +351,7 @@ int ChaseMeets(Chase c, const Path& path, const CollisionGrid& grid, float margi
     }
     return INT_MAX;
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 void AddShotsInFlight(Harm& harm, const CollisionGrid& grid) {
     for (const auto& shot : GameState::Projectiles) {
         if (!shot || !shot->Alive || dynamic_cast<const PlayerWeaponShot*>(shot.get()) ||
@@ -449,9 +370,7 @@ void AddShotsInFlight(Harm& harm, const CollisionGrid& grid) {
         harm.Movers.push_back(m);
     }
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 std::function<int(const Path&)> Homing(fw::Vector2 from, float hw, float hh, float speed, float margin) {
     return [from, hw, hh, speed, margin](const Path& path) {
         fw::Vector2 at = from;
@@ -466,9 +385,7 @@ std::function<int(const Path&)> Homing(fw::Vector2 from, float hw, float hh, flo
         return INT_MAX;
     };
 }
-}  // namespace game::test::careful
 
-namespace game::test::careful {
 void AddFoes(Harm& harm, const std::vector<std::shared_ptr<Enemy>>& foes, const Enemy& boss, const FoeMotion& motion) {
     for (const auto& foe : foes) {
         if (!foe || !foe->Alive || foe->Health < 1 || foe.get() == &boss) continue;
