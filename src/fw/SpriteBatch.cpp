@@ -294,6 +294,12 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         }
     }
     // A veil or a glow faded out to nothing costs as much fill as a shown one: it is not sent.
+    // A frame drawn without pixels sends nothing, so its sprites need no corners: the flush only
+    // has to know that there were some.
+    if (device_ != nullptr && !device_->Rasterizing() && boundsSink_ == nullptr) {
+        queuedUnseen_ = true;
+        return;
+    }
     if (ColourWritesNothing(color) || !TrimToVisible(*texture, source, origin, size, effects)) return;
     Sprite s;
     s.Texture = texture;
@@ -793,7 +799,9 @@ void SpriteBatch::SendLayersByTexture() {
 }
 
 void SpriteBatch::Flush() {
-    if (device_ == nullptr || queue_.empty()) {
+    const bool unseen = queuedUnseen_;
+    queuedUnseen_ = false;
+    if (device_ == nullptr || (queue_.empty() && !unseen)) {
         queue_.clear();
         retained_.clear();
         return;

@@ -248,6 +248,7 @@ private:
     std::vector<DrawRecord> recorded_;
     bool recording_ = false;
     std::vector<Rectangle>* boundsSink_ = nullptr;
+    bool queuedUnseen_ = false;  // sprites of a frame without pixels were drawn since the last flush
     int drawCalls_ = 0;
     int sprites_ = 0;
 
