@@ -119,8 +119,8 @@ void CoreBoss::Update(const fw::GameTime& gameTime) {
     Recoil = Recoil > 0 ? Recoil - 2 : 0;
     StepSequencer();
     StepIdle(ms);
-    FrameTimer += static_cast<float>(ms);
-    if (CurrentAction == Cannon) FrameTimer += static_cast<float>(ms);  // the cannon runs at double pace
+    RunRowClock(FrameTimer, static_cast<float>(ms));
+    if (CurrentAction == Cannon) RunRowClock(FrameTimer, static_cast<float>(ms));  // the cannon runs at double pace
     RunAction(gameTime);
     Exhaust();
     KeepInArena();

@@ -65,6 +65,10 @@ constexpr float RecoverMs = 80.0f;
 // The landing's recovery plays its frames back down to 0 on the fighting frame's clock.
 constexpr SheetAnimation RecoverPose{.FrameMs = RecoverMs, .End = SheetEnd::Hold};
 constexpr int IdleRow = 6, IdleLastFrame = 5;
+constexpr SheetAnimation IdlePose{.FrameMs = IdleMs, .Last = IdleLastFrame};
+constexpr float ChargeStepMs = 40.0f;
+constexpr int ChargeLastFrame = 7;
+constexpr SheetAnimation ChargePose{.FrameMs = ChargeStepMs, .Last = ChargeLastFrame};
 constexpr int DustPairs = 40;
 constexpr float RewardSplitX = 640.0f;
 constexpr int RewardOffer = AcquiredItem::SpreadGun;
@@ -138,7 +142,7 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
         return;
     }
     StepSequencer();
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     KeepInArena();
     Move();
@@ -149,8 +153,8 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
 // Idling on her rest row, standing still and weightless, while the story dialogue runs.
 void HiveMother::Wait(const fw::GameTime& gameTime) {
     Row = hive::IdleRow;
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
-    if (FrameStep(hive::IdleMs) && Frame > hive::IdleLastFrame) Frame = 0;
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    StepRow(FrameTimer, Frame, hive::IdlePose);
     Enemy::Update(gameTime);
 }
 
@@ -207,9 +211,8 @@ bool HiveMother::Act(int action, const fw::GameTime&) {
 void HiveMother::ActCharge() {
     Velocity.X = static_cast<float>(Facing) * (LowHealth() ? hive::ChargeSpeedLow : hive::ChargeSpeed);
     Row = 0;
-    if (!FrameStep(40.0f)) return;
-    if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueHiveStep, Position);
-    if (Frame > 7) Frame = 0;
+    if (StepRow(FrameTimer, Frame, hive::ChargePose) && (Frame == 1 || Frame == 5))
+        GameState::PlaySound(cue::CueHiveStep, Position);
 }
 
 void HiveMother::ActTakeOff() {
@@ -307,7 +310,7 @@ void HiveMother::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (Advance(FrameTimer, Frame, hive::RecoverPose, 0.0f, true).Ended) ActionDone = true;
+    if (StepRow(FrameTimer, Frame, hive::RecoverPose, true).Ended) ActionDone = true;
 }
 
 void HiveMother::Touchdown() {

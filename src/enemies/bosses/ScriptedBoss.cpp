@@ -143,7 +143,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
         player->Scripted = true;
     }
     StepSequencer();
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     BurrowingWyrm::WriggleBody(Segments, Position);
     ShakeCamera();
