@@ -41,6 +41,9 @@ constexpr SheetAnimation HoldPose = WaitPose.WithFrameMs(GateBoss::LoopStepMs);
 constexpr SheetAnimation TauntPose = HoldPose.Between(0, GateBoss::TauntLastFrame);
 constexpr SheetAnimation IdlePose = HoldPose.Between(0, GateBoss::IdleLastFrame);
 constexpr SheetAnimation WalkPose{.FrameMs = GateBoss::WalkStepMs, .Last = WalkLastFrame};
+constexpr float MissilesStepMs = 80.0f;
+constexpr int MissilesLastFrame = 11;
+constexpr SheetAnimation MissilesPose{.FrameMs = MissilesStepMs, .Last = MissilesLastFrame};
 constexpr float MuzzleStepMs = 80.0f;
 constexpr int LastMuzzleFrame = 3;
 // The muzzle flash plays once and rests on -1, no flash.
@@ -272,7 +275,8 @@ void GateBoss::ActMissiles() {
         }
         return;
     }
-    if (!FrameStep(80.0f)) return;
+    const SheetStep step = StepRow(FrameTimer, Frame, gateboss::MissilesPose);
+    if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueGateBossVolley, Position);
     if (Frame == 9) GameState::PlaySound(cue::CueGateBossHatch, Position);
     if (Frame == 7) {
@@ -281,10 +285,7 @@ void GateBoss::ActMissiles() {
         const int count = BeamHeat < gateboss::BeamHeatFull ? random.Next(9, 15) : random.Next(6, 9);
         for (int i = 0; i < count; ++i) MissileSlots.push_back(random.Next(1, 17));
     }
-    if (Frame > 11) {
-        Frame = 0;
-        CurrentAction = Idle;
-    }
+    if (step.Ended) CurrentAction = Idle;
 }
 
 void GateBoss::LaunchMissile() {
