@@ -40,6 +40,7 @@ constexpr int JumpFrame = 2;
 constexpr int HoldFrom = 5;  // in the air past this step, it holds at HoldAt
 constexpr int HoldAt = 4;
 constexpr int LastJumpFrame = 7;
+constexpr SheetAnimation JumpSteps = ArmouredGunner::JumpPose.Between(0, LastJumpFrame);
 constexpr int LandingFrame = 6;
 constexpr float ChargeShake = 3.0f;
 constexpr float LandingShake = 5.0f;
@@ -243,14 +244,13 @@ void ArmouredGunner::StepCharging() {
 
 void ArmouredGunner::StepJumping() {
     const Player* player = GameState::PlayerInstance.get();
-    if (RowStepDue(FrameTimer, JumpPose)) {
-        ++Frame;
+    if (const SheetStep step = StepRow(FrameTimer, Frame, gunner::JumpSteps)) {
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
-        if (Frame > gunner::HoldFrom && !OnGround) Frame = gunner::HoldAt;
-        if (Frame > gunner::LastJumpFrame) {
-            Frame = 0;
+        // Still in the air, the end of the jump waits too.
+        if ((step.Ended || Frame > gunner::HoldFrom) && !OnGround)
+            Frame = gunner::HoldAt;
+        else if (step.Ended)
             State = gunner::StateKind::Dazed;
-        }
     }
     if (!player) return;
     if (player->Position.X > Position.X) {
