@@ -126,12 +126,12 @@ void Player::MoveVertically(int ms) {
         if (std::fmod(Position.X + h, tune::CellSizeF) > h) Position.X -= tune::LadderCentringStep;
     };
     if (InputState::UpHeld()) {
-        RunFrameTimer += fms;
+        RunRowClock(RunFrameTimer, fms);
         Position.Y -= tune::ClimbSpeed;
         centre();
     }
     if (InputState::DownHeld()) {
-        RunFrameTimer += fms;
+        RunRowClock(RunFrameTimer, fms);
         Position.Y += tune::ClimbSpeed;
         centre();
     }

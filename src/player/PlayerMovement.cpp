@@ -113,15 +113,13 @@ void Player::SpawnJetPuff() {
 
 void Player::StepRunAnimation(int ms) {
     const float fms = static_cast<float>(ms);
-    // The run's time counts on the ground while moving; the climb's is counted as he climbs.
+    // The run's time counts on the ground while moving; the climb adds its own as he climbs, and the
+    // row steps here on both.
     const bool running = OnGround && Velocity.X != 0.0f;
     if (!running && !Climbing) RunFrame = 0;
-    if (StepDue(FlameTimer, tune::FlameSteps, fms)) {
-        ++FlameFrame;
-        // The flame flickers: about every other step jumps to a random frame.
-        if (GameState::SharedRandom.Next(10) > 4) FlameFrame = GameState::SharedRandom.Next(tune::FlameLastFrame + 1);
-        if (FlameFrame > tune::FlameLastFrame) FlameFrame = 0;
-    }
+    // The flame flickers: about every other step jumps to a random frame.
+    if (Advance(FlameTimer, FlameFrame, tune::FlameSteps, fms) && GameState::SharedRandom.Next(10) > 4)
+        FlameFrame = GameState::SharedRandom.Next(tune::FlameLastFrame + 1);
     // A footstep on each foot's frame of the run cycle.
     if (Advance(RunFrameTimer, RunFrame, Climbing ? tune::ClimbSteps : tune::RunSteps, running ? fms : 0.0f) &&
         !Climbing && OnGround) {

@@ -163,7 +163,7 @@ inline constexpr float FlameFrameMs = 28.0f;
 inline constexpr int FlameLastFrame = 3;
 inline constexpr SheetAnimation RunSteps{.FrameMs = RunFrameMs, .Last = RunLastFrame};
 inline constexpr SheetAnimation ClimbSteps = RunSteps.WithFrameMs(ClimbFrameMs);
-inline constexpr SheetAnimation FlameSteps{.FrameMs = FlameFrameMs};  // the flame flickers by a rule of its own
+inline constexpr SheetAnimation FlameSteps{.FrameMs = FlameFrameMs, .Last = FlameLastFrame};
 inline constexpr float JetPuffMs = 15.0f;
 inline constexpr fw::Color LastLifeColour{255, 0, 0};
 

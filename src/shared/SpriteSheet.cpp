@@ -50,6 +50,11 @@ SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float 
     return {.Stepped = true, .Ended = StepFrame(frame, animation, backwards)};
 }
 
+void RunCycle(int& ms, const SheetCycle& cycle, int elapsedMs) {
+    ms += elapsedMs;
+    if (cycle.EndsAtLength ? ms >= cycle.LengthMs : ms > cycle.LengthMs) ms = 0;
+}
+
 void DrawFrame(fw::SpriteBatch& batch, const fw::Texture2D* texture, const SpriteSheet& sheet, fw::Vector2 at,
                SheetCell cell, const FrameLook& look) {
     batch.Draw(texture, at, sheet.Source(cell), look.Colour, look.Rotation, sheet.Origin, sheet.Scale, look.Effects,

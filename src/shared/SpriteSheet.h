@@ -13,6 +13,10 @@
 //
 //   static constexpr SpriteSheet Flame{.FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 80, .Last = 7}};
 //   if (Advance(FlameClock, Flame, ms).Ended) ...;  // the step after frame 7 went back to 0
+//
+// A kind whose rows change within an update runs their one clock once per update and steps the row
+// it stands in on it (RunRowClock, StepRow); a frame read off a clock that runs round (a rotor) has
+// its SheetCycle, which RunCycle runs.
 #pragma once
 
 #include <concepts>
@@ -116,6 +120,40 @@ bool StepFrame(SheetClock& clock, const SheetAnimation& animation);
 SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs, bool backwards = false);
 bool StepFrame(int& frame, const SheetAnimation& animation, bool backwards = false);
 
+// One clock that the rows of a sheet share, where the row can change within an update (a pose ends
+// and the next begins): RunRowClock adds the update's time once, before any row steps, and the row
+// the kind stands in steps on that time with StepRow or RowStepDue, which add none. A row that hands
+// on to the next in the same update so takes no second share, and the time runs on through an
+// update in which no row steps.
+//
+//   RunRowClock(FrameTimer, ms);
+//   if (StepRow(FrameTimer, Frame, FirePose).Ended) State = Walking;  // the walk steps from the next update
+inline void RunRowClock(float& ms, float elapsedMs) { ms += elapsedMs; }
+inline SheetStep StepRow(float& ms, int& frame, const SheetAnimation& row, bool backwards = false) {
+    return Advance(ms, frame, row, 0.0f, backwards);
+}
+inline bool RowStepDue(float& ms, const SheetAnimation& row) { return StepDue(ms, row, 0.0f); }
+
+// A frame read off a clock that runs round a cycle instead of stepping (a rotor, a stream whose
+// layers show one cycle at different points): the time starts again at 0 once it passes LengthMs
+// (or reaches it, when told), and the frame is the time over FrameMs. The clock may stand on the
+// cycle's end, one frame past the others: a strip of Frames wraps it, and frames further on, to 0.
+struct SheetCycle {
+    int FrameMs = 1;            // a frame's time, ms
+    int LengthMs = 0;           // the cycle's time, ms
+    int Frames = 0;             // frames of the strip, where frames past its end wrap; 0: no wrap
+    bool EndsAtLength = false;  // starts again on reaching LengthMs; otherwise once past it
+
+    // The frame at the time, or that many frames on (the next segment of a chain).
+    constexpr int FrameAt(int ms, int ahead = 0) const {
+        const int frame = ms / FrameMs + ahead;
+        return Frames > 0 ? frame % Frames : frame;
+    }
+};
+
+// Adds the elapsed time to the cycle's clock and starts it again past the end.
+void RunCycle(int& ms, const SheetCycle& cycle, int elapsedMs);
+
 struct SpriteSheet {
     // The whole texture is the sheet's one frame (drawn without a source rectangle; no frame size).
     bool WholeTexture = false;
@@ -132,6 +170,7 @@ struct SpriteSheet {
     fw::Point Pitch{};
     fw::Vector2 Box{};           // the body's box (the kind's Size), world units, where the picture sets it
     SheetAnimation Animation{};  // how its frames play, where they play in turn
+    SheetCycle Cycle{};          // or the cycle its frame is read from, where it is read off a clock
 
     // The frame's rectangle on the texture.
     constexpr fw::Rectangle Frame(SheetCell cell) const {
@@ -195,6 +234,10 @@ inline SheetStep Advance(SheetClock& clock, const SpriteSheet& sheet, float elap
 inline SheetStep Advance(float& ms, int& frame, const SpriteSheet& sheet, float elapsedMs, bool backwards = false) {
     return Advance(ms, frame, sheet.Animation, elapsedMs, backwards);
 }
+inline SheetStep StepRow(float& ms, int& frame, const SpriteSheet& sheet, bool backwards = false) {
+    return StepRow(ms, frame, sheet.Animation, backwards);
+}
+inline void RunCycle(int& ms, const SpriteSheet& sheet, int elapsedMs) { RunCycle(ms, sheet.Cycle, elapsedMs); }
 
 // A plain box of width x height world units: the corner of a plain texture (the blank or the fade
 // texture) drawn at the world's own scale, placed by its origin (world units too).

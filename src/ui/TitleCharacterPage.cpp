@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/SpriteSheet.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -19,13 +20,16 @@ const fw::Rectangle PrimaryFrame(400, 265, 180, 180);
 const fw::Rectangle AlternateFrame(700, 265, 180, 180);
 const fw::Rectangle BackArea(895, 595, 100, 30);
 constexpr float PanelWidth = 1000.0f;  // the page takes input once the panel is narrower
-constexpr int StripStepMs = 60;
+constexpr float StripStepMs = 60.0f;
 constexpr int PrimaryHoldCell = 13;
 constexpr int AlternateHoldCell = 12;
 constexpr int LastCell = 14;
+// Both strips step together; the chosen one holds near its end, the other runs on to its end and
+// rests on its first cell.
+constexpr SheetAnimation StripSteps{.FrameMs = StripStepMs, .Last = LastCell};
 
 void RunOn(int& frame) {
-    if (frame > 0 && ++frame > LastCell) frame = 0;
+    if (frame > 0) StepFrame(frame, StripSteps);
 }
 
 }  // namespace character_page
@@ -33,11 +37,8 @@ void RunOn(int& frame) {
 
 void TitleScreen::UpdateCharacterPage(int ms) {
     if (panelSize.X >= character_page::PanelWidth) return;
-    characterFrameTimer += ms;
-    if (characterTouchChoice && characterFrameTimer > character_page::StripStepMs) {
-        characterFrameTimer = 0;
-        StepCharacterStrips();
-    }
+    RunRowClock(characterFrameTimer, static_cast<float>(ms));
+    if (characterTouchChoice && RowStepDue(characterFrameTimer, character_page::StripSteps)) StepCharacterStrips();
     if (InputState::LeftTapped()) {
         characterKeyChoice = true;
         GameState::CharacterVariant = true;

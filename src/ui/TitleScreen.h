@@ -150,7 +150,7 @@ public:
     int failedSlot = -1;
     int primaryCharacterFrame = 0;
     int alternateCharacterFrame = 0;
-    int characterFrameTimer = 0;
+    float characterFrameTimer = 0.0f;
     bool characterKeyChoice = false;
     bool characterTouchChoice = false;
     bool characterConfirmed = false;

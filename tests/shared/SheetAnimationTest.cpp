@@ -159,4 +159,60 @@ TEST(SheetClockTest, AFrameAndTimerKeptApartStepAsAClock) {
     EXPECT_EQ(frame, 2);
 }
 
+// Two rows on one clock: the update's time is added once, a row that ends hands on to the next in
+// the same update without a second share, and an update with no step keeps the time.
+TEST(SheetClockTest, RowsOnOneClockShareTheUpdatesTime) {
+    constexpr SheetAnimation fire{.FrameMs = 50.0f, .Last = 1};
+    constexpr SheetAnimation walk{.FrameMs = 30.0f, .Last = 3};
+    float ms = 0.0f;
+    int frame = 1;
+    game::RunRowClock(ms, 51.0f);
+    ASSERT_TRUE(game::StepRow(ms, frame, fire).Ended);
+    EXPECT_FALSE(game::StepRow(ms, frame, walk)) << "the walk's row takes no time of this update";
+    EXPECT_EQ(frame, 0);
+    game::RunRowClock(ms, 20.0f);
+    game::RunRowClock(ms, 20.0f);  // two updates standing in no row
+    EXPECT_FLOAT_EQ(ms, 40.0f);
+    EXPECT_TRUE(game::RowStepDue(ms, walk));
+    EXPECT_FLOAT_EQ(ms, 0.0f);
+}
+
+struct CycleCase {
+    const char* Name;
+    game::SheetCycle Cycle;
+    std::vector<int> ElapsedMs;
+    std::vector<int> Times;   // the clock after each update
+    std::vector<int> Frames;  // the frame read then
+    std::vector<int> TwoOn;   // and two frames on
+};
+
+// A cycle starts again past its length or, when told, on reaching it; a clock standing on the end
+// reads one frame past the others, which a strip of frames wraps.
+TEST(SheetCycleTest, RunsRoundAndReadsTheFrameOffTheTime) {
+    const std::vector<CycleCase> cases{
+        {"past the end", {.FrameMs = 50, .LengthMs = 200}, {100, 100, 1}, {100, 200, 0}, {2, 4, 0}, {4, 6, 2}},
+        {"at the end",
+         {.FrameMs = 50, .LengthMs = 200, .EndsAtLength = true},
+         {100, 99, 1},
+         {100, 199, 0},
+         {2, 3, 0},
+         {4, 5, 2}},
+        {"a strip wraps",
+         {.FrameMs = 60, .LengthMs = 420, .Frames = 7},
+         {360, 60, 1},
+         {360, 420, 0},
+         {6, 0, 0},
+         {1, 2, 2}},
+    };
+    for (const CycleCase& c : cases) {
+        int ms = 0;
+        for (size_t i = 0; i < c.ElapsedMs.size(); ++i) {
+            game::RunCycle(ms, c.Cycle, c.ElapsedMs[i]);
+            EXPECT_EQ(ms, c.Times[i]) << c.Name << ", update " << i;
+            EXPECT_EQ(c.Cycle.FrameAt(ms), c.Frames[i]) << c.Name << ", update " << i;
+            EXPECT_EQ(c.Cycle.FrameAt(ms, 2), c.TwoOn[i]) << c.Name << ", update " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -76,7 +76,7 @@ int BurrowingWyrm::HeadRow(int action) { return action >= Pause && action <= Vol
 void BurrowingWyrm::Update(const fw::GameTime& gameTime) {
     // The defeat runs to its end: a finished action's flag never takes the wyrm back to its table.
     if (CurrentAction != Defeat) StepSequencer();
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     if (!Alive) return;  // blown apart: nothing of it is left to touch or move
     BodyContact();

@@ -38,6 +38,7 @@ constexpr int VolleyShotRise = 2;
 constexpr float VolleyShotY = -5.0f;
 constexpr float ClimbMs = 100.0f;
 constexpr int ClimbLastFrame = 4;
+constexpr SheetAnimation ClimbPose{.FrameMs = ClimbMs, .Last = ClimbLastFrame};
 constexpr float RiseSpeed = 7.0f;
 constexpr float DiveSpeed = 7.0f;
 constexpr float DiveShake = 10.0f;
@@ -261,9 +262,7 @@ void BurrowingWyrm::StepDive() {
 }
 
 // The climbing animation of a rise or a dive.
-void BurrowingWyrm::Climb() {
-    if (FrameStep(wyrmactions::ClimbMs) && Frame > wyrmactions::ClimbLastFrame) Frame = 0;
-}
+void BurrowingWyrm::Climb() { StepRow(FrameTimer, Frame, wyrmactions::ClimbPose); }
 
 void BurrowingWyrm::StepShudder() {
     ShakeTime = ShakeStart;

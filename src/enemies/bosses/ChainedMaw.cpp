@@ -113,7 +113,7 @@ void ChainedMaw::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     StepCrateRun();
     if (BeamTimer > 0.0f) BeamTimer -= static_cast<float>(ms);
-    FrameTimer += static_cast<float>(ms);
+    RunRowClock(FrameTimer, static_cast<float>(ms));
     RunAction(gameTime);
     FireBeams();
     StepShake();
@@ -454,7 +454,7 @@ void ChainedMaw::ActShudder() {
 
 // Fourteen flyers out of its mouth, one every 90 ms.
 void ChainedMaw::ActMinions() {
-    if (const SheetStep step = Advance(FrameTimer, Frame, maw::MinionPose, 0.0f)) {
+    if (const SheetStep step = StepRow(FrameTimer, Frame, maw::MinionPose)) {
         GameState::PlaySound(cue::CueMawSpawn, Position);
         const fw::Vector2 at =
             Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(maw::RandomBetween(-16, 16), maw::RandomBetween(-16, 16));

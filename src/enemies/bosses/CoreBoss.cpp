@@ -45,6 +45,9 @@ const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans
 constexpr float RiderFallStep = 12.0f;
 constexpr SheetAnimation FrontGunPose{.Last = 1};  // the front gun's two frames, a step per reposition tick
 constexpr float RiderDrop = 280.0f;
+constexpr float SummonStepMs = 120.0f;
+constexpr int SummonLastFrame = 3;
+constexpr SheetAnimation SummonPose{.FrameMs = SummonStepMs, .Last = SummonLastFrame};
 constexpr int RiderDefeatStory = StoryBeat::CoreGuardianDefeated;
 constexpr float RiderPlatformsAway = 1500.0f;
 constexpr int RiderIdleEnds[4] = {4, 1, 9, 11};
@@ -119,8 +122,8 @@ void CoreBoss::Update(const fw::GameTime& gameTime) {
     Recoil = Recoil > 0 ? Recoil - 2 : 0;
     StepSequencer();
     StepIdle(ms);
-    FrameTimer += static_cast<float>(ms);
-    if (CurrentAction == Cannon) FrameTimer += static_cast<float>(ms);  // the cannon runs at double pace
+    RunRowClock(FrameTimer, static_cast<float>(ms));
+    if (CurrentAction == Cannon) RunRowClock(FrameTimer, static_cast<float>(ms));  // the cannon runs at double pace
     RunAction(gameTime);
     Exhaust();
     KeepInArena();
@@ -276,10 +279,9 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void CoreBoss::ActSummon() {
-    if (FrameStep(120.0f)) {
-        if (Frame == 3 && Position.Y < coreboss::RiderDrop && RepeatCount < 1) Frame = 2;
-        if (Frame > 3) {
-            Frame = 0;
+    if (const SheetStep step = StepRow(FrameTimer, Frame, coreboss::SummonPose)) {
+        if (Frame == coreboss::SummonLastFrame && Position.Y < coreboss::RiderDrop && RepeatCount < 1) Frame = 2;
+        if (step.Ended) {
             RepeatCount += 1;
             Level* level = GameState::CurrentLevel.get();
             if (RepeatCount == 1) DialogueScripts::Run(1016, Position + fw::Vector2(0.0f, -116.0f));

@@ -93,7 +93,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     }
     if (RideTimer > 0) RideTimer -= 1;
     StepSequencer();
-    FrameTimer += static_cast<float>(ms);
+    RunRowClock(FrameTimer, static_cast<float>(ms));
     RunAction(gameTime);
     if (AppearCounter < 1)
         AppearCounter = GameState::SharedRandom.Next(deepwarden::FirstCounter, deepwarden::CounterEnd);

@@ -119,7 +119,7 @@ void FinalFortress::Update(const fw::GameTime& gameTime) {
         if (ActionDone) RunSequencer();
         StepClocks(ms);
         RunPods(ms);
-        FrameTimer += static_cast<float>(ms);
+        RunRowClock(FrameTimer, static_cast<float>(ms));
         RunAction(gameTime);
         TestActionEnd();
         StepDrift(ms);

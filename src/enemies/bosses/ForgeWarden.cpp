@@ -135,7 +135,7 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
         StepSequencer();
         StepTimers(ms);
         Steer();
-        AnimTimer += static_cast<float>(ms);
+        RunRowClock(AnimTimer, static_cast<float>(ms));
         RunStage(ms);
         MoveAndCollide();
         if (Rumble > 0.0f) {
@@ -334,11 +334,11 @@ void ForgeWarden::Arrive() {
 void ForgeWarden::RunStage(int ms) {
     switch (CurrentStage) {
         case Hover:
-            Advance(AnimTimer, Frame, forgewarden::HoverPose, 0.0f);
+            StepRow(AnimTimer, Frame, forgewarden::HoverPose);
             break;
         case Opening: {
             const bool first = Frame == 0;
-            const SheetStep step = Advance(AnimTimer, Frame, forgewarden::OpeningPose, 0.0f);
+            const SheetStep step = StepRow(AnimTimer, Frame, forgewarden::OpeningPose);
             if (step && first) forgewarden::CueAtCamera(cue::CueWardenOpen);
             if (step.Ended) {
                 forgewarden::CueAtCamera(cue::CueWardenReady);
@@ -350,7 +350,7 @@ void ForgeWarden::RunStage(int ms) {
             StageLaunching();
             break;
         case Closing:
-            if (Advance(AnimTimer, Frame, forgewarden::ClosingPose, 0.0f).Ended) {
+            if (StepRow(AnimTimer, Frame, forgewarden::ClosingPose).Ended) {
                 CurrentStage = Hover;
                 ActionDone = true;
             }
@@ -362,8 +362,7 @@ void ForgeWarden::RunStage(int ms) {
             if (heavy) Rumble = forgewarden::RumbleStart;
             const SheetAnimation swing =
                 heavy ? forgewarden::SwingPose.WithFrameMs(forgewarden::HeavySwingMs) : forgewarden::SwingPose;
-            if (Advance(AnimTimer, Frame, swing, 0.0f).Ended)
-                CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
+            if (StepRow(AnimTimer, Frame, swing).Ended) CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
             break;
         }
         case Charging:
@@ -375,7 +374,7 @@ void ForgeWarden::RunStage(int ms) {
 }
 
 void ForgeWarden::StageLaunching() {
-    if (const SheetStep step = Advance(AnimTimer, Frame, forgewarden::LaunchPose, 0.0f)) {
+    if (const SheetStep step = StepRow(AnimTimer, Frame, forgewarden::LaunchPose)) {
         Rumble = forgewarden::RumbleStart;
         if (step.Ended) {
             RepeatCount += 1;
@@ -391,7 +390,7 @@ void ForgeWarden::StageLaunching() {
 
 void ForgeWarden::StageCharging() {
     // The charge counts its own frames (thirteen to a pass) at its pose's pace.
-    if (!StepDue(AnimTimer, forgewarden::ChargePose, 0.0f)) return;
+    if (!RowStepDue(AnimTimer, forgewarden::ChargePose)) return;
     Frame += 1;
     if (Frame == 1) forgewarden::CueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;

@@ -34,6 +34,16 @@ const int ActionTable[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     
 
 constexpr float HoldStepMs = 83.0f;
 constexpr int HoldFrames = 10;
+constexpr int WalkLastFrame = 7;
+// Its looping poses: before the fight it holds at its own pace, in the fight at the loop's.
+constexpr SheetAnimation WaitPose{.FrameMs = HoldStepMs, .Last = HoldFrames - 1};
+constexpr SheetAnimation HoldPose = WaitPose.WithFrameMs(GateBoss::LoopStepMs);
+constexpr SheetAnimation TauntPose = HoldPose.Between(0, GateBoss::TauntLastFrame);
+constexpr SheetAnimation IdlePose = HoldPose.Between(0, GateBoss::IdleLastFrame);
+constexpr SheetAnimation WalkPose{.FrameMs = GateBoss::WalkStepMs, .Last = WalkLastFrame};
+constexpr float MissilesStepMs = 80.0f;
+constexpr int MissilesLastFrame = 11;
+constexpr SheetAnimation MissilesPose{.FrameMs = MissilesStepMs, .Last = MissilesLastFrame};
 constexpr float MuzzleStepMs = 80.0f;
 constexpr int LastMuzzleFrame = 3;
 // The muzzle flash plays once and rests on -1, no flash.
@@ -90,8 +100,8 @@ GateBoss::GateBoss(fw::Vector2 position)
 
 void GateBoss::WaitForFight(const fw::GameTime& gameTime) {
     CurrentAction = Hold;
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
-    if (FrameStep(gateboss::HoldStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    StepRow(FrameTimer, Frame, gateboss::WaitPose);
     Enemy::Update(gameTime);
 }
 
@@ -159,10 +169,7 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
             ActBeam();
             return true;
         case Taunt:
-            if (FrameStep(LoopStepMs) && Frame > TauntLastFrame) {
-                Frame = 0;
-                CurrentAction = Idle;
-            }
+            if (StepRow(FrameTimer, Frame, gateboss::TauntPose).Ended) CurrentAction = Idle;
             return true;
         case FirstThrow:
             ActThrow(FirstThrowPass);
@@ -171,13 +178,10 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
             ActThrow(SecondThrowPass);
             return true;
         case Hold:
-            if (FrameStep(LoopStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
+            StepRow(FrameTimer, Frame, gateboss::HoldPose);
             return true;
         case Idle:
-            if (FrameStep(LoopStepMs) && Frame > IdleLastFrame) {
-                Frame = 0;
-                if (++RepeatCount >= IdleLoops) ActionDone = true;
-            }
+            if (StepRow(FrameTimer, Frame, gateboss::IdlePose).Ended && ++RepeatCount >= IdleLoops) ActionDone = true;
             return true;
         case Missiles:
             ActMissiles();
@@ -271,7 +275,8 @@ void GateBoss::ActMissiles() {
         }
         return;
     }
-    if (!FrameStep(80.0f)) return;
+    const SheetStep step = StepRow(FrameTimer, Frame, gateboss::MissilesPose);
+    if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueGateBossVolley, Position);
     if (Frame == 9) GameState::PlaySound(cue::CueGateBossHatch, Position);
     if (Frame == 7) {
@@ -280,10 +285,7 @@ void GateBoss::ActMissiles() {
         const int count = BeamHeat < gateboss::BeamHeatFull ? random.Next(9, 15) : random.Next(6, 9);
         for (int i = 0; i < count; ++i) MissileSlots.push_back(random.Next(1, 17));
     }
-    if (Frame > 11) {
-        Frame = 0;
-        CurrentAction = Idle;
-    }
+    if (step.Ended) CurrentAction = Idle;
 }
 
 void GateBoss::LaunchMissile() {
@@ -304,9 +306,8 @@ void GateBoss::LaunchMissile() {
 void GateBoss::ActWalk() {
     const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
     Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
-    if (!FrameStep(WalkStepMs)) return;
+    if (!StepRow(FrameTimer, Frame, gateboss::WalkPose)) return;
     if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
-    if (Frame > 7) Frame = 0;
     if (WallAhead()) {
         Facing = -Facing;
         Velocity.X = 0.0f;
@@ -330,7 +331,7 @@ bool GateBoss::WallAhead() const {
 std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? LeftGate : RightGate; }
 
 void GateBoss::ActRise() {
-    if (FrameStep(LoopStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
+    StepRow(FrameTimer, Frame, gateboss::HoldPose);
     if (Position.Y > RiseTopY) {
         Position.Y -= GateStep;
         if (auto gate = GateBehind()) gate->Position.Y -= GateStep;
@@ -341,7 +342,7 @@ void GateBoss::ActRise() {
 }
 
 void GateBoss::ActDescend() {
-    if (FrameStep(LoopStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
+    StepRow(FrameTimer, Frame, gateboss::HoldPose);
     Position.Y += GateStep;
     if (auto gate = GateBehind()) gate->Position.Y += GateStep;
 }

@@ -27,6 +27,12 @@ constexpr int SentinelStandRow = 5;
 constexpr int SentinelWalkRow = 7;
 constexpr int SentinelOtherRow = 4;
 constexpr float SentinelFightDepth = 74.749f;
+constexpr float StandStepMs = 80.0f;
+constexpr int StandLastFrame = 3;
+constexpr float WalkStepMs = 50.0f;
+constexpr int WalkLastFrame = 7;
+constexpr SheetAnimation StandPose{.FrameMs = StandStepMs, .Last = StandLastFrame};
+constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = WalkLastFrame};
 
 }  // namespace gatebossb
 }  // namespace
@@ -47,7 +53,7 @@ GateBossB::GateBossB(fw::Vector2 position)
 // It stands from its creation: no waiting state, the table runs at once.
 void GateBossB::Update(const fw::GameTime& gameTime) {
     StepSequencer();
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     Depth = gatebossb::SentinelFightDepth;
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
@@ -56,19 +62,14 @@ void GateBossB::Update(const fw::GameTime& gameTime) {
 
 bool GateBossB::Act(int action, const fw::GameTime&) {
     if (action == Stand) {
-        if (FrameStep(80.0f) && Frame >= 4) {
-            Frame = 0;
-            if (++RepeatCount >= 2) ActionDone = true;
-        }
+        if (StepRow(FrameTimer, Frame, gatebossb::StandPose).Ended && ++RepeatCount >= 2) ActionDone = true;
         return true;
     }
     if (action != WalkAway) return false;
     Velocity.X = gatebossb::SentinelWalkSpeed * static_cast<float>(Facing);
     Position.X += Velocity.X;
-    if (FrameStep(50.0f)) {
-        if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
-        if (Frame >= 8) Frame = 0;
-    }
+    if (StepRow(FrameTimer, Frame, gatebossb::WalkPose) && (Frame == 1 || Frame == 5))
+        GameState::PlaySound(cue::CueGateBossStep, Position);
     const Level* level = GameState::CurrentLevel.get();
     if (level) {
         const float rightEdge =

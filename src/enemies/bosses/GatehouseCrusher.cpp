@@ -27,6 +27,7 @@ const int Table[GatehouseCrusher::TableLength] = {
 
 constexpr int Tile = foegrid::Tile;
 constexpr float BlinkMs = 166.0f;
+constexpr SheetAnimation BlinkPose{.FrameMs = BlinkMs, .Last = 1};  // its taunting pose's two frames
 constexpr float CrateShake = 5.0f;
 constexpr int CrateSpacing = 30;
 constexpr float CrateLeadX = 32.0f;
@@ -97,7 +98,7 @@ void GatehouseCrusher::Update(const fw::GameTime& gameTime) {
     } else {
         StepSequencer();
         StepCrateRun();
-        AnimTimer += static_cast<float>(ms);
+        RunRowClock(AnimTimer, static_cast<float>(ms));
         RunAction(gameTime);
     }
     StepMuzzleFlash(ms);
@@ -116,11 +117,8 @@ void GatehouseCrusher::WaitForStart(int ms) {
     if (OnGround && !WasOnGround) GameState::PlaySound(cue::CueCrusherLand, Position);
     WasOnGround = OnGround;
     CurrentAction = Taunt;
-    AnimTimer += static_cast<float>(ms);
-    if (AnimTimer > gatehousecrusher::BlinkMs) {
-        AnimTimer = 0.0f;
-        Frame = Frame == 0 ? 1 : 0;
-    }
+    RunRowClock(AnimTimer, static_cast<float>(ms));
+    StepRow(AnimTimer, Frame, gatehousecrusher::BlinkPose);
 }
 
 void GatehouseCrusher::FaceTowardsPlayer() {

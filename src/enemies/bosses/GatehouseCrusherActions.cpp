@@ -18,6 +18,8 @@ namespace {
 namespace crusheractions {
 constexpr float LeapStepMs = 80.0f;
 constexpr float ChargeStepMs = 50.0f;
+constexpr int ChargeLastFrame = 7;
+constexpr SheetAnimation ChargePose{.FrameMs = ChargeStepMs, .Last = ChargeLastFrame};
 constexpr float TauntStepMs = 50.0f;
 constexpr float StunStepMs = 100.0f;
 constexpr float WindUpStepMs = 40.0f;
@@ -40,11 +42,7 @@ fw::Vector2 CameraPoint() {
 
 }  // namespace
 
-bool GatehouseCrusher::AnimStep(float periodMs) {
-    if (AnimTimer <= periodMs) return false;
-    AnimTimer = 0.0f;
-    return true;
-}
+bool GatehouseCrusher::AnimStep(float periodMs) { return RowStepDue(AnimTimer, SheetAnimation{.FrameMs = periodMs}); }
 
 bool GatehouseCrusher::Act(int action, const fw::GameTime&) {
     switch (action) {
@@ -165,11 +163,9 @@ void GatehouseCrusher::ActCharge() {
     } else {
         Facing = 1;
     }
-    if (!AnimStep(crusheractions::ChargeStepMs)) return;
-    Frame += 1;
+    if (!StepRow(AnimTimer, Frame, crusheractions::ChargePose)) return;
     ShakeAmount = crusheractions::ChargeShake;
     if (Frame % 2 == 0) GameState::PlaySound(cue::CueCrusherStep, crusheractions::CameraPoint());
-    if (Frame > 7) Frame = 0;
 }
 
 void GatehouseCrusher::ActTaunt() {

@@ -65,6 +65,17 @@ constexpr float RecoverMs = 80.0f;
 // The landing's recovery plays its frames back down to 0 on the fighting frame's clock.
 constexpr SheetAnimation RecoverPose{.FrameMs = RecoverMs, .End = SheetEnd::Hold};
 constexpr int IdleRow = 6, IdleLastFrame = 5;
+constexpr SheetAnimation IdlePose{.FrameMs = IdleMs, .Last = IdleLastFrame};
+constexpr float ChargeStepMs = 40.0f;
+constexpr int ChargeLastFrame = 7;
+constexpr SheetAnimation ChargePose{.FrameMs = ChargeStepMs, .Last = ChargeLastFrame};
+// The bomb run hovers on frames 4 and 5 after its lift-off; the pause and the run-up loop, the leap
+// holds its last frame.
+constexpr float HoverStepMs = 80.0f, PauseStepMs = 100.0f, WindUpStepMs = 50.0f, LeapStepMs = 60.0f;
+constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .First = 4, .Last = 5};
+constexpr SheetAnimation PausePose{.FrameMs = PauseStepMs, .Last = 1};
+constexpr SheetAnimation WindUpPose{.FrameMs = WindUpStepMs, .First = 1, .Last = 3};
+constexpr SheetAnimation LeapPose{.FrameMs = LeapStepMs, .Last = 3, .End = SheetEnd::Hold};
 constexpr int DustPairs = 40;
 constexpr float RewardSplitX = 640.0f;
 constexpr int RewardOffer = AcquiredItem::SpreadGun;
@@ -138,7 +149,7 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
         return;
     }
     StepSequencer();
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     KeepInArena();
     Move();
@@ -149,8 +160,8 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
 // Idling on her rest row, standing still and weightless, while the story dialogue runs.
 void HiveMother::Wait(const fw::GameTime& gameTime) {
     Row = hive::IdleRow;
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
-    if (FrameStep(hive::IdleMs) && Frame > hive::IdleLastFrame) Frame = 0;
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    StepRow(FrameTimer, Frame, hive::IdlePose);
     Enemy::Update(gameTime);
 }
 
@@ -207,9 +218,8 @@ bool HiveMother::Act(int action, const fw::GameTime&) {
 void HiveMother::ActCharge() {
     Velocity.X = static_cast<float>(Facing) * (LowHealth() ? hive::ChargeSpeedLow : hive::ChargeSpeed);
     Row = 0;
-    if (!FrameStep(40.0f)) return;
-    if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueHiveStep, Position);
-    if (Frame > 7) Frame = 0;
+    if (StepRow(FrameTimer, Frame, hive::ChargePose) && (Frame == 1 || Frame == 5))
+        GameState::PlaySound(cue::CueHiveStep, Position);
 }
 
 void HiveMother::ActTakeOff() {
@@ -243,8 +253,7 @@ void HiveMother::ActBombRun() {
         Velocity.Y = 0.0f;
     }
     Row = 1;
-    if (FrameStep(80.0f) && Frame > 5) {
-        Frame = 4;
+    if (StepRow(FrameTimer, Frame, hive::HoverPose).Ended) {
         Velocity.Y += static_cast<float>(random.Next(-1, 2));
     }
     Exhaust();
@@ -282,8 +291,7 @@ void HiveMother::ActVolley(int action) {
 
 void HiveMother::ActPause() {
     Row = hive::IdleRow;
-    if (!FrameStep(100.0f) || Frame <= 1) return;
-    Frame = 0;
+    if (!StepRow(FrameTimer, Frame, hive::PausePose).Ended) return;
     RepeatCount += 1;
     if (RepeatCount > 4) ActionDone = true;
 }
@@ -291,8 +299,7 @@ void HiveMother::ActPause() {
 // A short run-up, then the charge, which keeps the table where it is.
 void HiveMother::ActWindUp() {
     Row = 0;
-    if (!FrameStep(50.0f) || Frame <= 3) return;
-    Frame = 1;
+    if (!StepRow(FrameTimer, Frame, hive::WindUpPose).Ended) return;
     RepeatCount += 1;
     if (RepeatCount > 4) {
         Frame = 0;
@@ -307,7 +314,7 @@ void HiveMother::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (Advance(FrameTimer, Frame, hive::RecoverPose, 0.0f, true).Ended) ActionDone = true;
+    if (StepRow(FrameTimer, Frame, hive::RecoverPose, true).Ended) ActionDone = true;
 }
 
 void HiveMother::Touchdown() {
@@ -346,12 +353,9 @@ void HiveMother::ActLeap() {
     } else if (Velocity.X * static_cast<float>(Facing) < LeapSteerTop) {
         Velocity.X += static_cast<float>(Facing) / LeapSteerDivisor;
     }
-    if (FrameStep(60.0f)) {
-        if (Frame == 2) {
-            Velocity.Y = hive::LeapSpeed;
-            GameState::PlaySound(cue::CueHiveJump, Position);
-        }
-        if (Frame > 3) Frame = 3;
+    if (StepRow(FrameTimer, Frame, hive::LeapPose) && Frame == 2) {
+        Velocity.Y = hive::LeapSpeed;
+        GameState::PlaySound(cue::CueHiveJump, Position);
     }
     if (Frame == 3 && Velocity.Y > hive::FallingFast) {
         CurrentAction = Land;

@@ -47,6 +47,7 @@ constexpr float ScenePauseMs = 100.0f;
 constexpr int ScenePauseFrames = 2;
 constexpr float SceneShakeMs = 80.0f;
 constexpr int SceneShakeLastFrame = 4;
+constexpr SheetAnimation SceneShakePose{.FrameMs = SceneShakeMs, .Last = SceneShakeLastFrame};
 constexpr int SceneShakeRounds = 2;  // rounds after the first
 constexpr int SceneShakePieces = 20;
 constexpr float SceneSprayMs = 80.0f;
@@ -143,7 +144,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
         player->Scripted = true;
     }
     StepSequencer();
-    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     BurrowingWyrm::WriggleBody(Segments, Position);
     ShakeCamera();
@@ -233,10 +234,10 @@ void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
 }
 
 void ScriptedBoss::StepShake() {
-    if (!FrameStep(scriptedboss::SceneShakeMs)) return;
+    const SheetStep step = StepRow(FrameTimer, Frame, scriptedboss::SceneShakePose);
+    if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueWyrmShake, Position);
-    if (Frame > scriptedboss::SceneShakeLastFrame) {
-        Frame = 0;
+    if (step.Ended) {
         if (RepeatCount >= scriptedboss::SceneShakeRounds)
             EndAction();
         else

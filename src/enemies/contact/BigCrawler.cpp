@@ -177,7 +177,7 @@ void BigCrawler::Finish() {
 
 void BigCrawler::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    FrameTimer += static_cast<float>(ms);
+    RunRowClock(FrameTimer, static_cast<float>(ms));
     if (Dropping) {
         DropStep();
     } else {
@@ -211,7 +211,7 @@ void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
     const SheetAnimation pose =
         Frame < bigcrawler::LobFireFrame ? bigcrawler::Attack : bigcrawler::Attack.WithFrameMs(bigcrawler::FastFrameMs);
-    const SheetStep step = Advance(FrameTimer, Frame, pose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, pose);
     if (!step) return;
     if (Frame == bigcrawler::LobFireFrame) FireLobbedShot();
     if (step.Ended) Row = CrawlState;
@@ -231,7 +231,7 @@ void BigCrawler::FireLobbedShot() {
 }
 
 void BigCrawler::BreakUpStep() {
-    const SheetStep step = Advance(FrameTimer, Frame, bigcrawler::BreakUp, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, bigcrawler::BreakUp);
     if (!step) return;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
     if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
@@ -251,7 +251,7 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (Advance(FrameTimer, Frame, bigcrawler::Crawl, 0.0f)) SpawnSmoke();
+    if (StepRow(FrameTimer, Frame, bigcrawler::Crawl)) SpawnSmoke();
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
     return true;
@@ -312,7 +312,7 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    if (!StepDue(FrameTimer, bigcrawler::BreakUp, 0.0f)) return false;
+    if (!RowStepDue(FrameTimer, bigcrawler::BreakUp)) return false;
     ++Frame;
     return true;
 }

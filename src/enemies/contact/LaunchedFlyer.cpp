@@ -47,7 +47,7 @@ void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, launchedflyer::RotorRise),
-              RotorTimer / RotorStepMs, {.Depth = Depth - 1.0f});
+              RotorSheet.Cycle.FrameAt(RotorTimer), {.Depth = Depth - 1.0f});
     const bool right = Velocity.X > 0.0f;
     DrawFrame(batch, UnderTexture, UnderSheet,
               at + fw::Vector2(right ? launchedflyer::UnderRight : launchedflyer::UnderLeft, 0.0f), 0,
@@ -59,8 +59,7 @@ void LaunchedFlyer::Update(const fw::GameTime& gameTime) {
     if (!InCameraView(Position)) Alive = false;  // gone quietly; the pass removes it after this update
     Position += Velocity;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    RotorTimer += ms;
-    if (RotorTimer > RotorCycleMs) RotorTimer = 0;
+    RunCycle(RotorTimer, RotorSheet, ms);
     if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ms);
     if (HitFlash < 0.0f) HitFlash = 0.0f;
     if (Health < 1) Die();

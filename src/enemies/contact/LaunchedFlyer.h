@@ -13,10 +13,13 @@ class LaunchedFlyer : public Enemy {
 public:
     // Its pictures: the body (row 1 flies right), the rotor strip above it and the part below.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 36, .FrameHeight = 32, .Origin = {18.0f, 16.0f}};
-    static constexpr SpriteSheet RotorSheet{.FrameWidth = 32, .FrameHeight = 16, .Origin = {16.0f, 16.0f}};
-    static constexpr SpriteSheet UnderSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 0.0f}};
     static constexpr int RotorCycleMs = 200;
     static constexpr int RotorStepMs = 50;
+    static constexpr SpriteSheet RotorSheet{.FrameWidth = 32,
+                                            .FrameHeight = 16,
+                                            .Origin = {16.0f, 16.0f},
+                                            .Cycle = {.FrameMs = RotorStepMs, .LengthMs = RotorCycleMs}};
+    static constexpr SpriteSheet UnderSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 0.0f}};
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int FirstFragment = 360;

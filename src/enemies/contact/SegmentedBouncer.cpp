@@ -125,10 +125,8 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
 }
 
 void SegmentedBouncer::Step(int elapsedMs) {
-    TailClock += elapsedMs;
-    if (TailClock > TailClockMs) TailClock = 0;
-    BodyClock += elapsedMs;
-    if (BodyClock > BodyClockMs) BodyClock = 0;
+    RunCycle(TailClock, TailCycle, elapsedMs);
+    RunCycle(BodyClock, BodyCycle, elapsedMs);
     // The head animates only while it turns.
     if (StepDue(FrameTimer, Turning, static_cast<float>(elapsedMs)) && Frame > 0 && StepFrame(Frame, Turning))
         Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
@@ -174,15 +172,13 @@ void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Trail.back()), {Frame, segmentedbouncer::HeadSheetRow},
               {.Effects = Flip, .Depth = Depth});
-    // Neighbouring segments show consecutive frames, so the pattern runs along the chain. The clock
-    // may stand exactly on its end, one frame past the sheet: that wraps too.
-    int frame = (BodyClock / BodyStepMs) % BodyFrames;
+    // Neighbouring segments show consecutive frames, so the pattern runs along the chain.
+    int ahead = 0;
     fw::Vector2 last = Trail.back();
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
-        DrawFrame(batch, Texture, BodySheet, last, frame,
+        DrawFrame(batch, Texture, BodySheet, last, BodyCycle.FrameAt(BodyClock, ahead++),
                   {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::SegmentDepthPerStep});
-        if (++frame >= BodyFrames) frame = 0;
     }
     if (SegmentCount <= 0) return;
     // The tail points away from where the last segment is heading.
@@ -191,7 +187,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
     DrawFrame(batch, Texture, BodySheet, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-              {TailClock / TailStepMs, segmentedbouncer::TailRow},
+              {TailCycle.FrameAt(TailClock), segmentedbouncer::TailRow},
               {.Effects = right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                .Depth = Depth - segmentedbouncer::TailDepthStep});
 }

@@ -27,6 +27,9 @@ public:
     static constexpr int TailStepMs = 40;
     static constexpr int BodyClockMs = 420;
     static constexpr int BodyStepMs = 60;
+    // The segments' and the tail's cycles; neighbouring segments show consecutive frames.
+    static constexpr SheetCycle BodyCycle{.FrameMs = BodyStepMs, .LengthMs = BodyClockMs, .Frames = BodyFrames};
+    static constexpr SheetCycle TailCycle{.FrameMs = TailStepMs, .LengthMs = TailClockMs};
     // The head's turn: frames 1 and 2, then 0 again; at 0 the head stays still.
     static constexpr SheetAnimation Turning{.FrameMs = 80.0f, .Last = 2};
     static constexpr float FlashMs = 100.0f;

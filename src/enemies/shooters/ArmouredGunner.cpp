@@ -40,6 +40,7 @@ constexpr int JumpFrame = 2;
 constexpr int HoldFrom = 5;  // in the air past this step, it holds at HoldAt
 constexpr int HoldAt = 4;
 constexpr int LastJumpFrame = 7;
+constexpr SheetAnimation JumpSteps = ArmouredGunner::JumpPose.Between(0, LastJumpFrame);
 constexpr int LandingFrame = 6;
 constexpr float ChargeShake = 3.0f;
 constexpr float LandingShake = 5.0f;
@@ -125,7 +126,7 @@ void ArmouredGunner::TouchPlayer() {
 void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (RestFrames > 0) --RestFrames;
-    FrameTimer += static_cast<float>(ms);  // the one clock of every row; a row's step adds no more time
+    RunRowClock(FrameTimer, static_cast<float>(ms));
     Step();
     if (MuzzleFrame > -1) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, static_cast<float>(ms));
     if (Velocity.X > 0.0f)
@@ -153,7 +154,7 @@ void ArmouredGunner::Step() {
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
         case gunner::StateKind::Recovering:
-            if (Advance(FrameTimer, Frame, RecoverPose, 0.0f).Ended) State = gunner::StateKind::Firing;
+            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) State = gunner::StateKind::Firing;
             break;
         case gunner::StateKind::Firing:
             StepFiring();
@@ -162,10 +163,10 @@ void ArmouredGunner::Step() {
             StepCharging();
             break;
         case gunner::StateKind::Dazed:
-            if (Advance(FrameTimer, Frame, DazePose, 0.0f).Ended) Velocity = fw::Vector2();
+            if (StepRow(FrameTimer, Frame, DazePose).Ended) Velocity = fw::Vector2();
             break;
         case gunner::StateKind::WindUp:
-            if (Advance(FrameTimer, Frame, WindUpPose, 0.0f).Ended) {
+            if (StepRow(FrameTimer, Frame, WindUpPose).Ended) {
                 State = gunner::StateKind::Charging;
                 Velocity.X = playerRight ? WindUpSpeed : -WindUpSpeed;
             }
@@ -183,7 +184,7 @@ void ArmouredGunner::StepFiring() {
         FrameTimer = 0.0f;
         return;
     }
-    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
     if (!step) return;
     const float facing = static_cast<float>(Facing);
     if (Frame == FirstShotFrame)
@@ -217,7 +218,7 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void ArmouredGunner::StepCharging() {
-    if (Advance(FrameTimer, Frame, ChargePose, 0.0f)) ShakeAmount = gunner::ChargeShake;
+    if (StepRow(FrameTimer, Frame, ChargePose)) ShakeAmount = gunner::ChargeShake;
     const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
     const float feet = Size.Y / 2.0f;
@@ -243,14 +244,13 @@ void ArmouredGunner::StepCharging() {
 
 void ArmouredGunner::StepJumping() {
     const Player* player = GameState::PlayerInstance.get();
-    if (StepDue(FrameTimer, JumpPose, 0.0f)) {
-        ++Frame;
+    if (const SheetStep step = StepRow(FrameTimer, Frame, gunner::JumpSteps)) {
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
-        if (Frame > gunner::HoldFrom && !OnGround) Frame = gunner::HoldAt;
-        if (Frame > gunner::LastJumpFrame) {
-            Frame = 0;
+        // Still in the air, the end of the jump waits too.
+        if ((step.Ended || Frame > gunner::HoldFrom) && !OnGround)
+            Frame = gunner::HoldAt;
+        else if (step.Ended)
             State = gunner::StateKind::Dazed;
-        }
     }
     if (!player) return;
     if (player->Position.X > Position.X) {

@@ -88,7 +88,7 @@ void BeamHoverer::TakeHit(Projectile& shot) {
 
 void BeamHoverer::Update(const fw::GameTime& gameTime) {
     // One clock for every row, advanced here; the row's step adds no more time.
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     switch (Row) {
         case Hovering:
             Hover();
@@ -127,7 +127,7 @@ void BeamHoverer::Kick() {
 void BeamHoverer::Hover() {
     SheetAnimation kick = KickPose;
     kick.End = Position.Y > SpawnPosition.Y ? SheetEnd::Loop : SheetEnd::Hold;
-    if (Advance(FrameTimer, Frame, kick, 0.0f) && Frame == 1) Kick();
+    if (StepRow(FrameTimer, Frame, kick) && Frame == 1) Kick();
     if (Velocity.X != 0.0f) Velocity.X *= SideDrag;
     if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
     if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
@@ -173,7 +173,7 @@ void BeamHoverer::Hover() {
 }
 
 void BeamHoverer::StepAlarm(const SheetAnimation& pose, int nextState) {
-    const SheetStep step = Advance(FrameTimer, Frame, pose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, pose);
     if (!step) return;
     if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5))
         GameState::PlaySound(cue::CueHoverWarning, Position);
@@ -189,7 +189,7 @@ void BeamHoverer::Beam() {
         ray->Damage = RayDamage;
         GameState::Projectiles.push_back(ray);
     }
-    const SheetStep step = Advance(FrameTimer, Frame, BeamPose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, BeamPose);
     if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueHoverBeam, Position);
     if (step.Ended) SetState(Hovering);

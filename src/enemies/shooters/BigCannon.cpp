@@ -66,7 +66,7 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
             p.Y < Position.Y + WakeHeight && Stage == 0 && Frame <= 0)
             Frame = 1;
     }
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Step();
     FacePlayer();
     Enemy::Update(gameTime);
@@ -75,13 +75,13 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
 void BigCannon::Step() {
     if (Stage != 0) {
         if (ShotCooldown > 0) return;
-        const SheetStep step = Advance(FrameTimer, Frame, VolleyPose, 0.0f);
+        const SheetStep step = StepRow(FrameTimer, Frame, VolleyPose);
         if (step && Frame == VolleyFrame) Volley();
         if (step.Ended) {
             Stage = 1;
             ShotCooldown = VolleyPause;
         }
-    } else if (Advance(FrameTimer, Frame, OpeningPose, 0.0f).Ended) {
+    } else if (StepRow(FrameTimer, Frame, OpeningPose).Ended) {
         Stage = 1;
     }
 }

@@ -59,7 +59,7 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void DeflectingShooter::Fire() {
-    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
     if (!step) return;
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
@@ -83,7 +83,7 @@ void DeflectingShooter::Fire() {
 void DeflectingShooter::Walk() {
     Position.X += static_cast<float>(Facing);
     const int stepping = Frame;
-    if (const SheetStep step = Advance(FrameTimer, Frame, WalkPose, 0.0f)) {
+    if (const SheetStep step = StepRow(FrameTimer, Frame, WalkPose)) {
         if (stepping == 2 || stepping == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
         if (step.Ended) LookForPlayer();
     }

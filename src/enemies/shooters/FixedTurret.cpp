@@ -67,14 +67,14 @@ void FixedTurret::Draw(fw::SpriteBatch& batch) {
 }
 
 void FixedTurret::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (VolleyCountdown > 0) --VolleyCountdown;
     if (VolleyCountdown <= 0 && !VolleyActive) {
         VolleyActive = true;
         FrameTimer = 0.0f;
     }
     // The clock runs on between volleys and starts again with each; a step adds no more time.
-    const SheetStep step = VolleyActive ? Advance(FrameTimer, Frame, BodySheet, 0.0f) : SheetStep{};
+    const SheetStep step = VolleyActive ? StepRow(FrameTimer, Frame, BodySheet) : SheetStep{};
     if (step) {
         if (Frame == ShotFrame) Fire();
         if (step.Ended) {

@@ -63,7 +63,7 @@ bool HoppingGunner::Attacking() const {
 
 void HoppingGunner::Update(const fw::GameTime& gameTime) {
     if (AttackCooldown > 0) --AttackCooldown;
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (State == WalkRight || State == WalkLeft) {
         Walk();
     } else if (State == Idle) {
@@ -106,7 +106,7 @@ void HoppingGunner::Shoot() {
 }
 
 void HoppingGunner::Throw() {
-    const SheetStep step = Advance(FrameTimer, Frame, ThrowPose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, ThrowPose);
     if (!step) return;
     const float side = State == ThrowRight ? 1.0f : -1.0f;
     if (Frame == FireFrame) {

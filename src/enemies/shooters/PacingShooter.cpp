@@ -13,7 +13,7 @@ constexpr int LastTurnFrame = 1;
 PacingShooter::PacingShooter(const Pacing& pacing) : pacing_(pacing) { Row = pacing.WalkingRow; }
 
 void PacingShooter::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Row == pacing_.FiringRow) {
         Fire();
     } else if (Row == pacing_.TurningRow) {
@@ -28,7 +28,7 @@ void PacingShooter::Update(const fw::GameTime& gameTime) {
 void PacingShooter::Turn() {
     // The turn plays once through; the clock is advanced already.
     const SheetAnimation turning{.FrameMs = pacing_.TurnStepMs, .Last = pacingshooter::LastTurnFrame};
-    if (!Advance(FrameTimer, Frame, turning, 0.0f).Ended) return;
+    if (!StepRow(FrameTimer, Frame, turning).Ended) return;
     Row = pacing_.WalkingRow;
     Facing = -Facing;
 }

@@ -92,7 +92,7 @@ void PatrolRifleman::TakeHit(Projectile& shot) {
 void PatrolRifleman::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (FireCooldown > 0) --FireCooldown;
-    FrameTimer += ms;  // the one clock of every row; a row's step adds no more time
+    RunRowClock(FrameTimer, ms);
     StepState();
     StepMuzzle(ms);
     Fall();
@@ -123,7 +123,7 @@ void PatrolRifleman::StepState() {
             StepDown(DazePose, Recovering);
             break;
         case Recovering:
-            if (Advance(FrameTimer, Frame, RecoverPose, 0.0f).Ended) {
+            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) {
                 const Player* player = GameState::PlayerInstance.get();
                 Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
                 GameState::PlaySound(cue::CueRiflemanRecover, Position);
@@ -148,11 +148,11 @@ void PatrolRifleman::StepPatrol() {
         }
     }
     // The walking animation runs on in the update that raised the gun.
-    Advance(FrameTimer, Frame, WalkPose, 0.0f);
+    StepRow(FrameTimer, Frame, WalkPose);
 }
 
 void PatrolRifleman::StepFiring() {
-    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
     if (!step) return;
     if (step.Ended) {
         State = Patrol;
@@ -170,7 +170,7 @@ void PatrolRifleman::StepFiring() {
 }
 
 void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
-    if (Advance(FrameTimer, Frame, pose, 0.0f).Ended) State = next;
+    if (StepRow(FrameTimer, Frame, pose).Ended) State = next;
 }
 
 void PatrolRifleman::FireDart() {

@@ -96,7 +96,7 @@ void PopUpShooter::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Cooldown > 0) --Cooldown;
     if (Cooldown < 1) TryTrigger();
-    FrameTimer += ms;
+    RunRowClock(FrameTimer, ms);
     StepFrames();
     if (ShotTimer >= 1) Fire();
     if (Position.Y < SpawnPosition.Y - BobReach || Position.Y > SpawnPosition.Y + BobReach) Velocity.Y = -Velocity.Y;
@@ -138,11 +138,11 @@ void PopUpShooter::TryTrigger() {
 void PopUpShooter::StepFrames() {
     // The clock is advanced already; shut, it runs on untouched.
     if (State == PopUpShooterState::Attacking) {
-        if (!StepDue(FrameTimer, OpeningPose, 0.0f)) return;
+        if (!RowStepDue(FrameTimer, OpeningPose)) return;
         if (Frame == LockFrame) LockOn();
         StepFrame(Frame, OpeningPose);
     } else if (State == PopUpShooterState::Closing) {
-        if (!Advance(FrameTimer, Frame, ClosingPose, 0.0f, true).Ended) return;
+        if (!StepRow(FrameTimer, Frame, ClosingPose, true).Ended) return;
         Frame = 0;
         State = PopUpShooterState::Closed;
     }

@@ -105,7 +105,7 @@ void RailTurret::Update(const fw::GameTime& gameTime) {
         Move(ms);
     } else {
         // The animation clock runs while it opens, fires and closes; a row's step adds no more time.
-        FrameTimer += ms;
+        RunRowClock(FrameTimer, ms);
         if (Row == OpeningRow) {
             StepOpening(FireMode == Sweep ? SweepRow : SpreadRow);
         } else if (Row == SweepRow) {
@@ -138,11 +138,11 @@ void RailTurret::Move(float ms) {
 }
 
 void RailTurret::StepOpening(int firingRow) {
-    if (Advance(FrameTimer, Frame, DoorPose, 0.0f).Ended) Row = firingRow;
+    if (StepRow(FrameTimer, Frame, DoorPose).Ended) Row = firingRow;
 }
 
 void RailTurret::StepSweep() {
-    const SheetStep step = Advance(FrameTimer, Frame, SweepPose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, SweepPose);
     if (!step) return;
     if (step.Ended) {
         Row = ClosingRow;
@@ -156,7 +156,7 @@ void RailTurret::StepSweep() {
 }
 
 void RailTurret::StepSpread() {
-    const SheetStep step = Advance(FrameTimer, Frame, SpreadPose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, SpreadPose);
     if (!step) return;
     if (step.Ended) {
         Row = ClosingRow;
@@ -175,7 +175,7 @@ void RailTurret::StepSpread() {
 }
 
 void RailTurret::StepClosing() {
-    if (!Advance(FrameTimer, Frame, DoorPose, 0.0f).Ended) return;
+    if (!StepRow(FrameTimer, Frame, DoorPose).Ended) return;
     Row = OpeningRow;
     FireMode = Moving;
 }

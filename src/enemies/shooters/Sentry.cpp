@@ -84,7 +84,7 @@ float Sentry::TowardPlayer() const {
 
 void Sentry::Update(const fw::GameTime& gameTime) {
     if (AttackCooldown > 0) --AttackCooldown;
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (State == Walking)
         Walk();
     else if (State == Shooting)
@@ -119,7 +119,7 @@ void Sentry::Walk() {
 
 void Sentry::Shoot() {
     const int from = Frame;
-    if (Advance(FrameTimer, Frame, ThrowPose, 0.0f) && from < ThrowFrame && Frame == ThrowFrame) {
+    if (StepRow(FrameTimer, Frame, ThrowPose) && from < ThrowFrame && Frame == ThrowFrame) {
         GameState::PlaySound(cue::CueSentryShot, Position);
         auto shot = std::make_shared<Boomerang>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
         shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
@@ -134,7 +134,7 @@ void Sentry::Shoot() {
 }
 
 void Sentry::Land() {
-    if (!Advance(FrameTimer, Frame, LandingPose, 0.0f).Ended) return;
+    if (!StepRow(FrameTimer, Frame, LandingPose).Ended) return;
     State = Walking;
     Velocity.X = TowardPlayer();
 }

@@ -75,7 +75,7 @@ void ShellLobber::TakeHit(Projectile& shot) {
 }
 
 void ShellLobber::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());  // stepped below, adding no more
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Frame <= LastClosedFrame) {
         StepClosed();
     } else {
@@ -86,7 +86,7 @@ void ShellLobber::Update(const fw::GameTime& gameTime) {
 }
 
 void ShellLobber::StepClosed() {
-    Advance(FrameTimer, Frame, ClosedPose, 0.0f);
+    StepRow(FrameTimer, Frame, ClosedPose);
     if (OpenCountdown >= 1) {
         --OpenCountdown;
     } else if (!ShellOpen) {
@@ -97,7 +97,7 @@ void ShellLobber::StepClosed() {
 }
 
 void ShellLobber::StepOpen() {
-    if (!StepDue(FrameTimer, OpenPose, 0.0f)) return;
+    if (!RowStepDue(FrameTimer, OpenPose)) return;
     Frame += ShellOpen ? 1 : -1;
     if (Frame == ShotFrame && ShellOpen) {
         Lob();

@@ -68,7 +68,7 @@ void ShieldGunner::TakeHit(Projectile& shot) {
 
 void ShieldGunner::Update(const fw::GameTime& gameTime) {
     if (AttackCooldown > 0) --AttackCooldown;
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (State == WalkRight || State == WalkLeft)
         Walk();
     else

@@ -80,7 +80,7 @@ void ShieldedWalker::TakeHit(Projectile& shot) {
 
 void ShieldedWalker::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Animate();
     Fall();
     Walk();
@@ -103,11 +103,11 @@ void ShieldedWalker::Animate() {
                 Frame = 0;
                 FrameTimer = 0.0f;
             }
-            Advance(FrameTimer, Frame, WalkPose, 0.0f);
+            StepRow(FrameTimer, Frame, WalkPose);
             break;
         case ShieldedWalkerState::Firing:
         case ShieldedWalkerState::FiringAgain: {
-            const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+            const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
             if (!step) break;
             const bool first = State == ShieldedWalkerState::Firing;
             if (Frame == ShotFrame)
@@ -118,7 +118,7 @@ void ShieldedWalker::Animate() {
             break;
         }
         case ShieldedWalkerState::Hurt:
-            if (Advance(FrameTimer, Frame, HurtPose, 0.0f).Ended) {
+            if (StepRow(FrameTimer, Frame, HurtPose).Ended) {
                 State = ShieldedWalkerState::Walking;
                 if (Health < 0) Die();
             }

@@ -52,13 +52,13 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
         MuzzleTimer += ms;
         if (MuzzleTimer > MuzzleMs) MuzzleTimer = -1.0f;
     }
-    FrameTimer += ms;  // the one clock of every row; a row's step adds no more time
+    RunRowClock(FrameTimer, ms);
     switch (State) {
         case Firing:
             StepVolley();
             break;
         case Turning:
-            if (Advance(FrameTimer, Frame, TurnPose, 0.0f).Ended) {
+            if (StepRow(FrameTimer, Frame, TurnPose).Ended) {
                 State = Walking;
                 Facing = -Facing;
             }
@@ -74,7 +74,7 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void VolleyGunner::StepVolley() {
-    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
     if (!step) return;
     if (Frame == 1) {
         if (ShotCount < VolleyShots) Shoot();
@@ -101,7 +101,7 @@ void VolleyGunner::Shoot() {
 
 void VolleyGunner::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (Advance(FrameTimer, Frame, WalkPose, 0.0f).Ended) {
+    if (StepRow(FrameTimer, Frame, WalkPose).Ended) {
         if (PlayerInReach(false)) {
             State = Firing;
         } else if (PlayerInReach(true)) {

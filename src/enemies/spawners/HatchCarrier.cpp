@@ -54,7 +54,7 @@ void HatchCarrier::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, FlashRowOffset}), at - fw::Vector2(0.0f, carrier::BodyRise),
               {Frame, row}, {.Depth = Depth});
     DrawFrame(batch, ThrusterTexture, ThrusterSheet, at + fw::Vector2(0.0f, carrier::ThrusterDrop),
-              ThrusterTimer / ThrusterStepMs, {.Depth = Depth + 0.01f});
+              ThrusterSheet.Cycle.FrameAt(ThrusterTimer), {.Depth = Depth + 0.01f});
     const bool minionShows =
         (State == Opening && Frame > MinionShownFrom) || (State == Releasing && ReleaseClock < MinionShownUntil);
     if (minionShows) {
@@ -64,8 +64,7 @@ void HatchCarrier::Draw(fw::SpriteBatch& batch) {
 
 void HatchCarrier::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    ThrusterTimer += ms;
-    if (ThrusterTimer > ThrusterWrapMs) ThrusterTimer = 0;
+    RunCycle(ThrusterTimer, ThrusterSheet, ms);
     if (MinionsLeft > 0 && State == Waiting && WaitFrames > 0) {
         if (--WaitFrames == 0) State = Opening;
     }

@@ -19,11 +19,14 @@ public:
 
     // Its pictures: the body (row 0 moving right, row 1 otherwise) and the thruster's strip.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 47, .FrameHeight = 39, .Origin = {23.0f, 19.0f}};
-    static constexpr SpriteSheet ThrusterSheet{.FrameWidth = 23, .FrameHeight = 9, .Origin = {10.0f, 13.0f}};
-    static constexpr int FlashRows = 2 * BodySheet.FrameHeight;  // the white copies
     static constexpr int ThrusterWrapMs = 210;
     static constexpr int ThrusterStepMs = 30;
-    static constexpr int WaitFrames0 = 100;  // closed between two openings
+    static constexpr SpriteSheet ThrusterSheet{.FrameWidth = 23,
+                                               .FrameHeight = 9,
+                                               .Origin = {10.0f, 13.0f},
+                                               .Cycle = {.FrameMs = ThrusterStepMs, .LengthMs = ThrusterWrapMs}};
+    static constexpr int FlashRows = 2 * BodySheet.FrameHeight;  // the white copies
+    static constexpr int WaitFrames0 = 100;                      // closed between two openings
     static constexpr int Brood = 50;
     static constexpr float HatchStepMs = 80.0f;
     static constexpr int OpenFrame = 10;  // the hatch wide open

@@ -40,7 +40,7 @@ void Hatchery::Update(const fw::GameTime& gameTime) {
     TickTimer += ms;
     if (++AnimCounter >= UpdatesPerFrame) {
         AnimCounter = 0;
-        if (++Frame > LastFrame) Frame = 0;
+        StepFrame(Frame, BodySheet.Animation);
     }
     if (TickTimer > TickMs) {
         TickTimer = 0.0f;

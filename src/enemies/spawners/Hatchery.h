@@ -12,9 +12,10 @@ class Hatchery : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 29, .FrameHeight = 31, .Origin = {15.0f, 15.0f}};
     static constexpr int LastFrame = 3;
-    static constexpr int UpdatesPerFrame = 8;
+    static constexpr int UpdatesPerFrame = 8;  // its frames step by updates counted, not by time
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 29, .FrameHeight = 31, .Origin = {15.0f, 15.0f}, .Animation = {.Last = LastFrame}};
     static constexpr float TickMs = 150.0f;
     static constexpr float DefaultTicksPerRelease = 3.0f;  // its velocity's x, settable by its level entry
     static constexpr int StartHealth = 30;

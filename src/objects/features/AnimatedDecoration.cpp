@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-namespace animated_decoration {
-constexpr int SpoutStreamFrames = 15;
-}  // namespace animated_decoration
-}  // namespace
-
 AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
     Kind = kind::KindAnimatedDecoration;
     Texture = LoadSheet(asset::AssetSpout);
@@ -25,8 +19,7 @@ AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
 
 void AnimatedDecoration::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    CycleMs += ms;
-    if (CycleMs >= CycleEndMs) CycleMs = 0;
+    RunCycle(CycleMs, StreamSheet, ms);
     Advance(FrameTimer, Frame, HeadSheet, ms);
 }
 
@@ -40,11 +33,9 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
               {.Depth = Depth});
     const fw::Vector2 at = down ? fw::Vector2(static_cast<float>(x), static_cast<float>(y + 68))
                                 : fw::Vector2(static_cast<float>(x + 4), static_cast<float>(y - 188));
-    const int s = CycleMs / StepMs;
-    for (int layer = 0; layer < 3; ++layer) {
-        int cell = s + 5 * layer;
-        if (cell >= animated_decoration::SpoutStreamFrames) cell -= animated_decoration::SpoutStreamFrames;
-        DrawFrame(batch, StreamTexture, StreamSheet, at, {cell, row},
+    const int apart = StreamSheet.Cycle.Frames / StreamLayers;
+    for (int layer = 0; layer < StreamLayers; ++layer) {
+        DrawFrame(batch, StreamTexture, StreamSheet, at, {StreamSheet.Cycle.FrameAt(CycleMs, apart * layer), row},
                   {.Depth = Depth + 0.1f * static_cast<float>(layer + 1)});
     }
 }

@@ -17,7 +17,13 @@ public:
     // Its pictures: the spout's head and the stream's frames (row 0 pours down, row 1 up).
     static constexpr SpriteSheet HeadSheet{
         .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = StepMs, .Last = 7}};
-    static constexpr SpriteSheet StreamSheet{.FrameWidth = 16, .FrameHeight = 48};
+    // The stream's layers show one cycle a third of it apart.
+    static constexpr int StreamFrames = 15;
+    static constexpr SpriteSheet StreamSheet{
+        .FrameWidth = 16,
+        .FrameHeight = 48,
+        .Cycle = {.FrameMs = StepMs, .LengthMs = CycleEndMs, .Frames = StreamFrames, .EndsAtLength = true}};
+    static constexpr int StreamLayers = 3;
 
     explicit AnimatedDecoration(fw::Vector2 position);
 
