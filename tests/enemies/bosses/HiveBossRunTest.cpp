@@ -20,6 +20,7 @@
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -71,7 +72,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
 
     // The closing line starts the fight.
     box.Lines.clear();
-    box.PerformAction(22);
+    box.PerformAction(story::trigger::HiveQueenFightLine);
     EXPECT_FALSE(player.ControlsLocked);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(encounter->FoeTimer, 1);
