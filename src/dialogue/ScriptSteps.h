@@ -22,17 +22,6 @@ struct Context {
 
 using ScriptBody = void (*)(const Context&);
 
-// The action a script's table of (line, action) pairs gives its line `line`, or -1 (none).
-struct LineAction {
-    int Line;
-    int Action;
-};
-constexpr int ActionOfLine(std::span<const LineAction> actions, int line) {
-    for (const LineAction& a : actions)
-        if (a.Line == line) return a.Action;
-    return -1;
-}
-
 // A script by id, and the stretch of the story its words are true in: a row names one only when its
 // words speak of one point of the story (the lamps lit again, ...), and the world's story check finds
 // a character who holds it in a room a player reaches outside it. A script whose words change with

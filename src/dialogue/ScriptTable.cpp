@@ -2,8 +2,10 @@
 // action line's change waits until the player puts that line away.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "dialogue/CastLooks.h"
+#include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
@@ -108,7 +110,7 @@ void SmokeDetour(const Context& c) {
 // the market for her, answer from where they stand. The player stands to listen and may move again after.
 constexpr int ShrineVisitorBuiltLine = 10;
 // Line number (from 1) and the action it carries: the machines stop, the visitor leaves, the story moves.
-constexpr LineAction ShrineVisitorActions[] = {
+constexpr std::pair<int, int> ShrineVisitorActions[] = {
     {2, trigger::MachinesStopLine}, {5, trigger::VisitorLeavesLine}, {15, trigger::VisitorMarksTheLastFightLine}};
 
 // Her news of the deep roads and her send-off to the last fight belong to the step after the core's
@@ -131,7 +133,10 @@ void ShrineVisitor(const Context& c) {
         fw::Vector2 anchor = c.At;
         if (speaker == text::SpeakerOldBrann) anchor = brann;
         if (speaker == text::SpeakerTally) anchor = tally;
-        SayActionFrom(anchor, text, ActionOfLine(ShrineVisitorActions, line));
+        int action = DialogueLine::NoAction;
+        for (const auto& [at, id] : ShrineVisitorActions)
+            if (at == line) action = id;
+        SayActionFrom(anchor, text, action);
     }
 }
 

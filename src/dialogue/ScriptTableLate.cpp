@@ -152,18 +152,29 @@ void Lookout(const Context& c) {
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);
     const fw::Vector2 sera = PositionOf(FindCharacter(cast::LookLookoutSera));
-    // Line (from 0) and the action it carries.
-    static constexpr LineAction Actions[] = {{3, trigger::LookoutVistaLine},
-                                             {4, trigger::StoryChimeLine},
-                                             {9, trigger::LookoutVistaEndLine},
-                                             {13, trigger::WarpRouteOpensLine},
-                                             {15, trigger::LookoutMarksTheRoadLine}};
+    // The action each line carries (-1: none).
+    static constexpr int Actions[16] = {-1,
+                                        -1,
+                                        -1,
+                                        trigger::LookoutVistaLine,
+                                        trigger::StoryChimeLine,
+                                        -1,
+                                        -1,
+                                        -1,
+                                        -1,
+                                        trigger::LookoutVistaEndLine,
+                                        -1,
+                                        -1,
+                                        -1,
+                                        trigger::WarpRouteOpensLine,
+                                        -1,
+                                        trigger::LookoutMarksTheRoadLine};
     for (size_t i = 0; i < std::size(text::LookoutLines); ++i) {
         const std::string speaker = SpeakerOf(text::LookoutLines[i]);
         fw::Vector2 anchor = c.At;
         if (speaker == text::SpeakerTally) anchor = p;
         if (speaker == text::SpeakerLookoutSera) anchor = sera;
-        Line(anchor, WalkTarget(), text::LookoutLines[i], ActionOfLine(Actions, static_cast<int>(i)));
+        Line(anchor, WalkTarget(), text::LookoutLines[i], Actions[i]);
     }
 }
 

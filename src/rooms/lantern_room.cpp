@@ -9,13 +9,13 @@
 
 namespace game::rooms::lantern_room {
 
-constexpr int MotherRueScript = 208;  // her own talk, which also picks her out
+constexpr int MotherRueScriptId = 208;  // her own talk, which also picks her out
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryFlag0)
         Remove(level, levelquery::FirstWhere<SimpleNpc>(
-                          level, [](const SimpleNpc& n) { return n.AutoScriptId == MotherRueScript; }));
+                          level, [](const SimpleNpc& n) { return n.AutoScriptId == MotherRueScriptId; }));
 }
 
 }  // namespace game::rooms::lantern_room
