@@ -46,8 +46,7 @@ protected:
         DialogueBox& box = *MainGame::DialogueBoxInstance;
         ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherTalkStarted);
-        box.Lines.clear();
-        box.PerformAction(story::trigger::CrusherDropsInLine);
+        PutTheLineAway(story::trigger::CrusherDropsInLine);
         ASSERT_FALSE(level.Foes.empty());
         auto boss = std::dynamic_pointer_cast<GatehouseCrusher>(level.Foes.front());
         ASSERT_TRUE(boss);
@@ -89,8 +88,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, ChainedMaw::StoryAtCreation + 1);
         Screenshot("maw-arrival");
-        box.Lines.clear();
-        box.PerformAction(story::trigger::MawFightLine);
+        PutTheLineAway(story::trigger::MawFightLine);
         ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
         MainGame::PlayerInstance->Position.X = 1100.0f;  // closer, for the pictures; still left of the slam line
         Steps(60);                                       // the roar, then the first beam charging

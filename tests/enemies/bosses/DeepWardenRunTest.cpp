@@ -59,8 +59,7 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     ASSERT_TRUE(talking) << MainGame::PlayerInstance->Position.X;
     EXPECT_GT(DrawsOf(asset::AssetDeepWardenBody), 0);
     boss->Health = BossHealth;
-    box.Lines.clear();
-    box.PerformAction(story::trigger::TwinsFightLine);
+    PutTheLineAway(story::trigger::TwinsFightLine);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     Steps(60);
     EXPECT_EQ(boss->ActionIndex, 0);

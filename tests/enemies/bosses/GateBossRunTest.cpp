@@ -49,8 +49,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     EXPECT_GT(DrawsOf(asset::AssetGateBossSheet), 0);
     Screenshot("arrival");
     boss->Health = GateHealth;
-    box.Lines.clear();
-    box.PerformAction(story::trigger::GateBossFightLine);
+    PutTheLineAway(story::trigger::GateBossFightLine);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     Steps(40);

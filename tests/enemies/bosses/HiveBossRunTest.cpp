@@ -71,8 +71,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     Screenshot("arrival");
 
     // The closing line starts the fight.
-    box.Lines.clear();
-    box.PerformAction(story::trigger::HiveQueenFightLine);
+    PutTheLineAway(story::trigger::HiveQueenFightLine);
     EXPECT_FALSE(player.ControlsLocked);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(encounter->FoeTimer, 1);
