@@ -71,9 +71,10 @@ def source(rel):
 
 @functools.lru_cache(maxsize=None)
 def _read(path):
-    # The game's source does not change while the check runs; its many questions read it once.
+    # The game's source does not change while the check runs; its many questions read it once. The
+    # scripts and lines named by their constants of StoryTriggers.h read as their numbers.
     with open(path, encoding="utf-8") as f:
-        return f.read()
+        return storyflow.named_triggers(f.read())
 
 
 def source_files(folder="src"):

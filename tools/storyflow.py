@@ -47,14 +47,35 @@ def story_values():
         return {name: int(v) for name, v in re.findall(r"^\s*(\w+)\s*=\s*(\d+)\s*,", f.read(), re.M)}
 
 
+# The scripts and dialogue lines the code names by their constants (src/progress/StoryTriggers.h), spelled
+# trigger::Name through whatever namespace; the readers take each as its number.
+TRIGGERS = "src/progress/StoryTriggers.h"
+_TRIGGER_NAME = re.compile(r"(?<![\w:])(?:[a-z_][a-z0-9_]*::)*trigger::(\w+)\b")
+
+
+@functools.lru_cache(maxsize=None)
+def trigger_numbers():
+    """{name: number} of the scripts and lines of src/progress/StoryTriggers.h."""
+    with open(os.path.join(ROOT, TRIGGERS), encoding="utf-8") as f:
+        return {name: int(v) for name, v in re.findall(r"inline\s+constexpr\s+int\s+(\w+)\s*=\s*(\d+)\s*;", f.read())}
+
+
+def named_triggers(text):
+    """The text with each script and line it names by its constant of StoryTriggers.h spelled as its
+    number (a name that file lacks stays, for the compiler to refuse)."""
+    numbers = trigger_numbers()
+    return _TRIGGER_NAME.sub(lambda m: str(numbers[m.group(1)]) if m.group(1) in numbers else m.group(0), text)
+
+
 def strip_comments(text, keep_strings=False):
     """The text without comments and with every string literal emptied (kept with `keep_strings`); each line
-    stays where it was, so that an offset into it names the source's line."""
+    stays where it was, so that an offset into it names the source's line. The scripts and lines named by
+    their constants of StoryTriggers.h stand as their numbers."""
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n") or " ", text, flags=re.S)
     if keep_strings:
-        return re.sub(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*', lambda m: m.group(1) or "", text)
+        return named_triggers(re.sub(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*', lambda m: m.group(1) or "", text))
     text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
-    return re.sub(r"//[^\n]*", "", text)
+    return named_triggers(re.sub(r"//[^\n]*", "", text))
 
 
 def _match(text, i, opening, closing):

@@ -50,6 +50,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
@@ -61,6 +62,8 @@ namespace game {
 
 namespace {
 namespace dialogueactions {
+
+namespace trigger = story::trigger;
 
 constexpr int ActionWarpDestination = 5;  // the warp destination one action opens
 constexpr int VanishFrame = 6;            // a scripted character's first vanishing frame
@@ -241,69 +244,69 @@ void StartCrusher(Level& level) {
 // Rows 1 to 14.
 void EarlyAction(int action, Level& level) {
     switch (action) {
-        case 1:
+        case trigger::CrusherDropsInLine:
             DropCrusher(level);
             break;
-        case 2:
+        case trigger::CrusherFightLine:
             SetStory(action, StoryBeat::CrusherFightStarted);
             Song(song::SongBoss);
             StartCrusher(level);
             break;
-        case 3:
+        case trigger::WickGivesHisGunLine:
             SetStory(action, StoryBeat::WickGaveHisGift);
             AddItemPickup(PlayerPosition(), 0);
             break;
-        case 4:
+        case trigger::BrannHandsOverTheBladeLine:
             RepositionCharacters(level);
             SetStory(action, StoryBeat::SentToTheBeamGuardian);
             AddItemPickup(PlayerPosition(), 12);
             break;
-        case 5:
+        case trigger::LookoutOpensTheGateLine:
             SetStory(action, StoryBeat::FirstGateOpened);
             OpenFirstGate(level);
             Cue(cue::CueGateOpens);
             break;
-        case 6:
+        case trigger::ChaseFromTheRightLine:
             LaunchBand(level, ActionBandRightX, ActionBandRightVelocity);
             break;
-        case 7:
+        case trigger::WarpRouteOpensLine:
             if (GameState::WarpMenuInstance) GameState::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
             if (Notices* notices = Notices::Current())
                 notices->ShowNotification(text::TextWarpRouteOpened, fw::Color(255, 255, 255, 255));
             Cue(cue::CueWarpUnlocked);
             break;
-        case 8:
+        case trigger::CollapseStartsLine:
             if (auto scene = FirstFoe<CollapseSequence>()) scene->State = CollapseFirstStep;
             Cue(cue::CueCollapseStarts);
             break;
-        case 9:
+        case trigger::WyrmRisesLine:
             level.Foes.push_back(std::make_shared<ScriptedBoss>(WyrmSceneStart));
             SetControlsLocked(true);
             ShutEveryGateAndHoldCharacters(level);
             break;
-        case 10:
+        case trigger::VisitorLeavesLine:
             levelquery::ForEvery<ScriptedNpc>(level, SendScriptedAway);
             AddCutscene(5, false);
             latescenery::SwapSpentProp(level);
             break;
-        case 11:
+        case trigger::VisitorMarksTheLastFightLine:
             Cue(cue::CueStoryChime);
             ShowOnMap(action, StoryBeat::SentBackToTheWorkshop);
             AddCutscene(11, true);
             RemoveFirst<NpcSummonSpot>(level);
             break;
-        case 12:
+        case trigger::ArchivistMarksTheCoreLine:
             RemoveFirstCameraZone(level);
             AddItemPickup(PlayerPosition(), 14);
             LookAhead(query::CameraPosition().X - PlayerPosition().X + LookAheadMargin);
             ShowOnMap(action, StoryBeat::SentToTheCore);
             break;
-        case 13:
+        case trigger::HermitMarksHerRoomLine:
             // The hermit marks her room only for a player the elder has sent on: before, it is not open yet;
             // after, her talk would put the story back.
             if (scripts::Story() == StoryBeat::SentToTheTerminal) ShowOnMap(action, StoryBeat::SentToTheHermit);
             break;
-        case 14: {
+        case trigger::DownTheShaftLine: {
             LookAhead(LookAheadX);
             SetStory(action, StoryBeat::SentDownTheShaft);
             SetControlsLocked(true);
@@ -321,34 +324,34 @@ void EarlyAction(int action, Level& level) {
 // Rows 15 to 27: the cut-scene sprites and the boss fights.
 void BossAction(int action, Level& level) {
     switch (action) {
-        case 15:
+        case trigger::VisitorMarksTheForgeLine:
             ShowOnMap(action, StoryBeat::SentToTheForge);
             AddCutscene(10, true);
             break;
-        case 16:
+        case trigger::LookoutVistaLine:
             AddCutscene(8, false);
             break;
-        case 17:
+        case trigger::LookoutVistaEndLine:
             AddCutscene(9, true);
             break;
-        case 18:
+        case trigger::HaskMarksTheDetourLine:
             ShowOnMap(action, StoryBeat::SentThroughTheDetour);
             AddItemPickup(fw::Vector2(412.0f, 276.0f), 20);
             break;
-        case 19:
+        case trigger::ForgeFightLine:
             SetStory(action, StoryBeat::ForgeFightStarted);
             Song(song::SongBossWarden);
             StartFirstBoss<ForgeWarden>(1, text::TextBossNameWarden);
             break;
-        case 20:
+        case trigger::SentinelWalksOffLine:
             if (auto boss = FirstFoe<GateBossB>()) boss->CurrentAction = GateBossB::WalkAway;
             break;
-        case 21:
+        case trigger::GateBossFightLine:
             SetStory(action, StoryBeat::GateBossFightStarted);
             Song(song::SongBossGate);
             StartFirstBoss<GateBoss>(0, text::TextBossNameGatekeeper);
             break;
-        case 22:
+        case trigger::HiveQueenFightLine:
             SetStory(action, StoryBeat::HiveQueenFightStarted);
             BossBar(nullptr, text::TextBossNameHive);
             Song(song::SongBoss);
@@ -361,11 +364,11 @@ void BossAction(int action, Level& level) {
             SetControlsLocked(false);
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
             break;
-        case 23:
+        case trigger::KeeperLetsThePlayerOnLine:
             SetStory(action, StoryBeat::TurretYardPassed);
             SetControlsLocked(false);
             break;
-        case 24:
+        case trigger::RiderFightLine:
             Song(song::SongBossRider);
             if (auto boss = FirstFoe<CoreBoss>()) {
                 boss->ActionIndex = 0;
@@ -376,7 +379,7 @@ void BossAction(int action, Level& level) {
             SetControlsLocked(false);
             if (auto backdrop = levelquery::First<ArenaBackdrop>(level)) backdrop->SplitCountdown = SplitStart;
             break;
-        case 25:
+        case trigger::HeartFightLine:
             SongUnless(song::SongFinale, song::SongPartFinale);
             if (auto boss = FirstFoe<FinalFortress>()) {
                 boss->ActionIndex = 0;
@@ -386,7 +389,7 @@ void BossAction(int action, Level& level) {
             }
             SetControlsLocked(false);
             break;
-        case 26:
+        case trigger::MawFightLine:
             BossBar(nullptr, text::TextBossNameMaw);
             for (const auto& foe : level.Foes)
                 if (auto boss = std::dynamic_pointer_cast<ChainedMaw>(foe)) {
@@ -398,7 +401,7 @@ void BossAction(int action, Level& level) {
                     level.Objects[i]->Parameter = {PlatformDriftX, 0.0f};
             Song(song::SongBossGate);
             break;
-        case 27:
+        case trigger::TwinsFightLine:
             if (GameState::PlayerInstance) GameState::PlayerInstance->Suspended = false;
             BossBar(nullptr, text::TextBossNameTwins);
             for (const auto& foe : level.Foes)
@@ -416,48 +419,48 @@ void BossAction(int action, Level& level) {
 // Rows 28 to 41.
 void LateAction(int action, Level& level) {
     switch (action) {
-        case 28:
+        case trigger::TallyMarksTheWorkshopLine:
             ShowOnMap(action, StoryBeat::SentToTheWorkshop);
             break;
-        case 29:
+        case trigger::DorranMarksTheCrossingLine:
             ShowOnMap(action, StoryBeat::SentToTheLaunchPad);
             break;
-        case 30:
+        case trigger::HaskMarksTheWatchtowerLine:
             GameState::PlaySound(cue::CueFoundSomething, PlayerPosition());
             ShowOnMap(action, StoryBeat::SentUpTheWatchtower);
             break;
-        case 31:
+        case trigger::StoryChimeLine:
             Cue(cue::CueStoryChime);
             break;
-        case 32:
+        case trigger::LookoutMarksTheRoadLine:
             ShowOnMap(action, StoryBeat::SentToTheFirstWarp);
             break;
-        case 33:
+        case trigger::MachinesStopLine:
             latescenery::StopMachines(level);
             break;
-        case 34:
+        case trigger::EmberSceneLine:
             AddObject(std::make_shared<ScenePieceController>(fw::Vector2(0.0f, 0.0f)));
             SongUnless(song::SongArea10, song::SongPartArea10);
             break;
-        case 35:
+        case trigger::CreditsRollLine:
             // The roll starts from its opening, also after an earlier roll in this session.
             if (GameState::CreditsInstance) GameState::CreditsInstance->Reset();
             SongUnless(song::SongCredits, song::SongPartCredits);
             break;
-        case 36:
+        case trigger::ScriptStingLine:
             Cue(cue::CueScriptSting);
             break;
-        case 37:
+        case trigger::ChaseFromTheLeftLine:
             LaunchBand(level, ActionBandLeftX, ActionBandLeftVelocity);
             break;
-        case 38:
+        case trigger::VisitorSentAwayLine:
             if (auto npc = levelquery::First<ScriptedNpc>(level)) SendScriptedAway(*npc);
             break;
-        case 39:
+        case trigger::HazardsTurnLine:
             levelquery::ForEvery<MovingHazard>(level, [](MovingHazard& h) { h.Angle = HazardsTurnedDegrees; });
             break;
-        case 40:
-        case 41:
+        case trigger::SmokeHintLine:
+        case trigger::QuakeHintLine:
             GameState::ShowTimedHint();
             break;
         default:
@@ -472,9 +475,9 @@ void DialogueBox::PerformAction(int action) {
     if (action < FirstAction || action > LastAction) return;
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
-    if (action <= 14)
+    if (action <= dialogueactions::trigger::DownTheShaftLine)
         dialogueactions::EarlyAction(action, *level);
-    else if (action <= 27)
+    else if (action <= dialogueactions::trigger::TwinsFightLine)
         dialogueactions::BossAction(action, *level);
     else
         dialogueactions::LateAction(action, *level);

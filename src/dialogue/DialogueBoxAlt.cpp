@@ -20,6 +20,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
@@ -107,17 +108,18 @@ bool IsAmbushCharacter(const std::shared_ptr<LevelObject>& o) {
 }  // namespace
 
 void DialogueBoxAlt::PerformAction(int action) {
+    namespace trigger = story::trigger;
     Player* player = GameState::PlayerInstance.get();
     Level* level = GameState::CurrentLevel.get();
     switch (action) {
-        case 1:
+        case trigger::KeeperWarningLine:
             story::Take(dialogueboxalt::StoryAfterTurretTalk, story::ByAltLine(action));
             if (player) {
                 player->ControlsLocked = false;
                 player->Facing = -1;
             }
             break;
-        case 2:
+        case trigger::AmbushPauseAltLine:
             if (level && level->Objects.size() > 1 && dialogueboxalt::IsAmbushCharacter(level->Objects[1])) {
                 auto& npc = static_cast<TalkingNpc&>(*level->Objects[1]);
                 npc.WaitTimer = dialogueboxalt::PauseFrames;
@@ -126,16 +128,16 @@ void DialogueBoxAlt::PerformAction(int action) {
                 npc.AnimFps = dialogueboxalt::PauseFps;
             }
             break;
-        case 3:
+        case trigger::AmbushFirstFoesAltLine:
             ReplaceCharacters(dialogueboxalt::AmbushLimit, true, false);
             break;
-        case 4:
+        case trigger::AmbushOtherFoesAltLine:
             ReplaceCharacters(-1, false, true);
             break;
-        case 9:
+        case trigger::FarVoiceSignalAltLine:
             GameState::PlaySound(cue::CueAltBoxSignal, query::CameraPosition());
             break;
-        case 10:
+        case trigger::FarVoiceToTheTitleAltLine:
             GameState::BackToTitleRequest = true;
             break;
         default:

@@ -16,6 +16,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
 
@@ -23,6 +24,8 @@ namespace game::scripts {
 
 namespace {
 namespace scripttable {
+
+namespace trigger = story::trigger;
 
 constexpr int GateWalkX = -124;  // where script 2 sends every character
 constexpr int GateWalkY = 512;
@@ -53,7 +56,7 @@ void TallyAtLift(const Context& c) {
             Say(c, text::TallyAtLiftStory6Line1);
             Say(c, text::TallyAtLiftStory6Line2);
             Say(c, text::TallyAtLiftStory6Line3);
-            SayAction(c, text::TallyAtLiftStory6Line4, 28);
+            SayAction(c, text::TallyAtLiftStory6Line4, trigger::TallyMarksTheWorkshopLine);
             return;
         case StoryBeat::SentToTheWorkshop:
             Say(c, text::TallyAtLiftStory7Line1);
@@ -76,13 +79,13 @@ void HermitGrotto(const Context& c) {
     SayFrom(h, text::HermitGrottoLine1);
     SayFrom(h, text::HermitGrottoLine2);
     SayAsPlayer(c, text::HermitGrottoLine3);
-    SayAsPlayer(c, text::HermitGrottoLine4, 36);
+    SayAsPlayer(c, text::HermitGrottoLine4, trigger::ScriptStingLine);
     SayAsPlayer(c, text::HermitGrottoLine5);
     SayAsPlayer(c, text::HermitGrottoLine6);
     SayAsPlayer(c, text::HermitGrottoLine7);
     SayFrom(h, text::HermitGrottoLine8);
     SayFrom(h, text::HermitGrottoLine9);
-    SayActionFrom(h, text::HermitGrottoLine10, 13);
+    SayActionFrom(h, text::HermitGrottoLine10, trigger::HermitMarksHerRoomLine);
 }
 
 void HermitsWay(const Context& c) {
@@ -100,14 +103,15 @@ void SmokeDetour(const Context& c) {
     SetStory(c, StoryBeat::SmokeBlocksTheTunnel);
     Say(c, text::SmokeDetourLine1);
     Say(c, text::SmokeDetourLine2);
-    SayAction(c, text::SmokeDetourLine3, 40);
+    SayAction(c, text::SmokeDetourLine3, trigger::SmokeHintLine);
 }
 
 // Marrow, whom the shrine stone calls up, speaks where she appears; Old Brann and Tally, who wait in
 // the market for her, answer from where they stand. The player stands to listen and may move again after.
 constexpr int ShrineVisitorBuiltLine = 10;
 // Line number (from 1) and the action it carries: the machines stop, the visitor leaves, the story moves.
-constexpr std::pair<int, int> ShrineVisitorActions[] = {{2, 33}, {5, 10}, {15, 11}};
+constexpr std::pair<int, int> ShrineVisitorActions[] = {
+    {2, trigger::MachinesStopLine}, {5, trigger::VisitorLeavesLine}, {15, trigger::VisitorMarksTheLastFightLine}};
 
 // Her news of the deep roads and her send-off to the last fight belong to the step after the core's
 // guardian falls: called earlier, she only answers.
@@ -147,12 +151,10 @@ void PellWares(const Context& c) {
 }
 
 // The warp keeper ties the market's station to the old tower's: her last line opens that route.
-constexpr int ActionOpenWarpRoute = 7;
-
 void SabineStation(const Context& c) {
     Say(c, text::SabineStationLine1);
     Say(c, text::SabineStationLine2);
-    SayAction(c, text::SabineStationLine3, ActionOpenWarpRoute);
+    SayAction(c, text::SabineStationLine3, trigger::WarpRouteOpensLine);
 }
 
 void SabineTowerOpen(const Context& c) { Say(c, text::SabineTowerOpenLine1); }
@@ -182,7 +184,7 @@ void WickWorkshop(const Context& c) {
     if (story == StoryBeat::SmokeBlocksTheTunnel) {
         Say(c, text::WickWorkshopStory4Line1);
         Say(c, text::WickWorkshopStory4Line2);
-        SayAction(c, text::WickWorkshopStory4Line3, 3);
+        SayAction(c, text::WickWorkshopStory4Line3, trigger::WickGivesHisGunLine);
         return;
     }
     if (story <= StoryBeat::SentToTheHermit) {

@@ -17,6 +17,7 @@
 #include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
+#include "progress/StoryTriggers.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
@@ -24,6 +25,8 @@ namespace game::scripts {
 
 namespace {
 namespace scripttablelate {
+
+namespace trigger = story::trigger;
 
 constexpr int HatchBeforeStory = StoryBeat::SentToTheForge;  // the hatch talk happens once, before this story value
 constexpr fw::Vector2 HatchWalkTarget{696.0f, 448.0f};
@@ -54,7 +57,7 @@ void BrannAtHatch(const Context& c) {
     const fw::Vector2 brann = PositionOf(FindCharacter(cast::LookOldBrann));
     for (size_t i = 0; i < std::size(text::BrannAtHatchLines); ++i) {
         const bool hers = i % 2 == 1 && i < 6;
-        const int action = i == 5 ? 38 : (i == 10 ? 15 : -1);
+        const int action = i == 5 ? trigger::VisitorSentAwayLine : (i == 10 ? trigger::VisitorMarksTheForgeLine : -1);
         Line(hers ? c.At : brann, WalkTarget(), text::BrannAtHatchLines[i], action);
     }
 }
@@ -66,14 +69,14 @@ void GateRoomDrop(const Context& c) {
     // The player's own lines hang from him.
     Line(WalkTarget(), c.At, text::GateRoomDropLine2, -1, true);
     Line(WalkTarget(), c.At, text::GateRoomDropLine3, -1, true);
-    Line(c.At, above, text::GateRoomDropLine4, 20);
+    Line(c.At, above, text::GateRoomDropLine4, trigger::SentinelWalksOffLine);
 }
 
 void WorkshopGateLamps(const Context& c) {
     const fw::Vector2 aside = c.At - fw::Vector2(78.0f, 0.0f);
     SayAlt(aside, text::WorkshopGateLampsLine1);
     SayAlt(c.At, text::WorkshopGateLampsLine2);
-    SayAlt(aside, text::WorkshopGateLampsLine3, 1);
+    SayAlt(aside, text::WorkshopGateLampsLine3, trigger::KeeperWarningLine);
 }
 
 void WaitingRemarks(const Context& c) {
@@ -91,7 +94,7 @@ void WaitingRemarks(const Context& c) {
 void FireHeartWaking(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
-    Line(WalkTarget(), foe, text::FireHeartWakingLine1, 25);
+    Line(WalkTarget(), foe, text::FireHeartWakingLine1, trigger::HeartFightLine);
 }
 
 void FireHeart(const Context&) {
@@ -101,7 +104,8 @@ void FireHeart(const Context&) {
         if (Player* p = GameState::PlayerInstance.get()) p->ScriptFacing = -1;
     Cue(cue::CueScriptAlert, query::CameraPosition());
     for (size_t i = 0; i < std::size(text::FireHeartLines); ++i)
-        Line(WalkTarget(), foe, text::FireHeartLines[i], i + 1 == std::size(text::FireHeartLines) ? 8 : -1);
+        Line(WalkTarget(), foe, text::FireHeartLines[i],
+             i + 1 == std::size(text::FireHeartLines) ? trigger::CollapseStartsLine : -1);
 }
 
 void ElderAshGathering(const Context&) {
@@ -115,12 +119,12 @@ void ElderAshGathering(const Context&) {
     Line(SceneElder, player, first.c_str());
     Line(SceneElder, player, second.c_str());
     Line(SceneElder, player, third.c_str());
-    Line(SceneElder, player, text::ElderAshGatheringLine4, 35);
+    Line(SceneElder, player, text::ElderAshGatheringLine4, trigger::CreditsRollLine);
 }
 
 void EmberStirs(const Context& c) {
     SayAlt(c.At, text::EmberStirsLine1);
-    SayAlt(c.At, text::EmberStirsLine2, 8);
+    SayAlt(c.At, text::EmberStirsLine2, trigger::EmberStirsAltLine);
 }
 
 // The Ember speaks, and stages the camp's gathering, once its light is home at the story's end.
@@ -132,7 +136,7 @@ void EmberGift(const Context& c) {
     }
     Line(c.At, player, text::EmberGiftLine1);
     Line(c.At, player, text::EmberGiftLine2);
-    Line(c.At, player, text::EmberGiftLine3, 34);
+    Line(c.At, player, text::EmberGiftLine3, trigger::EmberSceneLine);
 }
 
 // Tally is held in the talk; Sera, the lookout, calls what she sees from where she stands. The dawn and
@@ -148,7 +152,23 @@ void Lookout(const Context& c) {
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);
     const fw::Vector2 sera = PositionOf(FindCharacter(cast::LookLookoutSera));
-    static constexpr int Actions[16] = {-1, -1, -1, 16, 31, -1, -1, -1, -1, 17, -1, -1, -1, 7, -1, 32};
+    // The action each line carries (-1: none).
+    static constexpr int Actions[16] = {-1,
+                                        -1,
+                                        -1,
+                                        trigger::LookoutVistaLine,
+                                        trigger::StoryChimeLine,
+                                        -1,
+                                        -1,
+                                        -1,
+                                        -1,
+                                        trigger::LookoutVistaEndLine,
+                                        -1,
+                                        -1,
+                                        -1,
+                                        trigger::WarpRouteOpensLine,
+                                        -1,
+                                        trigger::LookoutMarksTheRoadLine};
     for (size_t i = 0; i < std::size(text::LookoutLines); ++i) {
         const std::string speaker = SpeakerOf(text::LookoutLines[i]);
         fw::Vector2 anchor = c.At;
@@ -167,8 +187,8 @@ void TallyAtDawn(const Context& c) {
 
 void FarVoiceCollapse(const Context&) {
     Stay();
-    SayAlt(FarVoice, text::FarVoiceCollapseLine1, 9);
-    SayAlt(FarVoice, text::FarVoiceCollapseLine2, 10);
+    SayAlt(FarVoice, text::FarVoiceCollapseLine1, trigger::FarVoiceSignalAltLine);
+    SayAlt(FarVoice, text::FarVoiceCollapseLine2, trigger::FarVoiceToTheTitleAltLine);
 }
 
 void IdleThoughts(const Context&) {

@@ -23,6 +23,7 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputHints.h"
@@ -32,6 +33,8 @@ namespace game::scripts {
 
 namespace {
 namespace scripttablestory {
+
+namespace trigger = story::trigger;
 
 constexpr int NoLineAction = -1;
 
@@ -140,7 +143,7 @@ void DorranAtBridge(const Context& c) {
     Stay();
     const fw::Vector2 dorran = PositionOf(FindCharacter(cast::LookDorran));
     for (size_t i = 0; i < std::size(text::DorranAtBridgeLines); ++i) {
-        const int action = i == 4 ? 29 : -1;
+        const int action = i == 4 ? trigger::DorranMarksTheCrossingLine : -1;
         if (i == 2)
             Put(dorran, text::DorranAtBridgeLines[i], action);
         else
@@ -156,7 +159,7 @@ void HaskAtDig(const Context& c) {
     SetWalkTarget({392.0f, 256.0f});
     const fw::Vector2 lamplighter = PositionOf(FindCharacter(cast::LookLamplighter));
     for (size_t i = 0; i < std::size(text::HaskAtDigStory2); ++i)
-        Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? 18 : -1);
+        Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? trigger::HaskMarksTheDetourLine : -1);
     // Marrow, who went ahead, waits in the detour the foreman marks (its set-up places her).
 }
 
@@ -211,7 +214,7 @@ void HaskByCapsule(const Context& c) {
     Put(c.At, WordBetween(text::HaskByCapsuleLine1Before, 7, text::HaskByCapsuleLine1After));
     PutAll(c.At, text::HaskByCapsuleLines);
     Put(c.At, WordBetween(text::HaskByCapsuleLine8Before, 7, text::HaskByCapsuleLine8After));
-    Put(c.At, text::HaskByCapsuleLine9, 30);
+    Put(c.At, text::HaskByCapsuleLine9, trigger::HaskMarksTheWatchtowerLine);
 }
 
 void TwinsQuarrel(const Context& c) {
@@ -314,7 +317,7 @@ void TunnelRumble(const Context& c) {
     // The miner's warning hangs from him; the player's lines as he runs from the player.
     for (size_t i = 0; i < std::size(text::TunnelRumbleLines); ++i) {
         if (i < 2)
-            Put(c.At, text::TunnelRumbleLines[i], i == 1 ? 6 : -1);
+            Put(c.At, text::TunnelRumbleLines[i], i == 1 ? trigger::ChaseFromTheRightLine : -1);
         else
             SayAsPlayer(c, text::TunnelRumbleLines[i]);
     }
@@ -332,7 +335,7 @@ void Gunsmith(const Context& c) {
 void VaultWarden(const Context&) {
     Stay();
     for (size_t i = 0; i < std::size(text::VaultWardenLines); ++i) {
-        const int action = i == 2 ? 1 : (i == 6 ? 2 : -1);
+        const int action = i == 2 ? trigger::CrusherDropsInLine : (i == 6 ? trigger::CrusherFightLine : -1);
         Put(i < 4 ? WalkTarget() : fw::Vector2(1364.0f, 484.0f), text::VaultWardenLines[i], action);
     }
 }
@@ -341,7 +344,8 @@ void HollowThrone(const Context&) {
     Stay();
     for (size_t i = 0; i < std::size(text::HollowThroneLines); ++i) {
         const bool king = i == 2 || i == 4;
-        Put(king ? fw::Vector2(1548.0f, 320.0f) : WalkTarget(), text::HollowThroneLines[i], i == 4 ? 19 : -1);
+        Put(king ? fw::Vector2(1548.0f, 320.0f) : WalkTarget(), text::HollowThroneLines[i],
+            i == 4 ? trigger::ForgeFightLine : -1);
     }
 }
 
@@ -416,7 +420,7 @@ void RopeDrop(const Context& c) {
     PutTo(tally, p, text::RopeDropLines[1], -1, true);
     PutTo(brann, p, text::RopeDropLines[2], -1, true);
     PutTo(tally, p, text::RopeDropLines[3], -1, true);
-    PutTo(tally, p, text::RopeDropLines[4], 14);
+    PutTo(tally, p, text::RopeDropLines[4], trigger::DownTheShaftLine);
 }
 
 void GateKeeperParley(const Context&) {
@@ -425,7 +429,8 @@ void GateKeeperParley(const Context&) {
     FaceOnArrival(-1);
     for (size_t i = 0; i < std::size(text::GateKeeperParleyLines); ++i) {
         const bool vell = i == 3 || i >= 5;
-        Put(vell ? fw::Vector2(884.0f, 476.0f) : WalkTarget(), text::GateKeeperParleyLines[i], i == 6 ? 21 : -1);
+        Put(vell ? fw::Vector2(884.0f, 476.0f) : WalkTarget(), text::GateKeeperParleyLines[i],
+            i == 6 ? trigger::GateBossFightLine : -1);
     }
 }
 
@@ -440,7 +445,7 @@ void HiveQueen(const Context&) {
                 at = level->Foes[i]->Position + fw::Vector2(-32.0f, -96.0f);
                 break;
             }
-    PutAll(at, text::HiveQueenLines, 22);
+    PutAll(at, text::HiveQueenLines, trigger::HiveQueenFightLine);
 }
 
 void JammedGate(const Context&) {
@@ -449,7 +454,7 @@ void JammedGate(const Context&) {
     for (size_t i = 0; i < std::size(text::JammedGateLines); ++i) {
         const bool wick = i == 0 || i == 3 || i == 4;
         Put(wick ? fw::Vector2(3000.0f, 512.0f) : fw::Vector2(2922.0f, 512.0f), text::JammedGateLines[i],
-            i == 5 ? 23 : -1);
+            i == 5 ? trigger::KeeperLetsThePlayerOnLine : -1);
     }
 }
 
@@ -475,10 +480,10 @@ void NotPeople(const Context&) {
         }
     // The player wonders aloud; the figures say nothing.
     const fw::Vector2 player = PlayerPosition();
-    SayAlt(player, text::NotPeopleLines[0], 2);
+    SayAlt(player, text::NotPeopleLines[0], trigger::AmbushPauseAltLine);
     SayAlt(player, text::NotPeopleLines[1]);
-    SayAlt(player, text::NotPeopleLines[2], 3);
-    SayAlt(player, text::NotPeopleLines[3], 4);
+    SayAlt(player, text::NotPeopleLines[2], trigger::AmbushFirstFoesAltLine);
+    SayAlt(player, text::NotPeopleLines[3], trigger::AmbushOtherFoesAltLine);
 }
 
 // The stone calls Old Brann's greeting: he waits beside it.
@@ -488,12 +493,13 @@ void BrannWelcomeBack(const Context& c) {
     PutAll(PositionOf(FindCharacter(cast::LookOldBrann)), text::BrannWelcomeBackLines);
 }
 
-void SecondGate(const Context& c) { PutAll(c.At, text::SecondGateLines, 5); }
+void SecondGate(const Context& c) { PutAll(c.At, text::SecondGateLines, trigger::LookoutOpensTheGateLine); }
 
 void ShaftNoise(const Context&) {
     Stay();
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
-    PutAll(PositionOf(FindCharacter(cast::LookMiner)), text::ShaftNoiseLines, 9);  // the hall's digger
+    PutAll(PositionOf(FindCharacter(cast::LookMiner)), text::ShaftNoiseLines,
+           trigger::WyrmRisesLine);  // the hall's digger
 }
 
 void FindTheSwitch(const Context&) {
@@ -504,7 +510,8 @@ void FindTheSwitch(const Context&) {
 void ClosingWalls(const Context& c) {
     Stay();
     for (size_t i = 0; i < std::size(text::ClosingWallsLines); ++i)
-        SayAsPlayer(c, text::ClosingWallsLines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
+        SayAsPlayer(c, text::ClosingWallsLines[i],
+                    i == 1 ? trigger::ChaseFromTheLeftLine : (i == 3 ? trigger::HazardsTurnLine : -1));
 }
 
 // ---- the third stretch ----
@@ -539,7 +546,7 @@ void RiderTaunt(const Context&) {
     FaceOnArrival(-1);
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
     PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::RiderTauntLines[0]);
-    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::RiderTauntLines[1], 24);
+    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::RiderTauntLines[1], trigger::RiderFightLine);
 }
 
 void GuideStoneRest(const Context& c) {
@@ -599,14 +606,14 @@ void DeepMineRulesAgain(const Context& c) { PutAll(c.At, text::DeepMineRulesLine
 void MawHungry(const Context&) {
     Stay();
     FaceOnArrival(1);
-    PutAll({1524.0f, 276.0f}, text::MawHungryLines, 26);
+    PutAll({1524.0f, 276.0f}, text::MawHungryLines, trigger::MawFightLine);
 }
 
 // The stone calls Tally's cry: she waits beside it.
 void TallyFeelsTheQuake(const Context& c) {
     SetStory(c, StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
-    Put(PositionOf(FindCharacter(cast::LookTally)), text::TallyFeelsTheQuakeLine, 41);
+    Put(PositionOf(FindCharacter(cast::LookTally)), text::TallyFeelsTheQuakeLine, trigger::QuakeHintLine);
 }
 
 void RoadClear(const Context& c) {
@@ -616,7 +623,7 @@ void RoadClear(const Context& c) {
 
 void TwinsFight(const Context& c) {
     Stay();
-    PutAll(c.At + fw::Vector2(-48.0f, 64.0f), text::TwinsFightLines, 27);
+    PutAll(c.At + fw::Vector2(-48.0f, 64.0f), text::TwinsFightLines, trigger::TwinsFightLine);
 }
 
 // Old Brann is held in the talk and Tally turns left; the last of each in the list.
@@ -638,7 +645,7 @@ void SmokeSignal(const Context& c) {
         const std::string speaker = SpeakerOf(text::SmokeSignalLines[i]);
         const fw::Vector2 at =
             speaker == text::SpeakerTally ? tally : (speaker == text::SpeakerOldBrann ? brann : c.At);
-        Put(at, text::SmokeSignalLines[i], i == 11 ? 12 : -1);
+        Put(at, text::SmokeSignalLines[i], i == 11 ? trigger::ArchivistMarksTheCoreLine : -1);
     }
 }
 
@@ -662,7 +669,7 @@ void SmithKellBlade(const Context& c) {
         const std::string speaker = SpeakerOf(text.c_str());
         const fw::Vector2 at =
             speaker == text::SpeakerOldBrann ? brann : (speaker == text::SpeakerTally ? tally : c.At);
-        Put(at, text, i == 7 ? 4 : -1);
+        Put(at, text, i == 7 ? trigger::BrannHandsOverTheBladeLine : -1);
     }
 }
 

@@ -52,6 +52,11 @@ fw::Rectangle LevelObject::TruncatedBox() const {
             static_cast<int>(Size.Y)};
 }
 
+fw::Vector2 LevelObject::TileBodyCentre() const {
+    return {static_cast<float>(fw::Trunc(Position.X) + TileBodyHalf),
+            static_cast<float>(fw::Trunc(Position.Y) + TileBodyHalf)};
+}
+
 bool LevelObject::TakeRiderHit(fw::Vector2, int) { return false; }
 
 // The file declarations of the values every object has.

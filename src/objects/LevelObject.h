@@ -142,6 +142,10 @@ public:
     static constexpr int NowhereCoordinate = -1000000000;
     // Position and size truncated toward zero, whatever the size (the editor's selection box).
     fw::Rectangle TruncatedBox() const;
+    // The centre of a body one tile square drawn from the position truncated toward zero, in whole
+    // units: where the one-tile kinds draw their pictures and glows, whatever their size.
+    fw::Vector2 TileBodyCentre() const;
+    static constexpr int TileBodyHalf = 32;
 
     // --- Kind rules asked by the player's frame ---
     // Each kind overrides what applies to it; all are family rules, as those above.

@@ -106,6 +106,11 @@ fw::Rectangle Player::ZoneBox() const {
     return {fw::Trunc(Position.X) + tune::ZoneInset, fw::Trunc(Position.Y), tune::ZoneWidth, tune::BodySize};
 }
 
+fw::Rectangle Player::BossHitBox() const {
+    return {fw::Trunc(Position.X) + tune::BossHitInset, fw::Trunc(Position.Y) + tune::BossHitTop, tune::BossHitWidth,
+            tune::BossHitHeight};
+}
+
 void Player::ResetAbilities() {
     Dashing = false;
     DashDirection = 0;

@@ -44,6 +44,7 @@ public:
     fw::Rectangle SpikeBox() const;     // what spike and hazard cells hurt
     fw::Rectangle PickupBox() const;    // what collects pickups
     fw::Rectangle ZoneBox() const;      // the frame tail's second touch of zones
+    fw::Rectangle BossHitBox() const;   // what the bosses' stomps, leaps and columns hurt
     // The body's centre in whole units, from the truncated position as the boxes are: where the
     // homing shots and the foes that aim in whole units steer.
     fw::Point Centre() const;

@@ -41,8 +41,8 @@ public:
         : p_(player), batch_(batch), flip_(flip) {
         ChooseColourBlock();
         bootRow_ = p_.JumpAbility > 0 ? cell::BootRow : 0;
-        centre_ = fw::Vector2(static_cast<float>(static_cast<int>(p_.Position.X) + tune::BodySize / 2),
-                              static_cast<float>(static_cast<int>(p_.Position.Y) + tune::BodySize / 2));
+        const fw::Point centre = p_.Centre();
+        centre_ = fw::Vector2(static_cast<float>(centre.X), static_cast<float>(centre.Y));
         block_ = sheet::Body.WithFirst({bx_, by_});
     }
 

@@ -35,6 +35,10 @@ inline constexpr int PickupWidth = 52;
 inline constexpr int PickupMargin = 4;  // a pickup's box is its sprite box less this on each side
 inline constexpr int ZoneInset = 10;
 inline constexpr int ZoneWidth = 44;
+inline constexpr int BossHitInset = 12;  // the box the bosses' stomps, leaps and columns hurt
+inline constexpr int BossHitTop = 8;
+inline constexpr int BossHitWidth = 40;
+inline constexpr int BossHitHeight = 56;
 inline constexpr int PropPixelScale = 4;  // world units per texture pixel of a prop's contact size
 
 // ---- Running, gravity and pushes ----------------------------------------------------------------

@@ -1,8 +1,9 @@
-// The dialogue scripts and the lines that move the story, by name: the step table
-// (progress/StorySteps.inc) names its triggers with these, and tools/storytables.py reads them as data.
-// A script's number is the id the dialogue's script table and the level files give it; a line's is the
-// action the script's line carries (the dialogue's line actions handle it). The script's name is that of
-// its function in the script table.
+// The dialogue scripts and the lines the code names, by name: first those that move the story, with
+// which the step table (progress/StorySteps.inc) names its triggers, then the lines whose action does
+// something else. tools/storytables.py reads them as data. A script's number is the id the dialogue's
+// script table and the level files give it; a line's is the action the script's line carries (the
+// dialogue's line actions handle it, the main box's and the second box's apart). The script's name is
+// that of its function in the script table; a line's says what its action does.
 #pragma once
 
 namespace game::story::trigger {
@@ -57,5 +58,38 @@ inline constexpr int SmokeSignalScript = 1007;  // the archivist
 inline constexpr int ArchivistMarksTheCoreLine = 12;
 inline constexpr int ShrineVisitorScript = 1008;
 inline constexpr int VisitorMarksTheLastFightLine = 11;
+
+// --- lines of the main box whose action takes no step ---
+inline constexpr int CrusherDropsInLine = 1;     // the gatehouse crusher drops in, crates shaken loose
+inline constexpr int ChaseFromTheRightLine = 6;  // a chase band sweeps in from the far right
+inline constexpr int WarpRouteOpensLine = 7;     // the market's warp station is tied to the old tower's
+inline constexpr int CollapseStartsLine = 8;     // the heart of the fire's last words bring the roof down
+inline constexpr int WyrmRisesLine = 9;          // the digger's noise: the wyrm's scene starts
+inline constexpr int VisitorLeavesLine = 10;     // the shrine's visitor leaves, the spent prop swapped
+inline constexpr int LookoutVistaLine = 16;      // the dawn's vista plays
+inline constexpr int LookoutVistaEndLine = 17;   // and holds its last picture
+inline constexpr int SentinelWalksOffLine = 20;  // the sentinel walks off past the gate
+inline constexpr int RiderFightLine = 24;        // the core's rider drops in and fights
+inline constexpr int HeartFightLine = 25;        // the fortress's heart drops in and fights
+inline constexpr int MawFightLine = 26;          // the chained maw roars and fights
+inline constexpr int TwinsFightLine = 27;        // the deep wardens fight
+inline constexpr int StoryChimeLine = 31;        // the story's chime sounds
+inline constexpr int MachinesStopLine = 33;      // the market's machines stop
+inline constexpr int EmberSceneLine = 34;        // the Ember's gift stages the camp's gathering
+inline constexpr int CreditsRollLine = 35;       // the elder's last words roll the credits
+inline constexpr int ScriptStingLine = 36;       // the hermit's sting sounds
+inline constexpr int ChaseFromTheLeftLine = 37;  // a chase band sweeps in from the left edge
+inline constexpr int VisitorSentAwayLine = 38;   // the visitor in the ruins goes on ahead
+inline constexpr int HazardsTurnLine = 39;       // the closing walls' hazards turn about
+inline constexpr int SmokeHintLine = 40;         // Marrow's smoke: the timed hint shows
+inline constexpr int QuakeHintLine = 41;         // Tally feels the quake: the timed hint shows
+
+// --- lines of the second box whose action takes no step ---
+inline constexpr int AmbushPauseAltLine = 2;          // the ambush's second character holds its pose
+inline constexpr int AmbushFirstFoesAltLine = 3;      // the ambush's first characters become foes
+inline constexpr int AmbushOtherFoesAltLine = 4;      // and the rest of them
+inline constexpr int EmberStirsAltLine = 8;           // none: the second box has no action of this number
+inline constexpr int FarVoiceSignalAltLine = 9;       // the far voice's signal sounds
+inline constexpr int FarVoiceToTheTitleAltLine = 10;  // the far voice's last line sends the game to the title
 
 }  // namespace game::story::trigger

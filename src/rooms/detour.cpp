@@ -9,6 +9,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelExitZone.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -20,13 +21,12 @@ constexpr float FarExitsPastX = 640.0f;
 
 // Marrow waits a short walk in from the hermit's room's door, on its floor, and speaks as he comes near.
 constexpr fw::Vector2 MarrowAt{448.0f, 860.0f};
-constexpr int MarrowScript = 770;
 constexpr int MarrowNearRadius = 100;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (p.StoryProgress == StoryBeat::SentThroughTheDetour) {
         auto marrow = std::make_shared<ScriptedNpc>(MarrowAt);
-        marrow->ScriptId = MarrowScript;
+        marrow->ScriptId = story::trigger::SmokeDetourScript;
         marrow->TriggerRadius = MarrowNearRadius;
         level.Objects.push_back(marrow);
     }

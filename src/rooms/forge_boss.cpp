@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -25,7 +26,6 @@ constexpr float ForgeFloorY = 500.0f;
 // The first helper left of this line steps in for the talk; the gates shut around this line.
 constexpr float HelperLeftOfX = 1700.0f;
 constexpr float ForgeMiddleX = 1280.0f;
-constexpr int TalkScript = 232;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::ForgeFightStarted, StoryBeat::ForgeTalkStarted)) {
@@ -43,7 +43,7 @@ void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
     if (f.Record.StoryProgress == StoryBeat::AtTheForge && p.Position.Y >= ForgeFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::ForgeTalkStarted, TalkScript, p.Position);
+        BossArrival(f, StoryBeat::ForgeTalkStarted, story::trigger::HollowThroneScript, p.Position);
         if (const auto npc = levelquery::FirstWhere<ScriptedNpc>(
                 level, [](const ScriptedNpc& n) { return n.Position.X < HelperLeftOfX; }))
             ShowUp(*npc);

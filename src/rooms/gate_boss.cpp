@@ -10,6 +10,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -26,7 +27,6 @@ constexpr float ArenaFloorY = 500.0f;
 // The boss's helpers left of this line step in for the talk; the gates shut around this line.
 constexpr float HelpersLeftOfX = 1700.0f;
 constexpr float ArenaMiddleX = 1280.0f;
-constexpr int TalkScript = 668;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::GateBossFightStarted, StoryBeat::GateBossTalkStarted)) {
@@ -49,7 +49,7 @@ void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
     if (f.Record.StoryProgress == StoryBeat::AtTheGateBoss && p.Position.Y >= ArenaFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::GateBossTalkStarted, TalkScript, p.Position);
+        BossArrival(f, StoryBeat::GateBossTalkStarted, story::trigger::GateKeeperParleyScript, p.Position);
         levelquery::ForEvery<ScriptedNpc>(level, [](ScriptedNpc& npc) {
             if (npc.Position.X < HelpersLeftOfX) ShowUp(npc);
         });

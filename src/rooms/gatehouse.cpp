@@ -8,6 +8,7 @@
 #include "progress/ProgressRecord.h"
 #include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -21,7 +22,6 @@ constexpr int GateBarHeight = 192;
 constexpr float GatehouseFloorY = 500.0f;
 // The gates shut around this line.
 constexpr float GatehouseMiddleX = 1280.0f;
-constexpr int TalkScript = 224;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     // Under the first name a gate opened from its left opens the same gate under the second.
@@ -42,7 +42,7 @@ void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
     if (f.Record.StoryProgress == StoryBeat::AtTheGatehouse && p.Position.Y >= GatehouseFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::CrusherTalkStarted, TalkScript, p.Position);
+        BossArrival(f, StoryBeat::CrusherTalkStarted, story::trigger::VaultWardenScript, p.Position);
         if (const auto npc = levelquery::First<ScriptedNpc>(level)) ShowUp(*npc);
         ShutGatesAround(level, GatehouseMiddleX);
     }

@@ -6,16 +6,16 @@
 #include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::hermit_hollow {
 
-constexpr int HermitScript = 197;  // her own script, which also picks her out
-
 void Setup(Level& level, ProgressRecord& p, int) {
     if (p.StoryProgress < StoryBeat::SentToTheTerminal || p.StoryProgress > StoryBeat::SentToTheHermit)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.ScriptIds[0] == HermitScript; });
+        levelquery::RemoveEvery<TalkingNpc>(
+            level, [](const TalkingNpc& n) { return n.ScriptIds[0] == story::trigger::HermitGrottoScript; });
 }
 
 }  // namespace game::rooms::hermit_hollow

@@ -7,21 +7,22 @@
 #include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
 
 namespace game::rooms::hermit_room {
 
-constexpr int ForemanScript = 132;
 constexpr int LamplighterLook = 4;
 constexpr int ThanksScript = 1015;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheHermit)
-        Remove(level, levelquery::FirstWhere<TalkingNpc>(
-                          level, [](const TalkingNpc& n) { return n.AutoScriptId == ForemanScript; }));
+        Remove(level, levelquery::FirstWhere<TalkingNpc>(level, [](const TalkingNpc& n) {
+                   return n.AutoScriptId == story::trigger::HaskAtDigScript;
+               }));
     if (p.StoryProgress == StoryBeat::StoryEnded)
         if (auto n = levelquery::FirstWhere<TalkingNpc>(
                 level, [](const TalkingNpc& t) { return t.Look == LamplighterLook; })) {

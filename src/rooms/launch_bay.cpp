@@ -13,6 +13,7 @@
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -26,9 +27,6 @@ constexpr float PlayerHeight = 64.0f;
 // far from him.
 constexpr float LandedBelowY = 50.0f;
 constexpr fw::Vector2 LandingTalkFromPlayer{64.0f, 0.0f};
-constexpr int LandingScript = 219;
-// The bay's greeter, Foreman Hask, picked out by his greeting, is gone once the landing is past.
-constexpr int GreeterScript = 220;
 
 // At the boarding's story value the flight sequence starts over the victory song and the player
 // rides the capsule. Without a capsule the flight still starts but the story waits.
@@ -65,9 +63,11 @@ void Setup(Level& level, ProgressRecord& p, int) {
     // The flight's end starts the first area's song here.
     level.GiveRoomRules<FlightSequence::Rules>().LandingSong = song::SongArea1;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    // The bay's greeter, Foreman Hask, picked out by his greeting, is gone once the landing is past.
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
-        Remove(level, levelquery::FirstWhere<TalkingNpc>(
-                          level, [](const TalkingNpc& n) { return n.AutoScriptId == GreeterScript; }));
+        Remove(level, levelquery::FirstWhere<TalkingNpc>(level, [](const TalkingNpc& n) {
+                   return n.AutoScriptId == story::trigger::HaskByCapsuleScript;
+               }));
     else if (p.StoryProgress == StoryBeat::CraftBoarded)
         StartFlight(level, p);
 }
@@ -77,7 +77,7 @@ void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     if (f.Record.StoryProgress == StoryBeat::InFlight && p.Position.Y > LandedBelowY && p.OnGround) {
         p.ResetAbilities();
-        DialogueScripts::Run(LandingScript, p.Position + LandingTalkFromPlayer);
+        DialogueScripts::Run(story::trigger::HermitsWayScript, p.Position + LandingTalkFromPlayer);
         story::Take(f.Record, f.Room, StoryBeat::LandedAtTheBay, story::InFrame);
         p.ActivityTimer = playertuning::ActivityHoldFrames;
     }

@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
@@ -38,7 +39,6 @@ constexpr float DoorClosing = 16.0f;
 constexpr float GateTalkFromX = 690.0f;
 constexpr fw::Vector2 GateTalkAt{754.0f, 448.0f};
 constexpr fw::Vector2 GateTalkCamera{808.0f, 360.0f};
-constexpr int GateTalkScript = 667;
 // Late in the story the gate's two lights (the props within these boxes) are out.
 struct Box {
     float Left, Right, Top, Bottom;
@@ -92,7 +92,7 @@ void Frame(RoomFrame& f) {
         p.CameraOffset.X = 0.0f;  // no look-ahead
         if (p.Position.X >= GateTalkFromX) {
             HoldForScene(p, 1);
-            DialogueScripts::Run(GateTalkScript, GateTalkAt);
+            DialogueScripts::Run(story::trigger::RopeDropScript, GateTalkAt);
             story::Take(f.Record, level, StoryBeat::SentinelTalkStarted, story::InFrame);
         }
     } else if (story == StoryBeat::SentinelTalkStarted) {

@@ -14,6 +14,7 @@
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -23,7 +24,6 @@ namespace game::rooms::turret_yard {
 // Where the keeper's turret stands (pixels); his warning is spoken from it, his talk reaches this
 // far, and the camera holds here while the yard's foes or his warning last.
 constexpr fw::Vector2 TurretAt{3000.0f, 512.0f};
-constexpr int WarningScript = 670;
 constexpr int KeeperReach = 200;
 constexpr fw::Vector2 WarningCamera{3200.0f, 360.0f};
 // During the warning the player walks back left (pixels a frame) from this line; otherwise he is held
@@ -36,7 +36,6 @@ constexpr float HeldInFromRight = 300.0f;
 constexpr float ComeBackPastX = 3200.0f;
 constexpr float SendOffTalkBehind = 4.0f;
 constexpr float SendOffTalkY = 512.0f;
-constexpr int SendOffScript = 671;
 
 constexpr int KeeperScript = 890;  // the yard keeper's own script, which also picks him out
 
@@ -51,7 +50,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     } else {
         story::Take(p, level, StoryBeat::TurretKeeperWarning, story::OnArrival);
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
-        DialogueScripts::Run(WarningScript, TurretAt);
+        DialogueScripts::Run(story::trigger::WorkshopGateLampsScript, TurretAt);
     }
     Add(level, turret);
     if (p.StoryProgress > StoryBeat::HiveQueenFightStarted)
@@ -84,7 +83,8 @@ void Frame(RoomFrame& f) {
         }
     } else if (story == StoryBeat::TurretKeeperWarned && p.Position.X < ComeBackPastX) {
         HoldForScene(p, -1);
-        DialogueScripts::Run(SendOffScript, fw::Vector2(p.Position.X - SendOffTalkBehind, SendOffTalkY));
+        DialogueScripts::Run(story::trigger::JammedGateScript,
+                             fw::Vector2(p.Position.X - SendOffTalkBehind, SendOffTalkY));
         story::Take(f.Record, level, StoryBeat::SentDownTheShaft, story::InFrame);
     }
 }

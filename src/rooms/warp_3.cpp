@@ -5,6 +5,7 @@
 #include "names/StoryBeat.h"
 #include "objects/structures/ScriptTrigger.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -15,7 +16,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress == StoryBeat::ForgeGuardianDefeated)
         if (auto t = levelquery::First<ScriptTrigger>(level)) {
-            t->ProximityScript = 1000;
+            t->ProximityScript = story::trigger::BrannWelcomeBackScript;
             t->ActionScript = -1;
             t->OverlayRow = 2;
         }

@@ -5,6 +5,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/Elevator.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -14,12 +15,12 @@ namespace game::rooms::watchtower {
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::SmokeBlocksTheTunnel)
-        if (auto n =
-                levelquery::FirstWhere<TalkingNpc>(level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {
+        if (auto n = levelquery::FirstWhere<TalkingNpc>(
+                level, [](const TalkingNpc& t) { return t.AutoScriptId == story::trigger::WickWorkshopScript; })) {
             n->AutoScriptId = 0;
             n->AutoScriptRadius = 0;
             n->ScriptCount = 1;
-            n->ScriptIds[0] = 1010;
+            n->ScriptIds[0] = story::trigger::WickWorkshopScript;
         }
     if (auto lift = levelquery::First<Elevator>(level)) lift->Enabled = false;
 }

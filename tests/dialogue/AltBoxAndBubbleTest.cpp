@@ -12,6 +12,7 @@
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TimedFoeSpawner.h"
+#include "progress/StoryTriggers.h"
 
 namespace game::dialoguetest {
 namespace {
@@ -67,14 +68,14 @@ TEST_F(AltBoxTest, ActionTwoActsOnlyOnTheSecondObject) {
     auto second = std::make_shared<TalkingNpc>();
     second->Look = 17;
     level->Objects = {first, second};
-    Alt().PerformAction(2);
+    Alt().PerformAction(story::trigger::AmbushPauseAltLine);
     EXPECT_EQ(second->WaitTimer, 200.0f);
     EXPECT_EQ(second->Pose, 5);
     EXPECT_EQ(first->WaitTimer, 0.0f);
     level->Objects = {second, first};
     first->Pose = 1;
     first->Look = 3;
-    Alt().PerformAction(2);
+    Alt().PerformAction(story::trigger::AmbushPauseAltLine);
     EXPECT_EQ(first->Pose, 1) << "not look 17";
 }
 
@@ -88,7 +89,7 @@ TEST_F(AltBoxTest, CharacterReplacementPutsTransformationsInTheirPlace) {
         npc->Position = {100.0f * static_cast<float>(i), 500.0f};
         level->Objects.push_back(npc);
     }
-    Alt().PerformAction(3);  // at most five, the fourth 100 ms late
+    Alt().PerformAction(story::trigger::AmbushFirstFoesAltLine);  // at most five, the fourth 100 ms late
     ASSERT_EQ(level->Objects.size(), 7u);
     EXPECT_EQ(level->Objects[0], bystander);
     EXPECT_NE(dynamic_cast<TalkingNpc*>(level->Objects[1].get()), nullptr) << "the sixth stays";
@@ -99,7 +100,7 @@ TEST_F(AltBoxTest, CharacterReplacementPutsTransformationsInTheirPlace) {
         EXPECT_EQ(spawner->FrameTimer, k == 3 ? -100.0f : 0.0f);
         EXPECT_EQ(spawner->Frame, 0);
     }
-    Alt().PerformAction(4);  // every one left, each past its first step
+    Alt().PerformAction(story::trigger::AmbushOtherFoesAltLine);  // every one left, each past its first step
     ASSERT_EQ(level->Objects.size(), 7u);
     auto* last = dynamic_cast<TimedFoeSpawner*>(level->Objects.back().get());
     ASSERT_NE(last, nullptr);
@@ -108,7 +109,7 @@ TEST_F(AltBoxTest, CharacterReplacementPutsTransformationsInTheirPlace) {
 }
 
 TEST_F(AltBoxTest, ActionTenAsksForTheTitle) {
-    Alt().PerformAction(10);
+    Alt().PerformAction(story::trigger::FarVoiceToTheTitleAltLine);
     EXPECT_TRUE(MainGame::BackToTitleRequest);
     MainGame::BackToTitleRequest = false;
 }

@@ -23,6 +23,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ProximityGate.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "ui/CreditsSequence.h"
 #include "ui/WarpMenu.h"
 
@@ -421,11 +422,11 @@ TEST_F(DialogueBoxTest, GateActionsOpenTheFirstAndShutEvery) {
     auto a = std::make_shared<ProximityGate>(fw::Vector2(0, 0));
     auto b = std::make_shared<ProximityGate>(fw::Vector2(100, 0));
     level->Objects = {a, b};
-    Box().PerformAction(5);
+    Box().PerformAction(story::trigger::LookoutOpensTheGateLine);
     EXPECT_FALSE(a->Closed);
     EXPECT_EQ(a->Side, 0);
     EXPECT_TRUE(b->Closed) << "only the first";
-    Box().PerformAction(9);
+    Box().PerformAction(story::trigger::WyrmRisesLine);
     EXPECT_TRUE(a->Closed);
     EXPECT_TRUE(b->Closed);
     EXPECT_EQ(a->Side, -1);
@@ -441,7 +442,7 @@ TEST_F(DialogueBoxTest, CharacterActionTouchesOnlyTheNamedLooks) {
     auto other = std::make_shared<TalkingNpc>();
     other->Look = 20;
     level->Objects = {pose, turn, other};
-    Box().PerformAction(4);
+    Box().PerformAction(story::trigger::BrannHandsOverTheBladeLine);
     EXPECT_EQ(pose->WaypointPoses, (std::array<int, 3>{0, 6, 0}));
     EXPECT_EQ(turn->Facing, -1);
     EXPECT_EQ(other->WaypointPoses, (std::array<int, 3>{0, 0, 0}));
@@ -466,20 +467,20 @@ TEST_F(DialogueBoxTest, CutsceneActionsClearOrKeepTheList) {
 TEST_F(DialogueBoxTest, BossStepsActOnlyOnTheNamedBossFirstInTheFoeList) {
     level->Name = "forge_boss.tmx";  // action 19 starts the forge warden's fight, the forge's step
     story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::ForgeTalkStarted);
-    Box().PerformAction(19);  // no foes at all
+    Box().PerformAction(story::trigger::ForgeFightLine);  // no foes at all
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
     auto wrong = std::make_shared<CollapseSequence>(fw::Vector2(0, 0));
     level->Foes = {wrong};
-    Box().PerformAction(19);
+    Box().PerformAction(story::trigger::ForgeFightLine);
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "the first foe is not that boss";
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::ForgeFightStarted)
         << "the rest of the row still runs";
-    Box().PerformAction(8);
+    Box().PerformAction(story::trigger::CollapseStartsLine);
     EXPECT_EQ(wrong->State, 1);
     auto boss = std::make_shared<ForgeWarden>(fw::Vector2(0, 0));
     boss->Health = 90;
     level->Foes = {boss};
-    Box().PerformAction(19);
+    Box().PerformAction(story::trigger::ForgeFightLine);
     EXPECT_EQ(boss->ActionIndex, 1);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->Boss, boss);
@@ -489,10 +490,10 @@ TEST_F(DialogueBoxTest, BossStepsActOnlyOnTheNamedBossFirstInTheFoeList) {
 TEST_F(DialogueBoxTest, WarpAndCreditsActions) {
     MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
     MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
-    Box().PerformAction(7);
+    Box().PerformAction(story::trigger::WarpRouteOpensLine);
     EXPECT_TRUE(MainGame::WarpMenuInstance->Unlocked[5]);
     EXPECT_EQ(MainGame::HudInstance->Notifications.size(), 1u);
-    Box().PerformAction(35);
+    Box().PerformAction(story::trigger::CreditsRollLine);
     EXPECT_TRUE(MainGame::CreditsInstance->active);
     MainGame::WarpMenuInstance.reset();
     MainGame::CreditsInstance.reset();
@@ -534,7 +535,7 @@ TEST_F(DialogueBoxTest, HazardActionTurnsEveryMovingHazardAround) {
     b->Angle = 270.0f;
     level->Objects = {a, gate, b};
     const bool closed = gate->Closed;
-    Box().PerformAction(39);
+    Box().PerformAction(story::trigger::HazardsTurnLine);
     EXPECT_EQ(a->Angle, 180.0f);
     EXPECT_EQ(b->Angle, 180.0f);
     EXPECT_EQ(gate->Closed, closed) << "other objects are left alone";
@@ -557,11 +558,11 @@ TEST_F(DialogueBoxTest, EachFightsActionPlaysTheSongItsRowNames) {
     }
     // The twins' row leaves its song alone when it already plays; the maw's row starts it again.
     const auto playing = MainGame::CurrentSong;
-    Box().PerformAction(27);
+    Box().PerformAction(story::trigger::TwinsFightLine);
     EXPECT_EQ(MainGame::CurrentSong, playing);
     MainGame::CurrentSong = fw::Song::Load(content.RootDirectory(), song::SongBossGate);
     const auto gate = MainGame::CurrentSong;
-    Box().PerformAction(26);
+    Box().PerformAction(story::trigger::MawFightLine);
     EXPECT_NE(MainGame::CurrentSong, gate);
     EXPECT_EQ(MainGame::CurrentSong->Name(), song::SongBossGate);
     MainGame::CurrentSong.reset();

@@ -1,4 +1,4 @@
-// Every demo level through the editor's four saves (scenery, level objects, foes, decorations) and
+// Every demo level through the editor's four saves (scenery, decorations, level objects, foes) and
 // back: what the level holds after the reload is what it held before, kind, place and values. A
 // level object the save never writes shows as lost; a kind the foe save never writes (a boss's
 // minion) is refused by the level check instead.
@@ -85,25 +85,13 @@ std::string RoundTripFileText(const fs::path& path) {
     return text.str();
 }
 
-class DemoLevelRoundTripTest : public SavedRoomTest<> {
+class DemoLevelRoundTripTest : public FourSavesRoomTest<> {
 protected:
-    void SetUp() override {
-        SavedRoomTest::SetUp();
-        foes = std::make_shared<EnemyEditor>();
-    }
-    void TearDown() override {
-        SavedRoomTest::TearDown();
-        MainGame::CurrentLevel.reset();
-    }
     std::shared_ptr<Level> Load(const std::string& name) {
         auto loaded = LevelReader::Load(name);
         MainGame::CurrentLevel = loaded;
         return loaded;
     }
-
-    std::shared_ptr<EnemyEditor> foes;
-    DecorEditor decor;
-    SceneryEditor scenery;
 };
 
 TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
@@ -118,10 +106,7 @@ TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
         auto before = Load(name);
         ASSERT_NE(before, nullptr) << name;
         const std::vector<std::string> kept = RoundTripKept(*before);
-        scenery.Save();
-        editor->Save();
-        foes->Save();
-        decor.Save();
+        SaveAll();
         auto after = Load(name);
         ASSERT_NE(after, nullptr) << name;
         const std::vector<std::string> back = RoundTripKept(*after);
@@ -130,10 +115,7 @@ TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
             EXPECT_EQ(back[i], kept[i]) << name << " #" << i;
         // Saved again, read back and unchanged, the file is the same to the byte: its ids stay.
         const std::string once = RoundTripFileText(dir.Path() / "maps" / name);
-        scenery.Save();
-        editor->Save();
-        foes->Save();
-        decor.Save();
+        SaveAll();
         EXPECT_EQ(RoundTripFileText(dir.Path() / "maps" / name), once) << name;
     }
 }

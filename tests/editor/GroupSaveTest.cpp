@@ -226,16 +226,20 @@ TEST_F(GroupSaveTest, TheLevelObjectGroupFollowsTheFileForm) {
     EXPECT_EQ(level->SettingsTextB, "second") << "a setting the reader takes is written back";
     EXPECT_FALSE(First<LevelDoor>(level->Objects)->Enabled);
     // The talking character's block in the file's order, after box and depth (its per-kind vector is
-    // not kept): look and rate first, radius last.
+    // not kept): look and rate first, radius last of its first rows, and the stretch of the story it
+    // stands in, added later, after all of them.
     pugi::xml_node npc = Group(doc, 1).find_child_by_attribute(key::KeyName, kind::KindTalkingNpc);
     std::vector<std::string> npcNames;
     for (pugi::xml_node p : npc.child(key::KeyElementProperties).children())
         npcNames.push_back(p.attribute("name").value());
-    ASSERT_GE(npcNames.size(), 5u);
+    ASSERT_GE(npcNames.size(), 8u);
     EXPECT_EQ(npcNames[2], key::KeyDepth);
     EXPECT_EQ(npcNames[3], key::KeyTalkLook);
     EXPECT_EQ(npcNames[4], key::KeyTalkAnimRate);
-    EXPECT_EQ(npcNames.back(), key::KeyTalkProximityRange);
+    const size_t n = npcNames.size();
+    EXPECT_EQ(npcNames[n - 3], key::KeyTalkProximityRange);
+    EXPECT_EQ(npcNames[n - 2], key::KeyTalkFromStory);
+    EXPECT_EQ(npcNames[n - 1], key::KeyTalkToStory);
 }
 
 TEST_F(GroupSaveTest, SavesInARowEachKeepTheGroupsBeforeThem) {

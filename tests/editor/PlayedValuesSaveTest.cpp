@@ -40,22 +40,8 @@ namespace {
 
 using K = fw::Keys;
 
-class PlayedValuesSaveTest : public SavedRoomTest<> {
+class PlayedValuesSaveTest : public FourSavesRoomTest<> {
 protected:
-    void SetUp() override {
-        SavedRoomTest::SetUp();
-        foes = std::make_shared<EnemyEditor>();
-    }
-    void TearDown() override {
-        SavedRoomTest::TearDown();
-        MainGame::CurrentLevel.reset();
-    }
-    void SaveAll() {
-        scenery.Save();
-        decor.Save();
-        editor->Save();
-        foes->Save();
-    }
     // The value of the first thing of `kind` in object group `group` of the saved file ("x" and
     // "y" are its attributes), or "(none)".
     std::string Saved(int group, const std::string& kind, const std::string& name) const {
@@ -85,9 +71,6 @@ protected:
                     n += kind == object.attribute(key::KeyName).value() ? 1 : 0;
         return n;
     }
-    std::shared_ptr<EnemyEditor> foes;
-    DecorEditor decor;
-    SceneryEditor scenery;
 };
 
 constexpr int SceneryGroupId = 0, ObjectGroupId = 1, FoeGroupId = 2, DecorationGroupId = 3;

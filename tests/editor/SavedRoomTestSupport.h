@@ -15,6 +15,9 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "editor/DecorEditor.h"
+#include "editor/EnemyEditor.h"
+#include "editor/SceneryEditor.h"
 #include "fw/ContentManager.h"
 #include "level/LevelKeys.h"
 #include "shell/MainGame.h"
@@ -62,6 +65,31 @@ protected:
 
     TempDir dir;
     std::unique_ptr<fw::ContentManager> content;
+};
+
+// The room saved by all four editors: the scenery's, the decorations', the level objects' (the
+// fixture's own) and the foes', in the order the developer's save key runs them.
+template <class Base = EditorTest>
+class FourSavesRoomTest : public SavedRoomTest<Base> {
+protected:
+    void SetUp() override {
+        SavedRoomTest<Base>::SetUp();
+        foes = std::make_shared<EnemyEditor>();
+    }
+    void TearDown() override {
+        SavedRoomTest<Base>::TearDown();
+        MainGame::CurrentLevel.reset();
+    }
+    void SaveAll() {
+        scenery.Save();
+        decor.Save();
+        this->editor->Save();
+        foes->Save();
+    }
+
+    std::shared_ptr<EnemyEditor> foes;
+    DecorEditor decor;
+    SceneryEditor scenery;
 };
 
 }  // namespace game::test

@@ -128,23 +128,13 @@ BossFightPlan<Run> ForgeWardenFight() {
         const auto dodge = p.OnGround ? WardenDodge(w, p, key) : std::nullopt;
         if (dodge) key = dodge->Keys(1);
         // A jump once begun is held to its end; on the floor, a dodge's jump starts now.
-        if (state->JumpFrames > 0) {
-            --state->JumpFrames;
-            key = state->JumpKey;
-        } else if (dodge && dodge->JumpAt == 1) {
-            state->JumpFrames = JumpHoldFrames;
-            state->JumpKey = key;
-        }
+        if (!state->HoldOn(key) && dodge && dodge->JumpAt == 1) state->Begin(JumpHoldFrames, key);
         const bool under = std::abs(cx - w.Position.X) < UnderReach;
         const bool armoured = w.CurrentStage == ForgeWarden::Launching || w.CurrentStage == ForgeWarden::Charging;
-        Run::Hold(fw::Keys::Right, key > 0);
-        Run::Hold(fw::Keys::Left, key < 0);
+        HoldRunAndJump<Run>(key, *state);
         Run::Hold(fw::Keys::Up, true);
-        Run::Hold(fw::Keys::Z, state->JumpFrames > 0);
         const bool fire = under && !armoured && w.ActionIndex >= 0;
-        const bool blast = fire && p.CurrentWeapon && p.Energy >= p.CurrentWeapon->EnergyCost;
-        Run::Hold(fw::Keys::C, blast && n % 2 == 0);
-        Run::Hold(fw::Keys::X, fire && !blast && n % 2 == 0);
+        HoldFire<Run>(fire, fire && BlastReady(p), n);
     };
     return PlanAgainst<Run, ForgeWarden>(frame);
 }

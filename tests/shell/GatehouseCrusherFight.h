@@ -147,36 +147,25 @@ BossFightPlan<Run> GatehouseCrusherFight() {
         // Facing it while he stands.
         if (key == 0 && p.Facing != toward && n % TurnEvery == 0) key = toward;
         // Jumps: over its charge as it comes (towards it, over its back), and over a straight shot.
-        if (state->JumpFrames > 0) {
-            --state->JumpFrames;
-            key = state->JumpKey;
-        } else if (p.OnGround) {
+        if (!state->HoldOn(key) && p.OnGround) {
             // How fast the gap closes while his jump rises: its speed, and his run towards it.
             const float closing = std::abs(c.Velocity.X) + fightmoves::RunStep * OverItsBody;
             const int shot = fightmoves::FirstShotMeeting(p.Position.X, p.Position.Y, ShotLookAhead, true);
             const float touchReach = c.Size.X / 2.0f + HisTouchHalf;  // its body touches a centre nearer
             if (charging && dist - touchReach <= closing * OverItsBody) {
-                state->JumpFrames = JumpHoldFrames;
-                state->JumpKey = toward;
+                state->Begin(JumpHoldFrames, toward);
             } else if (shot == HopLead) {
                 // A hop is over a shot from its twelfth frame to its twenty-sixth and down again in
                 // time for the next; a shot met sooner takes the full jump, which is over it sooner.
-                state->JumpFrames = HopHoldFrames;
-                state->JumpKey = key;
+                state->Begin(HopHoldFrames, key);
             } else if (shot >= JumpLead && shot < HopLead) {
-                state->JumpFrames = JumpHoldFrames;
-                state->JumpKey = key;
+                state->Begin(JumpHoldFrames, key);
             }
         }
-        Run::Hold(fw::Keys::Right, key > 0);
-        Run::Hold(fw::Keys::Left, key < 0);
-        Run::Hold(fw::Keys::Z, state->JumpFrames > 0);
+        HoldRunAndJump<Run>(key, *state);
         // Its armour is down only while it lies stunned: the blast then, while his energy lasts.
         const bool stunned = c.CurrentAction == GatehouseCrusher::Stunned;
-        const bool blast = stunned && p.CurrentWeapon && p.Energy >= p.CurrentWeapon->EnergyCost && dist < BlastReach &&
-                           p.Facing == toward;
-        Run::Hold(fw::Keys::C, blast && n % 2 == 0);
-        Run::Hold(fw::Keys::X, !blast && n % 2 == 0);
+        HoldFire<Run>(true, stunned && BlastReady(p) && dist < BlastReach && p.Facing == toward, n);
     };
     return PlanAgainst<Run, GatehouseCrusher>(frame);
 }

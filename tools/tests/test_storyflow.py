@@ -165,6 +165,11 @@ class StoryWriteFormTest(unittest.TestCase):
              "for (const auto& [at, id] : kPairs)\n  if (at == line) action = id;\nSayActionFrom(c.At, text, action);"),
             ("a local chosen by ?:", "const int action = i == 5 ? 32 : (i == 10 ? 15 : -1);\n"
              "Line(c.At, WalkTarget(), text, action);"),
+            # The lines named in src/progress/StoryTriggers.h, through whatever namespace.
+            ("a line by its name", "SayAction(c, text, trigger::LookoutMarksTheRoadLine);"),
+            ("a line by its name in a table", "static constexpr int kActions[3] = {-1, "
+             "story::trigger::LookoutMarksTheRoadLine, -1};\n"
+             "for (size_t i = 0; i < 3; ++i) Line(c.At, WalkTarget(), texts[i], kActions[i]);"),
         ]
         for what, body in cases:
             with self.subTest(what):
@@ -189,6 +194,17 @@ class StoryWriteFormTest(unittest.TestCase):
                 with self.assertRaises(storyflow.StoryReadError) as e:
                     reader(body, extra)
                 self.assertTrue(str(e.exception).startswith("src/rooms/room.cpp:%d: " % line), str(e.exception))
+
+
+class TriggerNameTest(unittest.TestCase):
+    def test_a_script_or_line_named_in_the_triggers_reads_as_its_number(self):
+        numbers = storyflow.trigger_numbers()
+        self.assertEqual(numbers["HermitGrottoScript"], 197)
+        self.assertEqual(storyflow.named_triggers("case trigger::HermitMarksHerRoomLine:"), "case 13:")
+        self.assertEqual(storyflow.named_triggers("Run(game::story::trigger::HermitGrottoScript, at)"), "Run(197, at)")
+        # A name the file lacks stays for the compiler to refuse; a name of another namespace is no trigger.
+        self.assertEqual(storyflow.named_triggers("trigger::NoSuchLine"), "trigger::NoSuchLine")
+        self.assertEqual(storyflow.named_triggers("x = other::HermitGrottoScript;"), "x = other::HermitGrottoScript;")
 
 
 class ScriptRunTest(unittest.TestCase):

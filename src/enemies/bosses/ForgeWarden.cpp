@@ -468,8 +468,7 @@ void ForgeWarden::TouchPlayer() {
     const int x = static_cast<int>(Position.X), y = static_cast<int>(Position.Y);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     const fw::Rectangle column(x - w / 2 + 40, y - h / 2 + 56, w - 80, h - 56);
-    const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8, 40,
-                             56);
+    const fw::Rectangle body = player->BossHitBox();
     if (column.Intersects(body)) player->TakeDamage(2, 0, fw::Vector2(0.0f, 0.0f));
 }
 

@@ -401,8 +401,7 @@ void GateBoss::LandOn() {
 void GateBoss::StompLanding() {
     Player* player = GameState::PlayerInstance.get();
     if (player) {
-        const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
-                                 40, 56);
+        const fw::Rectangle feet = player->BossHitBox();
         if (feet.Intersects(Bounds())) player->TakeDamage(gateboss::StompDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
     Velocity.X = 0.0f;

@@ -192,8 +192,7 @@ void GatehouseCrusher::Land(const fw::Rectangle& box) {
     Velocity.Y = 0.0f;
     if (CurrentAction != Leap) return;
     if (Player* player = gatehousecrusher::ThePlayer()) {
-        const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
-                                 40, 56);
+        const fw::Rectangle feet = player->BossHitBox();
         if (feet.Intersects(box)) {
             player->TakeDamage(gatehousecrusher::LeapLandingDamage, 0, fw::Vector2(0.0f, 0.0f));
             GameState::PlaySound(cue::CueCrusherLand, gatehousecrusher::CameraPoint());

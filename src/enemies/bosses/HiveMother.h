@@ -11,6 +11,7 @@
 #include "enemies/bosses/BossFrame.h"
 #include "names/Achievement.h"
 #include "names/StoryBeat.h"
+#include "progress/StoryTriggers.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ public:
     static constexpr int ArrivalStory = StoryBeat::HiveQueenArrived;  // the encounter's value: the first landing speaks
     static constexpr int FightStory = StoryBeat::HiveQueenFightStarted;
     static constexpr int DefeatStoryValue = StoryBeat::HiveQueenDefeated;
-    static constexpr int ArrivalScript = 669;
+    static constexpr int ArrivalScript = story::trigger::HiveQueenScript;
     static constexpr float LeftBound = 252.0f;  // her centre's range in the arena
     static constexpr float RightBound = 1008.0f;
     static constexpr float ArenaMiddle = 640.0f;

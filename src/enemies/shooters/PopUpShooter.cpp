@@ -152,11 +152,10 @@ void PopUpShooter::LockOn() {
     ShotTimer = 1;
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const int px = static_cast<int>(player->Position.X);
-    const int py = static_cast<int>(player->Position.Y);
+    const fw::Point centre = player->Centre();
     const float aimX =
-        static_cast<float>(Facing * static_cast<int>(MuzzleReach) + px - static_cast<int>(Position.X) + 32);
-    const float aimY = static_cast<float>(static_cast<int>(Position.Y) - 32 - py);
+        static_cast<float>(Facing * static_cast<int>(MuzzleReach) + centre.X - static_cast<int>(Position.X));
+    const float aimY = static_cast<float>(static_cast<int>(Position.Y) - centre.Y);
     AimAngle = std::atan2(aimX, aimY);
     if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(player->Position + fw::Vector2(32.0f, 32.0f)));

@@ -24,8 +24,7 @@ void Decoration::Update(const fw::GameTime& gameTime) {
 }
 
 void Decoration::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 centre(static_cast<float>(static_cast<int>(Position.X) + 32),
-                             static_cast<float>(static_cast<int>(Position.Y) + 32));
+    const fw::Vector2 centre = TileBodyCentre();
     DrawFrame(batch, Texture, BodySheet, centre, Frame, {.Depth = Depth - 0.2f});
 }
 

@@ -53,10 +53,7 @@ void EnergyBoost::Draw(fw::SpriteBatch& batch) {
 void EnergyBoost::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 
 void EnergyBoost::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    DrawFrame(batch, GlowTexture, GlowSheet,
-              fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
-                          static_cast<float>(static_cast<int>(Position.Y) + 32)),
-              0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
+    DrawFrame(batch, GlowTexture, GlowSheet, TileBodyCentre(), 0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
 }
 
 }  // namespace game

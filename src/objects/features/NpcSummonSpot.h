@@ -3,12 +3,13 @@
 #pragma once
 
 #include "objects/LevelObject.h"
+#include "progress/StoryTriggers.h"
 
 namespace game {
 
 class NpcSummonSpot : public LevelObject {
 public:
-    static constexpr int VisitorScript = 1008;
+    static constexpr int VisitorScript = story::trigger::ShrineVisitorScript;
     static constexpr int VisitorRadius = 400;
 
     explicit NpcSummonSpot(fw::Vector2 position);

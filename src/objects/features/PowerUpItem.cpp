@@ -49,10 +49,7 @@ void PowerUpItem::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void PowerUpItem::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    DrawFrame(batch, GlowTexture, GlowSheet,
-              fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
-                          static_cast<float>(static_cast<int>(Position.Y) + 32)),
-              0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
+    DrawFrame(batch, GlowTexture, GlowSheet, TileBodyCentre(), 0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -312,9 +312,11 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
              talking_npc::PoseAt(0, KeyTalkPose1, fw::Keys::Q, talking_npc::WalkPointKeys<0>, "Pose 1: "),
              talking_npc::PoseAt(1, KeyTalkPose2, fw::Keys::W, talking_npc::WalkPointKeys<1>, "Pose 2: "),
              talking_npc::PoseAt(2, KeyTalkPose3, fw::Keys::E, talking_npc::WalkPointKeys<2>, "Pose 3: "),
+             objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange),
+             // Added to the kind's rows later, the stretch of the story it stands in is written after
+             // all of them, as the settings file keeps its dash key after its older fields.
              ObjectProperty::Of(&TalkingNpc::FirstStory).File(KeyTalkFromStory, Stored::Int, 0, StoryBeat::StoryEnded),
-             ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded),
-             objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
+             ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded)});
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;

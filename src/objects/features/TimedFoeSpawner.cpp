@@ -69,8 +69,7 @@ void TimedFoeSpawner::BecomeFoe() {
 }
 
 void TimedFoeSpawner::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + 32),
-                         static_cast<float>(static_cast<int>(Position.Y) + 32));
+    const fw::Vector2 at = TileBodyCentre();
     if (Frame < FirstLowFrame)
         DrawFrame(batch, Texture, TallSheet, at, Frame, {.Depth = Depth});
     else

@@ -1,5 +1,5 @@
-// The in-process boss runs' shared move: heavy shots at a boss from the player's side, one a frame,
-// until its death begins.
+// The in-process boss runs' shared moves: the talk's line that starts a fight put away, and heavy shots
+// at a boss from the player's side, one a frame, until its death begins.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "InProcessRun.h"
 #include "combat/TripleShotSide.h"
+#include "dialogue/DialogueBox.h"
 #include "enemies/bosses/BossFrame.h"
 #include "player/Player.h"
 #include "shell/MainGame.h"
@@ -16,6 +17,14 @@ namespace game::test {
 class BossRun : public InProcessRun {
 protected:
     explicit BossRun(const std::string& folder) : InProcessRun(folder) {}
+
+    // The talk's line `line` put away at once: the lines still showing dropped, and its action (a
+    // fight's start) performed as putting it away performs it.
+    static void PutTheLineAway(int line) {
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        box.Lines.clear();
+        box.PerformAction(line);
+    }
 
     // True once the boss is dying, false when `limit` frames pass first. Each shot starts `reach`
     // units from the boss on the player's side, flying at it.

@@ -31,6 +31,7 @@
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -369,7 +370,7 @@ protected:
     }
     std::shared_ptr<ScriptedBoss> SceneFromTheDialogue() {
         DialogueBox box;
-        box.PerformAction(9);
+        box.PerformAction(story::trigger::WyrmRisesLine);
         EXPECT_TRUE(player->ControlsLocked);
         EXPECT_FALSE(level->Foes.empty());
         return level->Foes.empty() ? nullptr : std::dynamic_pointer_cast<ScriptedBoss>(level->Foes.back());

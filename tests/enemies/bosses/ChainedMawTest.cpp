@@ -24,6 +24,7 @@
 #include "objects/structures/ConveyorBlock.h"
 #include "progress/ClearRecords.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/ChainedMawFight.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
@@ -71,7 +72,7 @@ TEST_F(ChainedMawTest, WaitsBobbingUnhurtThenTheDialogueStartsItWithTheRoarAndEn
 
     DialogueBox box;
     MainGame::HudInstance->Boss = boss;
-    box.PerformAction(26);
+    box.PerformAction(story::trigger::MawFightLine);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 800.0f);
     EXPECT_EQ(boss->ActionIndex, 0);

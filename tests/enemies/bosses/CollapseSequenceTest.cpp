@@ -8,6 +8,7 @@
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "objects/structures/InvisibleFloorStrip.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 
 namespace game::test {
@@ -53,7 +54,7 @@ TEST_F(CollapseSequenceTest, WaitsAnimatingInPlaceAndIgnoresShotsAndTouch) {
 
 TEST_F(CollapseSequenceTest, TimelineFromTheDialogueToTheCrashAndTheClimb) {
     DialogueBox box;
-    box.PerformAction(8);
+    box.PerformAction(story::trigger::CollapseStartsLine);
     ASSERT_EQ(scene->State, CollapseSequence::Rumble);
     // More than 2000 ms of rumble: the 126th frame of 16 ms drops the ceiling.
     EXPECT_EQ(RunUntilState(CollapseSequence::CeilingDown), 126);

@@ -20,6 +20,7 @@
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -75,7 +76,7 @@ TEST_F(CoreBossTest, HitsCountBeforeTheFightAndTheStartTakesEntryOne) {
 
     boss->Position.Y = 400.0f;
     DialogueBox box;
-    box.PerformAction(24);
+    box.PerformAction(story::trigger::RiderFightLine);
     EXPECT_EQ(MainGame::HudInstance->Boss, boss);
     EXPECT_EQ(boss->Velocity.Y, 4.0f);
     boss->Update(Time());

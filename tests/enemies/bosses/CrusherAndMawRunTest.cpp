@@ -18,6 +18,7 @@
 #include "objects/structures/ConveyorBlock.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -45,8 +46,7 @@ protected:
         DialogueBox& box = *MainGame::DialogueBoxInstance;
         ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherTalkStarted);
-        box.Lines.clear();
-        box.PerformAction(1);
+        PutTheLineAway(story::trigger::CrusherDropsInLine);
         ASSERT_FALSE(level.Foes.empty());
         auto boss = std::dynamic_pointer_cast<GatehouseCrusher>(level.Foes.front());
         ASSERT_TRUE(boss);
@@ -55,7 +55,7 @@ protected:
         Steps(20);
         Screenshot("crusher-landed");
         EXPECT_GT(DrawsOf(asset::AssetCrusherBody), 0);
-        box.PerformAction(2);
+        box.PerformAction(story::trigger::CrusherFightLine);
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherFightStarted);
         ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
 
@@ -88,8 +88,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, ChainedMaw::StoryAtCreation + 1);
         Screenshot("maw-arrival");
-        box.Lines.clear();
-        box.PerformAction(26);
+        PutTheLineAway(story::trigger::MawFightLine);
         ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
         MainGame::PlayerInstance->Position.X = 1100.0f;  // closer, for the pictures; still left of the slam line
         Steps(60);                                       // the roar, then the first beam charging

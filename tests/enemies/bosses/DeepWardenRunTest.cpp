@@ -16,6 +16,7 @@
 #include "objects/features/ItemPickup.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -58,8 +59,7 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     ASSERT_TRUE(talking) << MainGame::PlayerInstance->Position.X;
     EXPECT_GT(DrawsOf(asset::AssetDeepWardenBody), 0);
     boss->Health = BossHealth;
-    box.Lines.clear();
-    box.PerformAction(27);
+    PutTheLineAway(story::trigger::TwinsFightLine);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     Steps(60);
     EXPECT_EQ(boss->ActionIndex, 0);

@@ -33,6 +33,7 @@
 #include "objects/features/ItemPickup.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "ui/Hud.h"
 
 namespace game::test {
@@ -126,7 +127,7 @@ TEST_F(DeepWardenTest, BeforeTheFightItIdlesCannotBeHurtOrDieButStillHurtsOnCont
 TEST_F(DeepWardenTest, TheDialogueStartsEveryListedBossWithAHopFromFrameZero) {
     for (int i = 0; i < 10; ++i) boss->Update(Time());
     DialogueBox box;
-    box.PerformAction(27);
+    box.PerformAction(story::trigger::TwinsFightLine);
     EXPECT_TRUE(boss->ActionDone);
     EXPECT_EQ(boss->ActionIndex, 0);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);

@@ -18,6 +18,7 @@
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/StripHazard.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -75,7 +76,7 @@ TEST_F(ForgeWardenTest, WaitsImmuneAndStillThenRoamsTwoSecondsAfterTheStart) {
     MainGame::Projectiles.clear();
     boss->Actions = std::vector<int>(9, ForgeWarden::Volley);
     DialogueBox box;
-    box.PerformAction(19);
+    box.PerformAction(story::trigger::ForgeFightLine);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::ForgeFightStarted);
     EXPECT_EQ(boss->ActionIndex, 1);
     EXPECT_TRUE(boss->ActionDone);

@@ -15,6 +15,7 @@
 #include "objects/features/FlyingItemPickup.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -48,8 +49,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     EXPECT_GT(DrawsOf(asset::AssetGateBossSheet), 0);
     Screenshot("arrival");
     boss->Health = GateHealth;
-    box.Lines.clear();
-    box.PerformAction(21);
+    PutTheLineAway(story::trigger::GateBossFightLine);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     Steps(40);

@@ -20,6 +20,7 @@
 #include "player/GateBossBomb.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "shell/GateBossFight.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
@@ -66,7 +67,7 @@ TEST_F(GateBossTest, WaitsHoldingUntilTheDialogueStartsTheFightAtEntryOne) {
     EXPECT_EQ(boss->Health, 750);
 
     DialogueBox box;
-    box.PerformAction(21);
+    box.PerformAction(story::trigger::GateBossFightLine);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->Boss, boss);
@@ -252,7 +253,7 @@ TEST_F(GateBossBTest, StandsUntilSentAwayThenWalksOffTheRightEdgeAndGivesTheCont
     EXPECT_TRUE(player->ControlsLocked);
 
     DialogueBox box;
-    box.PerformAction(20);
+    box.PerformAction(story::trigger::SentinelWalksOffLine);
     EXPECT_EQ(boss->CurrentAction, GateBossB::WalkAway);
     // Walking away it leaves the view; the foe loop keeps it running so the scene cannot stall.
     EXPECT_TRUE(boss->RunsOffView());

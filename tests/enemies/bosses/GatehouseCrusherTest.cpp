@@ -23,6 +23,7 @@
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ProximityGate.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(GatehouseCrusherTest, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndStartsTheFight) {
     DialogueBox box;
-    box.PerformAction(1);
+    box.PerformAction(story::trigger::CrusherDropsInLine);
     ASSERT_EQ(level->Foes.size(), 4u);
     auto boss = std::dynamic_pointer_cast<GatehouseCrusher>(level->Foes.front());
     ASSERT_TRUE(boss);
@@ -106,7 +107,7 @@ TEST_F(GatehouseCrusherTest, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndS
     boss->TakeHit(*shot);
     EXPECT_EQ(shot->Velocity, fw::Vector2(10.0f, 0.0f)) << "a waiting boss lets the shot pass";
 
-    box.PerformAction(2);
+    box.PerformAction(story::trigger::CrusherFightLine);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherFightStarted);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->Boss, boss);

@@ -20,6 +20,7 @@
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -70,8 +71,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     Screenshot("arrival");
 
     // The closing line starts the fight.
-    box.Lines.clear();
-    box.PerformAction(22);
+    PutTheLineAway(story::trigger::HiveQueenFightLine);
     EXPECT_FALSE(player.ControlsLocked);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(encounter->FoeTimer, 1);

@@ -27,6 +27,7 @@
 #include "player/HiveMotherBomb.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -147,7 +148,7 @@ TEST_F(HiveMotherTest, ShotsHurtHerBeforeTheFightAndTheStartTakesTheHealthThen) 
     EXPECT_EQ(boss->Health, 590) << "nor while she waits";
 
     player->ControlsLocked = true;
-    MainGame::DialogueBoxInstance->PerformAction(22);
+    MainGame::DialogueBoxInstance->PerformAction(story::trigger::HiveQueenFightLine);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 590.0f) << "the bar's full value is her health at the start";
     EXPECT_FALSE(player->ControlsLocked);

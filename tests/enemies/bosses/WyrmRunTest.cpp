@@ -20,6 +20,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryTriggers.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -55,7 +56,7 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     EXPECT_EQ(progress.StoryProgress, StoryBeat::SwarmFightStarted);
     Screenshot("arrival");
     box.Lines.clear();
-    box.PerformAction(9);
+    box.PerformAction(story::trigger::WyrmRisesLine);
     ASSERT_FALSE(level.Foes.empty());
     auto scene = std::dynamic_pointer_cast<ScriptedBoss>(level.Foes.back());
     ASSERT_TRUE(scene);

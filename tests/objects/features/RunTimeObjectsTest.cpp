@@ -20,6 +20,7 @@
 #include "objects/features/SplittingObject.h"
 #include "objects/features/TouchSpawnedObject.h"
 #include "objects/features/TouchSpawner.h"
+#include "progress/StoryTriggers.h"
 #include "ui/Hud.h"
 
 namespace game {
@@ -284,8 +285,8 @@ TEST_F(TouchSpawnerTest, TriggerLaunchesABandAcrossThePlayfieldOncePerCooldown) 
 
 TEST_F(TouchSpawnerTest, TwoDialogueLinesLaunchTheChaseBands) {
     MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
-    MainGame::DialogueBoxInstance->PerformAction(6);
-    MainGame::DialogueBoxInstance->PerformAction(37);
+    MainGame::DialogueBoxInstance->PerformAction(story::trigger::ChaseFromTheRightLine);
+    MainGame::DialogueBoxInstance->PerformAction(story::trigger::ChaseFromTheLeftLine);
     auto bands = All<TouchSpawnedObject>();
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0]->Position, fw::Vector2(3660.0f, 0.0f));
