@@ -3,11 +3,12 @@
 // The maw hangs at the hall's right and bobs; the belts before it carry him towards it, and a player
 // who comes within its reach is slammed. It aims two beams at him (the first burns its line for two
 // and a half seconds), fires volleys and aimed shots, lets out flyers that home on him, and butts
-// the ceiling so that crates fall where he stands. The plan (CarefulFight.h) foresees all of it, the
-// shots it is about to fire too, and keeps him out of its reach and out of that harm; it shoots the
-// flyers, and the maw from under its left edge (just short of its reach, where his upward shots meet
-// it however high it hangs) or level with it; and it throws a bomb into the maw's mouth, which it
-// swallows for a great loss of health, whenever a throw from where he is would meet its mouth.
+// the ceiling so that crates fall where he stands. The maw foresees its body, its beams and the shots
+// it is about to fire itself (ChainedMaw::Ahead); the plan (CarefulFight.h) reads that with the harm
+// in flight, and keeps him out of its reach and out of that harm; it shoots the flyers, and the maw
+// from under its left edge (just short of its reach, where his upward shots meet it however high it
+// hangs) or level with it; and it throws a bomb into the maw's mouth, which it swallows for a great
+// loss of health, whenever a throw from where he is would meet its mouth.
 #pragma once
 
 #include <cmath>
@@ -131,7 +132,8 @@ inline bool BombInFlight() {
 }
 
 inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std::vector<fw::Vector2>& ahead) {
-    if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !ChainedMaw::TakesBombIn(maw.CurrentAction, false) || BombInFlight())
+    if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !ChainedMaw::TakesBombIn(maw.CurrentAction, false) ||
+        BombInFlight())
         return false;
     const float floorY = static_cast<float>(GameState::CurrentLevel->Collision.Rows()) * tune::CellSizeF;
     const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
@@ -209,7 +211,8 @@ private:
     static double Placing(const Path& path, const careful::Keys& keys, const std::vector<fw::Vector2>& ahead,
                           const ChainedMaw& maw) {
         const Player& p = *GameState::PlayerInstance;
-        const bool bombRun = p.HasThrow && p.Throwables > 0 && ChainedMaw::TakesBombIn(maw.CurrentAction, false) && !BombInFlight();
+        const bool bombRun =
+            p.HasThrow && p.Throwables > 0 && ChainedMaw::TakesBombIn(maw.CurrentAction, false) && !BombInFlight();
         double score = 0.0;
         const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         for (int i = 1; i <= n; ++i) {

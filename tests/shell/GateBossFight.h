@@ -3,9 +3,10 @@
 // The boss walks from wall to wall, lobs bombs that burst into rings, fires volleys of chasing
 // missiles, rides a gate up and back down at a wall, and aims a beam three or four times an attack:
 // each aim is taken at his centre, and the beam burns that line for the second half of its cycle. The
-// plan foresees all of it (CarefulFight.h) and keeps out of it: he stands on the floor at a shooting
-// distance, faces the boss and fires, jumps over it when it walks at him, and is in the air, high,
-// when an aim is taken, so that the beam's line passes over him once he has landed.
+// boss foresees all of that itself (GateBoss::Ahead); the plan reads it, adds the bombs' flight and
+// keeps out of it all (CarefulFight.h): he stands on the floor at a shooting distance, faces the boss
+// and fires, jumps over it when it walks at him, and is in the air, high, when an aim is taken, so
+// that the beam's line passes over him once he has landed.
 #pragma once
 
 #include <cmath>
@@ -30,7 +31,7 @@ namespace tune = playertuning;
 using careful::Box;
 using careful::Path;
 
-inline constexpr int Horizon = 80;  // frames foreseen: an aim, and the whole beam it fires
+inline constexpr int Horizon = 80;              // frames foreseen: an aim, and the whole beam it fires
 inline constexpr float BodyTouchMargin = 6.0f;  // world units his path keeps clear of its sides
 
 // The first frame of the path a beam burns him: the cycle under way along its aim, and each aim the
@@ -128,7 +129,8 @@ public:
             AddBomb(harm, th.From, th.Velocity, false, th.Frame, th.Frame + GateBossBomb::Fuse + 1, grid, Horizon);
         const fw::Vector2 half = boss.Size / 2.0f;
         harm.Body([&ahead, half](int t, const Box& hit) {
-            return Box::Around(ahead.Frames[static_cast<size_t>(t)].Centre, half.X + BodyTouchMargin, half.Y).Meets(hit);
+            return Box::Around(ahead.Frames[static_cast<size_t>(t)].Centre, half.X + BodyTouchMargin, half.Y)
+                .Meets(hit);
         });
         // A raised gate is a wall he keeps out of.
         for (const auto& gate : {boss.LeftGate, boss.RightGate})
@@ -150,8 +152,8 @@ public:
     }
 
 private:
-    static double Placing(const Path& path, const careful::Keys& keys, const GateBoss::Outlook& ahead, const GateBoss& boss,
-                          const CollisionGrid& grid) {
+    static double Placing(const Path& path, const careful::Keys& keys, const GateBoss::Outlook& ahead,
+                          const GateBoss& boss, const CollisionGrid& grid) {
         double score = 0.0;
         const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         const float left = static_cast<float>(ArenaLeftColumn * tune::CellSize);

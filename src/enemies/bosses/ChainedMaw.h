@@ -58,7 +58,7 @@ public:
     static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
     static constexpr int NoCrateRun = -20;
 
-    // Its tuning (its fight in the playthrough runs foresees it from these). Frame clocks step when
+    // Its tuning (its foresight of its fight, Ahead, steps it by these). Frame clocks step when
     // their timer passes the period.
     static constexpr float FightBob = 92.0f;                   // the fighting bob's reach about the spawn height
     static constexpr float BobSpeed = 1.0f;                    // world units a frame

@@ -36,9 +36,9 @@ struct Foresight {
     const GateBoss& Boss;
     const CollisionGrid* Grid;
     GateBoss::Outlook& Out;
-    int T = 0;             // the frame ahead being stepped
-    int Cycle = -1;        // the aim of the cycle under way in Out.Aims (-1: one taken before now)
-    bool Held = false;     // a volley to come holds it from here on
+    int T = 0;          // the frame ahead being stepped
+    int Cycle = -1;     // the aim of the cycle under way in Out.Aims (-1: one taken before now)
+    bool Held = false;  // a volley to come holds it from here on
 };
 
 // The frame clock as the boss's own steps it.
@@ -128,7 +128,8 @@ void ActThrow(Foresight& f, Shadow& s, const GateBoss::ThrowPass& pass) {
 // As its walk's wall test: outside the grid counts as wall.
 bool WallAhead(const Foresight& f, const Shadow& s) {
     if (!f.Grid) return true;
-    const int column = static_cast<int>(s.At.X + GateBoss::WallLookAhead * static_cast<float>(s.Facing)) / foegrid::Tile;
+    const int column =
+        static_cast<int>(s.At.X + GateBoss::WallLookAhead * static_cast<float>(s.Facing)) / foegrid::Tile;
     const CollisionGrid& grid = *f.Grid;
     if (column < 0 || column >= grid.Columns() || GateBoss::WallRow >= grid.Rows()) return true;
     return grid(GateBoss::WallRow, column) == collision::Solid;
@@ -255,9 +256,8 @@ fw::Vector2 GateBoss::AimPoint(fw::Vector2 centre, int facing) {
 GateBoss::Outlook GateBoss::Ahead(int frames) const {
     namespace ahead = gatebossahead;
     Outlook out;
-    ahead::Shadow s{CurrentAction, Frame,    RepeatCount, ActionIndex, Facing,     FrameTimer,
-             ActionDone,    Position, Velocity.X,  SecondPass,  Retracting, BeamTimer,
-             BeamsLeft};
+    ahead::Shadow s{CurrentAction, Frame,      RepeatCount, ActionIndex, Facing,    FrameTimer, ActionDone,
+                    Position,      Velocity.X, SecondPass,  Retracting,  BeamTimer, BeamsLeft};
     const Level* level = GameState::CurrentLevel.get();
     ahead::Foresight f{*this, level ? &level->Collision : nullptr, out};
     // Before the fight and while it dies, its table stands.

@@ -143,7 +143,8 @@ TEST_F(ChainedMawTest, ItForeseesTheShotsItsVolleysAndAimedShotsFire) {
             boss->Update(Time());
             for (size_t i = before; i < MainGame::Projectiles.size(); ++i)
                 if (dynamic_cast<FoeBullet*>(MainGame::Projectiles[i].get()))
-                    fired.push_back({t, MainGame::Projectiles[i]->Position, MainGame::Projectiles[i]->Velocity, false, {}});
+                    fired.push_back(
+                        {t, MainGame::Projectiles[i]->Position, MainGame::Projectiles[i]->Velocity, false, {}});
             ASSERT_EQ(boss->Position, ahead.Centres[static_cast<size_t>(t)]) << action << " " << t;
         }
         EXPECT_TRUE(boss->ActionDone) << action;
@@ -155,7 +156,8 @@ TEST_F(ChainedMawTest, ItForeseesTheShotsItsVolleysAndAimedShotsFire) {
             EXPECT_EQ(shot.From, fired[i].From) << action << " " << i;
             EXPECT_EQ(shot.Aimed, action == ChainedMaw::AimedShots);
             if (!shot.Aimed) EXPECT_EQ(shot.Velocity, fired[i].Velocity) << i;
-            if (shot.Aimed) EXPECT_EQ(shot.AimedFrom, ChainedMaw::MuzzleAt(ahead.Centres[static_cast<size_t>(shot.Frame)]));
+            if (shot.Aimed)
+                EXPECT_EQ(shot.AimedFrom, ChainedMaw::MuzzleAt(ahead.Centres[static_cast<size_t>(shot.Frame)]));
         }
     }
 }

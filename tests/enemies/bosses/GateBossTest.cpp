@@ -172,8 +172,8 @@ TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
         MainGame::Projectiles.clear();
         MainGame::ThrownObjects.clear();
         boss->Health = health;
-        boss->Actions = {GateBoss::Beam, GateBoss::Idle,    GateBoss::Walk,  GateBoss::FirstThrow,
-                         GateBoss::Walk, GateBoss::Rise,    GateBoss::Descend, GateBoss::Taunt};
+        boss->Actions = {GateBoss::Beam, GateBoss::Idle, GateBoss::Walk,    GateBoss::FirstThrow,
+                         GateBoss::Walk, GateBoss::Rise, GateBoss::Descend, GateBoss::Taunt};
         boss->ActionIndex = static_cast<int>(boss->Actions.size()) - 1;
         boss->ActionDone = true;
         std::vector<GateBoss::Outlook> foreseen;
