@@ -80,10 +80,21 @@ inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
     return m;
 }
 
-// Each volley shot to come, on its line.
-inline void AddVolleys(careful::Harm& harm, const std::vector<ChainedMaw::ComingShot>& shots) {
-    for (const ChainedMaw::ComingShot& shot : shots)
-        if (!shot.Aimed) harm.Movers.push_back(ShotFrom(shot.Frame, shot.From, shot.Velocity));
+// Each volley the maw foresees, on the lines of both its sizes: the berth of the whole fan, not only
+// of the two or three shots it will fire, keeps him out of the volleys' spread (the shots' lines alone
+// lose lives at other seeds).
+inline void AddVolleys(careful::Harm& harm, const std::vector<ChainedMaw::ComingShot>& shots,
+                       const std::vector<fw::Vector2>& ahead) {
+    int last = -1;
+    for (const ChainedMaw::ComingShot& shot : shots) {
+        if (shot.Aimed || shot.Frame == last) continue;
+        last = shot.Frame;
+        const fw::Vector2 at = ahead[static_cast<size_t>(shot.Frame)];
+        for (const ChainedMaw::VolleyShot& line : ChainedMaw::ThreeShots)
+            harm.Movers.push_back(ShotFrom(shot.Frame, at + line.Offset, line.Velocity));
+        for (const ChainedMaw::VolleyShot& line : ChainedMaw::TwoShots)
+            harm.Movers.push_back(ShotFrom(shot.Frame, at + line.Offset, line.Velocity));
+    }
 }
 
 // Each aimed shot to come, aimed where the path has him as it leaves: the first frame it meets him.
@@ -181,7 +192,7 @@ public:
             [slamFrom, margin](int, const Box& hit) { return hit.L + margin - tune::HitInset > slamFrom - margin; });
         const float angle1 = maw.BeamAngle1, angle2 = maw.BeamAngle2;
         harm.Chasers.push_back([&](const Path& path) { return BeamsMeet(outlook, angle1, angle2, path, margin); });
-        AddVolleys(harm, outlook.Shots);
+        AddVolleys(harm, outlook.Shots, ahead);
         if (!outlook.Shots.empty() && outlook.Shots.front().Aimed)
             harm.Chasers.push_back([&](const Path& path) { return AimedShotsMeet(outlook.Shots, path, margin); });
         careful::Ground ground{&grid, {}, {}};

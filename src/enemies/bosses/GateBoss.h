@@ -85,8 +85,9 @@ public:
 
     // What its fight does in the frames ahead, read from its state as its table runs on (the
     // playthrough's fight plan keeps out of it): where its body is and what it does, the bombs it
-    // throws, the aims its beam takes and the frames the beam fires. A missile volley still to be
-    // drawn holds its body where it is, as every volley does for longer than a plan looks ahead.
+    // throws, the aims its beam takes and the frames the beam fires. Its missile action holds it where
+    // it stands from there on: the volley's size is drawn as it starts, and any volley lasts longer
+    // than a plan looks ahead.
     struct Moment {
         fw::Vector2 Centre;
         int Action = Idle;
@@ -101,7 +102,7 @@ public:
         int Frame = 0;     // frames ahead the aim is taken at the player's centre ...
         fw::Vector2 From;  // ... from this point
         int FireFrom = 0;  // frames ahead its beam burns along that aim, from its body's centre
-        int FireTo = 0;
+        int FireTo = -1;   // (below FireFrom: none in the frames foreseen)
     };
     struct Outlook {
         std::vector<Moment> Frames;  // index t: t frames ahead (0: now)
