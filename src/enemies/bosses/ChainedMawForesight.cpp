@@ -35,11 +35,11 @@ void BodyAhead(const ChainedMaw& maw, int frames, ChainedMaw::Outlook& out) {
 // The beams' timer runs down each frame before the action; the action's aim frame starts it, and the
 // second aim is taken once while it is in its window.
 void BeamsAhead(const ChainedMaw& maw, int frames, float ms, ChainedMaw::Outlook& out) {
-    float timer = maw.BeamTimer;
+    float timer = static_cast<float>(maw.BeamTimer);
     bool aimed2 = maw.BeamAngle2 != 0.0f;
     const bool beams = maw.CurrentAction == ChainedMaw::Beams && maw.ActionIndex != BossFrame::Waiting;
     if (timer < 1.0f && beams && maw.Frame < ChainedMaw::BeamAimFrame) {
-        float clock = maw.FrameTimer;
+        float clock = static_cast<float>(maw.FrameTimer);
         int frame = maw.Frame;
         for (int t = 1; t <= frames && out.FirstAim < 0; ++t) {
             clock += ms;
@@ -83,7 +83,7 @@ void ShotsAhead(const ChainedMaw& maw, int frames, float ms, ChainedMaw::Outlook
     if ((a != M::Volleys && a != M::AimedShots) || maw.ActionIndex == BossFrame::Waiting || maw.Dying > 0) return;
     const bool volleys = a == M::Volleys;
     int frame = maw.Frame, repeat = maw.RepeatCount;
-    float timer = maw.FrameTimer;
+    float timer = static_cast<float>(maw.FrameTimer);
     for (int t = 1; t <= frames; ++t) {
         timer += ms;
         const float wait = frame == M::CycleFirstFrame ? (volleys ? M::VolleyWaitMs : M::AimedWaitMs)

@@ -256,8 +256,9 @@ fw::Vector2 GateBoss::AimPoint(fw::Vector2 centre, int facing) {
 GateBoss::Outlook GateBoss::Ahead(int frames) const {
     namespace ahead = gatebossahead;
     Outlook out;
-    ahead::Shadow s{CurrentAction, Frame,      RepeatCount, ActionIndex, Facing,    FrameTimer, ActionDone,
-                    Position,      Velocity.X, SecondPass,  Retracting,  BeamTimer, BeamsLeft};
+    ahead::Shadow s{CurrentAction, Frame,    RepeatCount, ActionIndex, Facing,     static_cast<float>(FrameTimer),
+                    ActionDone,    Position, Velocity.X,  SecondPass,  Retracting, static_cast<float>(BeamTimer),
+                    BeamsLeft};
     const Level* level = GameState::CurrentLevel.get();
     ahead::Foresight f{*this, level ? &level->Collision : nullptr, out};
     // Before the fight and while it dies, its table stands.
