@@ -3,11 +3,12 @@
 // The maw hangs at the hall's right and bobs; the belts before it carry him towards it, and a player
 // who comes within its reach is slammed. It aims two beams at him (the first burns its line for two
 // and a half seconds), fires volleys and aimed shots, lets out flyers that home on him, and butts
-// the ceiling so that crates fall where he stands. The plan (CarefulFight.h) foresees all of it, the
-// shots it is about to fire too, and keeps him out of its reach and out of that harm; it shoots the
-// flyers, and the maw from under its left edge (just short of its reach, where his upward shots meet
-// it however high it hangs) or level with it; and it throws a bomb into the maw's mouth, which it
-// swallows for a great loss of health, whenever a throw from where he is would meet its mouth.
+// the ceiling so that crates fall where he stands. The maw foresees its body, its beams and the shots
+// it is about to fire itself (ChainedMaw::Ahead); the plan (CarefulFight.h) reads that with the harm
+// in flight, and keeps him out of its reach and out of that harm; it shoots the flyers, and the maw
+// from under its left edge (just short of its reach, where his upward shots meet it however high it
+// hangs) or level with it; and it throws a bomb into the maw's mouth, which it swallows for a great
+// loss of health, whenever a throw from where he is would meet its mouth.
 #pragma once
 
 #include <cmath>
@@ -36,127 +37,36 @@ using careful::Box;
 using careful::Path;
 
 inline constexpr int Horizon = 80;
-inline constexpr float StepMs = careful::FrameMs;
 inline constexpr float BodyMargin = 8.0f;       // world units his path keeps clear of its body
 inline constexpr float MinionDriftMost = 2.0f;  // world units a frame a flyer's drift adds at most
 inline constexpr float MinionSpeed = CarrierMinion::MaxSpeed + MinionDriftMost;  // its homing and its drift
 inline constexpr float CrateFall = FallingCrate::Gravity;
 
-// Where its body is in the frames ahead: it bobs in the actions that bob, drops in a slam, and
-// otherwise holds its height (the small shivers left out).
-inline std::vector<fw::Vector2> Foresee(const ChainedMaw& maw, int horizon) {
-    std::vector<fw::Vector2> at{maw.Position};
-    fw::Vector2 p = maw.Position;
-    float vy = maw.Velocity.Y;
-    const int a = maw.CurrentAction;
-    const bool bobs = a == ChainedMaw::Roar || a == ChainedMaw::Volleys || a == ChainedMaw::Bob;
-    for (int t = 1; t <= horizon; ++t) {
-        if (bobs) {
-            p.Y += vy;
-            if (p.Y > maw.SpawnPosition.Y + ChainedMaw::FightBob) vy = -ChainedMaw::BobSpeed;
-            if (p.Y < maw.SpawnPosition.Y - ChainedMaw::FightBob) vy = ChainedMaw::BobSpeed;
-        } else if (a == ChainedMaw::Slam) {
-            p.Y = maw.SpawnPosition.Y + ChainedMaw::SlamDepth;  // its lowest: what the slam may reach
-        }
-        at.push_back(p);
-    }
-    return at;
-}
-
-// The two beams: the aims and their fire, each burning the line from the muzzle.
-struct Beams {
-    std::vector<int> First, Second;     // frames ahead each beam fires
-    int FirstAim = -1, SecondAim = -1;  // frames ahead an aim is taken at him (-1: none, or taken)
-    float Angle1 = 0.0f, Angle2 = 0.0f;
-};
-
-inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
-    Beams b;
-    b.Angle1 = maw.BeamAngle1;
-    b.Angle2 = maw.BeamAngle2;
-    float timer = maw.BeamTimer;
-    bool aimed2 = maw.BeamAngle2 != 0.0f;
-    if (timer < 1.0f && maw.CurrentAction == ChainedMaw::Beams && maw.Frame < ChainedMaw::BeamAimFrame) {
-        int first = 1;
-        while (maw.FrameTimer + StepMs * static_cast<float>(first) <= ChainedMaw::BeamStepMs) ++first;
-        const int steps = static_cast<int>(ChainedMaw::BeamStepMs / StepMs) + 1;
-        b.FirstAim = first + (ChainedMaw::BeamAimFrame - maw.Frame - 1) * steps;
-        aimed2 = false;
-    }
-    for (int t = 1; t <= horizon; ++t) {
-        if (t == b.FirstAim)
-            timer = ChainedMaw::BeamStartMs;
-        else if (timer > 0.0f)
-            timer -= StepMs;
-        if (!aimed2 && timer > ChainedMaw::SecondAimFromMs && timer < ChainedMaw::SecondAimToMs) {
-            b.SecondAim = t;
-            aimed2 = true;
-        }
-        if (timer > 0.0f && timer < ChainedMaw::FirstBeamMs) b.First.push_back(t);
-        if (timer > 0.0f && timer < ChainedMaw::SecondBeamMs) b.Second.push_back(t);
-    }
-    return b;
-}
-
-inline fw::Vector2 MuzzleAt(fw::Vector2 centre) {
-    return fw::Vector2(static_cast<float>(fw::Trunc(centre.X)), static_cast<float>(fw::Trunc(centre.Y))) +
-           ChainedMaw::MuzzleOffset;
-}
-
-inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, const Path& path, float margin) {
+// The first frame of the path either beam burns him: each aim the maw foresees taken at where the
+// path has him then (one taken before now, along its angle), each firing from the foreseen muzzle.
+inline int BeamsMeet(const ChainedMaw::Outlook& maw, float angle1, float angle2, const Path& path, float margin) {
     const auto angleOf = [&](int aim, float known) {
         if (aim < 1 || aim >= static_cast<int>(path.size())) return known;
-        return careful::AimFrom(MuzzleAt(maw[static_cast<size_t>(aim)]), path[static_cast<size_t>(aim - 1)].At);
+        return careful::AimFrom(ChainedMaw::MuzzleAt(maw.Centres[static_cast<size_t>(aim)]),
+                                path[static_cast<size_t>(aim - 1)].At);
     };
-    const float a1 = angleOf(beams.FirstAim, beams.Angle1);
-    const float a2 = angleOf(beams.SecondAim, beams.Angle2);
+    const float a1 = angleOf(maw.FirstAim, angle1);
+    const float a2 = angleOf(maw.SecondAim, angle2);
     int first = INT_MAX;
     const auto burns = [&](const std::vector<int>& frames, float angle, int aim) {
         for (int t : frames) {
             if (t >= first || t >= static_cast<int>(path.size())) break;
             if (aim >= static_cast<int>(path.size())) break;  // aimed past the foresight
             const Box hit = path[static_cast<size_t>(t - 1)].Hit().Grown(margin);
-            if (careful::RayMeets(MuzzleAt(maw[static_cast<size_t>(t)]), angle, hit)) first = t;
+            if (careful::RayMeets(ChainedMaw::MuzzleAt(maw.Centres[static_cast<size_t>(t)]), angle, hit)) first = t;
         }
     };
-    burns(beams.First, a1, beams.FirstAim);
-    burns(beams.Second, a2, beams.SecondAim);
+    burns(maw.FirstBeam, a1, maw.FirstAim);
+    burns(maw.SecondBeam, a2, maw.SecondAim);
     return first;
 }
 
 // ---- Its shots to come ---------------------------------------------------------------------------
-// The frames ahead at which the action under way fires, as its frame clock runs: a cycle of frames
-// that fires on one of them and waits longer on its first.
-inline std::vector<int> FireFrames(const ChainedMaw& maw, int horizon) {
-    using M = ChainedMaw;
-    std::vector<int> fires;
-    const int a = maw.CurrentAction;
-    if (a != M::Volleys && a != M::AimedShots) return fires;
-    const bool volleys = a == M::Volleys;
-    int frame = maw.Frame, repeat = maw.RepeatCount;
-    float timer = maw.FrameTimer;
-    for (int t = 1; t <= horizon; ++t) {
-        timer += StepMs;
-        const float wait = frame == M::CycleFirstFrame ? (volleys ? M::VolleyWaitMs : M::AimedWaitMs)
-                                                       : (volleys ? M::VolleyStepMs : M::AimedStepMs);
-        if (timer <= wait) continue;
-        timer = 0.0f;
-        ++frame;
-        if (volleys && frame == M::VolleyCountFrame) repeat = M::VolleysAfterFirst;
-        if (frame == M::FireFrame) fires.push_back(t);
-        if (frame <= M::CycleLastFrame) continue;
-        frame = M::CycleFirstFrame;
-        if (volleys) {
-            if (repeat < 1) break;
-            --repeat;
-        } else {
-            timer = M::AimedRestartMs;
-            if (++repeat > M::AimedCycles) break;
-        }
-    }
-    return fires;
-}
-
 // A shot it fires at frame `from` (from `at`, at speed v): a mover from then on, its box grown by half
 // a step either way, for the frame of play it may or may not move in as it is made.
 inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
@@ -170,27 +80,33 @@ inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
     return m;
 }
 
-// Each volley to come, every line its two or three shots may take.
-inline void AddVolleys(careful::Harm& harm, const std::vector<int>& fires, const std::vector<fw::Vector2>& ahead) {
-    for (int t : fires) {
+// Each volley the maw foresees, on the lines of both its sizes: the berth of the whole fan, not only
+// of the two or three shots it will fire, keeps him out of the volleys' spread (the shots' lines alone
+// lose lives at other seeds).
+inline void AddVolleys(careful::Harm& harm, const std::vector<ChainedMaw::ComingShot>& shots,
+                       const std::vector<fw::Vector2>& ahead) {
+    int last = -1;
+    for (const ChainedMaw::ComingShot& shot : shots) {
+        if (shot.Aimed || shot.Frame == last) continue;
+        last = shot.Frame;
+        const fw::Vector2 at = ahead[static_cast<size_t>(shot.Frame)];
         for (const ChainedMaw::VolleyShot& line : ChainedMaw::ThreeShots)
-            harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line.Offset, line.Velocity));
+            harm.Movers.push_back(ShotFrom(shot.Frame, at + line.Offset, line.Velocity));
         for (const ChainedMaw::VolleyShot& line : ChainedMaw::TwoShots)
-            harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line.Offset, line.Velocity));
+            harm.Movers.push_back(ShotFrom(shot.Frame, at + line.Offset, line.Velocity));
     }
 }
 
 // Each aimed shot to come, aimed where the path has him as it leaves: the first frame it meets him.
-inline int AimedShotsMeet(const std::vector<int>& fires, const std::vector<fw::Vector2>& ahead, const Path& path,
-                          float margin) {
+inline int AimedShotsMeet(const std::vector<ChainedMaw::ComingShot>& shots, const Path& path, float margin) {
     int first = INT_MAX;
-    for (int from : fires) {
+    for (const ChainedMaw::ComingShot& coming : shots) {
+        const int from = coming.Frame;
+        if (!coming.Aimed) continue;
         if (from >= static_cast<int>(path.size()) || from >= first) break;
-        const fw::Vector2 maw = ahead[static_cast<size_t>(from)];
-        const float angle = careful::AimFrom(MuzzleAt(maw), path[static_cast<size_t>(from - 1)].At);
+        const float angle = careful::AimFrom(coming.AimedFrom, path[static_cast<size_t>(from - 1)].At);
         const careful::Mover shot =
-            ShotFrom(from, maw + ChainedMaw::ShotMuzzle,
-                     fw::Vector2(std::sin(angle), -std::cos(angle)) * ChainedMaw::AimedShotSpeed);
+            ShotFrom(from, coming.From, fw::Vector2(std::sin(angle), -std::cos(angle)) * ChainedMaw::AimedShotSpeed);
         for (int t = from; t < static_cast<int>(path.size()) && t < first; ++t)
             if (shot.At_(t).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = t;
     }
@@ -201,11 +117,6 @@ inline int AimedShotsMeet(const std::vector<int>& fires, const std::vector<fw::V
 // A bomb thrown now flies on its arc (the throw's spread drawn from the game's ranges); the maw
 // swallows it where its box lies wholly in the zone under its mouth while it is in an action that
 // takes bombs.
-inline bool TakesBombs(int action) {
-    return action == ChainedMaw::Roar || action == ChainedMaw::Beams || action == ChainedMaw::Volleys ||
-           action == ChainedMaw::Minions || action == ChainedMaw::AimedShots;
-}
-
 inline bool Swallowed(fw::Vector2 at, fw::Vector2 v, const std::vector<fw::Vector2>& maw, float floorY) {
     for (size_t t = 1; t < maw.size(); ++t) {
         if (v.X > 0.0f) v.X -= ThrownObject::Drag;
@@ -213,12 +124,12 @@ inline bool Swallowed(fw::Vector2 at, fw::Vector2 v, const std::vector<fw::Vecto
         at = at + v;
         if (at.Y > floorY) return false;
         // Its box (the bomb's object square) wholly inside the zone.
-        const fw::Vector2 m(static_cast<float>(fw::Trunc(maw[t].X)), static_cast<float>(fw::Trunc(maw[t].Y)));
+        const fw::Rectangle mouth = ChainedMaw::MouthAt(maw[t], false);
         const float half = static_cast<float>(ThrownObject::ObjectHalf);
-        const float left = m.X + static_cast<float>(ChainedMaw::MouthLeft) + half;
-        const float top = m.Y + static_cast<float>(ChainedMaw::MouthTop) + half;
-        const float right = left + static_cast<float>(ChainedMaw::MouthWidth) - 2.0f * half;
-        const float bottom = top + static_cast<float>(ChainedMaw::MouthHeight) - 2.0f * half;
+        const float left = static_cast<float>(mouth.X) + half;
+        const float top = static_cast<float>(mouth.Y) + half;
+        const float right = static_cast<float>(mouth.Right()) - half;
+        const float bottom = static_cast<float>(mouth.Y + mouth.Height) - half;
         if (at.X >= left && at.X <= right && at.Y >= top && at.Y <= bottom) return true;
     }
     return false;
@@ -232,7 +143,8 @@ inline bool BombInFlight() {
 }
 
 inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std::vector<fw::Vector2>& ahead) {
-    if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !TakesBombs(maw.CurrentAction) || BombInFlight())
+    if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !ChainedMaw::TakesBombIn(maw.CurrentAction, false) ||
+        BombInFlight())
         return false;
     const float floorY = static_cast<float>(GameState::CurrentLevel->Collision.Rows()) * tune::CellSizeF;
     const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
@@ -259,7 +171,8 @@ public:
         const Player& p = *GameState::PlayerInstance;
         const Level& level = *GameState::CurrentLevel;
         const CollisionGrid& grid = level.Collision;
-        const std::vector<fw::Vector2> ahead = Foresee(maw, Horizon);
+        const ChainedMaw::Outlook outlook = maw.Ahead(Horizon);
+        const std::vector<fw::Vector2>& ahead = outlook.Centres;
         careful::Harm harm;
         careful::AddShotsInFlight(harm, grid);
         careful::FoeMotion motion;
@@ -273,17 +186,15 @@ public:
         });
         // Within its reach at the start of an action, it slams him: his corner is kept a margin short
         // of it (the box the harm is given is his hit box grown by the margin).
-        const float slamFrom = maw.SpawnPosition.X - ChainedMaw::SlamReach;
+        const float slamFrom = maw.SlamLineX();
         const float margin = harm.Margin;
         harm.Body(
             [slamFrom, margin](int, const Box& hit) { return hit.L + margin - tune::HitInset > slamFrom - margin; });
-        const Beams beams = BeamsOf(maw, Horizon);
-        harm.Chasers.push_back([&](const Path& path) { return BeamsMeet(beams, ahead, path, margin); });
-        const std::vector<int> fires = FireFrames(maw, Horizon);
-        if (maw.CurrentAction == ChainedMaw::Volleys)
-            AddVolleys(harm, fires, ahead);
-        else if (!fires.empty())
-            harm.Chasers.push_back([&](const Path& path) { return AimedShotsMeet(fires, ahead, path, margin); });
+        const float angle1 = maw.BeamAngle1, angle2 = maw.BeamAngle2;
+        harm.Chasers.push_back([&](const Path& path) { return BeamsMeet(outlook, angle1, angle2, path, margin); });
+        AddVolleys(harm, outlook.Shots, ahead);
+        if (!outlook.Shots.empty() && outlook.Shots.front().Aimed)
+            harm.Chasers.push_back([&](const Path& path) { return AimedShotsMeet(outlook.Shots, path, margin); });
         careful::Ground ground{&grid, {}, {}};
         Belts(level, ground.Fixed);
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
@@ -311,7 +222,8 @@ private:
     static double Placing(const Path& path, const careful::Keys& keys, const std::vector<fw::Vector2>& ahead,
                           const ChainedMaw& maw) {
         const Player& p = *GameState::PlayerInstance;
-        const bool bombRun = p.HasThrow && p.Throwables > 0 && TakesBombs(maw.CurrentAction) && !BombInFlight();
+        const bool bombRun =
+            p.HasThrow && p.Throwables > 0 && ChainedMaw::TakesBombIn(maw.CurrentAction, false) && !BombInFlight();
         double score = 0.0;
         const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         for (int i = 1; i <= n; ++i) {

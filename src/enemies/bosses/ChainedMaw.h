@@ -58,7 +58,7 @@ public:
     static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
     static constexpr int NoCrateRun = -20;
 
-    // Its tuning (its fight in the playthrough runs foresees it from these). Frame clocks step when
+    // Its tuning (its foresight of its fight, Ahead, steps it by these). Frame clocks step when
     // their timer passes the period.
     static constexpr float FightBob = 92.0f;                   // the fighting bob's reach about the spawn height
     static constexpr float BobSpeed = 1.0f;                    // world units a frame
@@ -97,6 +97,32 @@ public:
     static constexpr int MouthHeight = 64;
     static constexpr int DefeatStoryValue = StoryBeat::BeamGuardianDefeated;
     static constexpr int StoryAtCreation = StoryBeat::AtTheBeamGuardian;
+
+    // What its fight does in the frames ahead, read from its state (the playthrough's fight plan
+    // keeps out of it): where its body is (the action under way's bob, a slam at its lowest, else where
+    // it is; past the action's end as if it went on), the beams' aims and the frames each fires, and
+    // the shots the action under way fires.
+    struct ComingShot {
+        int Frame = 0;  // frames ahead it leaves
+        fw::Vector2 From;
+        fw::Vector2 Velocity;   // a volley's; an aimed shot's is along its aim, at AimedShotSpeed
+        bool Aimed = false;     // aimed at the player's centre as it leaves ...
+        fw::Vector2 AimedFrom;  // ... from this point
+    };
+    struct Outlook {
+        std::vector<fw::Vector2> Centres;        // index t: t frames ahead (0: now)
+        std::vector<int> FirstBeam, SecondBeam;  // frames ahead each beam fires
+        int FirstAim = -1, SecondAim = -1;       // frames ahead each beam's aim is taken (-1: none ahead)
+        std::vector<ComingShot> Shots;
+    };
+    Outlook Ahead(int frames) const;
+    // The point its beams aim from for a body centre, and their muzzle there.
+    static fw::Vector2 MuzzleAt(fw::Vector2 centre);
+    // The zone under its mouth for a body centre, and whether an action takes a bomb there.
+    static fw::Rectangle MouthAt(fw::Vector2 centre, bool grenade);
+    static bool TakesBombIn(int action, bool grenade);
+    // A player whose corner is right of this at an action's start is slammed.
+    float SlamLineX() const { return SpawnPosition.X - SlamReach; }
 
     explicit ChainedMaw(fw::Vector2 position);
 

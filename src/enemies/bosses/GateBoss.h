@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "enemies/bosses/BossFrame.h"
 #include "names/Achievement.h"
@@ -43,7 +44,7 @@ public:
     static constexpr int BeamCycleMs = 1200;
     static constexpr int BeamFireMs = 600;  // fires while the cycle timer is below this
 
-    // Its tuning (its fight in the playthrough runs foresees it from these). Frame clocks step when
+    // Its tuning (its foresight of its fight, Ahead, steps it by these). Frame clocks step when
     // their timer passes the period; an action's frame past its last hands over.
     static constexpr float LoopStepMs = 80.0f;  // idle, taunt, hold and the gate ride
     static constexpr int IdleLastFrame = 3;
@@ -53,6 +54,8 @@ public:
     static constexpr float BeamRetractStepMs = 60.0f;
     static constexpr int BeamAimFrame = 14;  // the frame that takes the first aim
     static constexpr int BeamLastFrame = 17;
+    static constexpr int BeamLoopFrame = 16;        // past its last frame, while a cycle runs, it plays from here
+    static constexpr int BeamRetractFrame = 15;     // ... and once the cycles are done, it retracts from here
     static constexpr int BeamAims = 3;              // aims an attack takes ...
     static constexpr int BeamAimsLow = 4;           // ... below the beam's low-health share
     static constexpr float BeamLowHealth = 0.375f;  // shares of the maximum health
@@ -79,6 +82,37 @@ public:
     static constexpr float BombAhead = 64.0f;   // world units ahead of its centre a bomb leaves
     static constexpr float BombLowY = 300.0f;   // a bomb that leaves below this ...
     static constexpr float BombLowLift = 4.0f;  // ... leaves this much faster upwards
+
+    // What its fight does in the frames ahead, read from its state as its table runs on (the
+    // playthrough's fight plan keeps out of it): where its body is and what it does, the bombs it
+    // throws, the aims its beam takes and the frames the beam fires. Its missile action holds it where
+    // it stands from there on: the volley's size is drawn as it starts, and any volley lasts longer
+    // than a plan looks ahead.
+    struct Moment {
+        fw::Vector2 Centre;
+        int Action = Idle;
+        int Facing = 1;
+    };
+    struct ComingThrow {
+        int Frame = 0;  // frames ahead the bomb leaves
+        fw::Vector2 From;
+        fw::Vector2 Velocity;
+    };
+    struct ComingAim {
+        int Frame = 0;     // frames ahead the aim is taken at the player's centre ...
+        fw::Vector2 From;  // ... from this point
+        int FireFrom = 0;  // frames ahead its beam burns along that aim, from its body's centre
+        int FireTo = -1;   // (below FireFrom: none in the frames foreseen)
+    };
+    struct Outlook {
+        std::vector<Moment> Frames;  // index t: t frames ahead (0: now)
+        std::vector<ComingThrow> Throws;
+        std::vector<int> BeamFires;  // frames ahead the cycle under way fires along BeamAngle
+        std::vector<ComingAim> Aims;
+    };
+    Outlook Ahead(int frames) const;
+    // The point its beam aims from, for a body centre and facing.
+    static fw::Vector2 AimPoint(fw::Vector2 centre, int facing);
 
     explicit GateBoss(fw::Vector2 position);
 

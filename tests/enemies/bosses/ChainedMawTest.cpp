@@ -25,7 +25,6 @@
 #include "progress/ClearRecords.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StoryTriggers.h"
-#include "shell/ChainedMawFight.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -125,9 +124,9 @@ TEST_F(ChainedMawTest, EachActionsLengthAndWhatItLeaves) {
         }
 }
 
-// The playthrough's plan against it foresees the frames its volleys and its aimed shots leave on, from
-// its own tuning: they are the frames the maw then fires on, to the end of the action.
-TEST_F(ChainedMawTest, ItsFightForeseesTheFramesItsShotsLeaveOn) {
+// It foresees the shots its volleys and its aimed shots fire: each volley's two or three shots, where
+// from and how fast, and each aimed shot's frame and muzzle, to the end of the action.
+TEST_F(ChainedMawTest, ItForeseesTheShotsItsVolleysAndAimedShotsFire) {
     for (const int action : {ChainedMaw::Volleys, ChainedMaw::AimedShots}) {
         MainGame::Projectiles.clear();
         boss->Actions = {action};
@@ -138,16 +137,72 @@ TEST_F(ChainedMawTest, ItsFightForeseesTheFramesItsShotsLeaveOn) {
         boss->FrameTimer = 0.0f;
         boss->RepeatCount = 0;
         constexpr int horizon = 600;
-        const std::vector<int> foreseen = chainedmaw::FireFrames(*boss, horizon);
-        std::vector<int> fired;
+        const ChainedMaw::Outlook ahead = boss->Ahead(horizon);
+        std::vector<ChainedMaw::ComingShot> fired;
         for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
-            const size_t before = MawShotsOf<FoeBullet>();
+            const size_t before = MainGame::Projectiles.size();
             boss->Update(Time());
-            if (MawShotsOf<FoeBullet>() > before) fired.push_back(t);
+            for (size_t i = before; i < MainGame::Projectiles.size(); ++i)
+                if (dynamic_cast<FoeBullet*>(MainGame::Projectiles[i].get()))
+                    fired.push_back(
+                        {t, MainGame::Projectiles[i]->Position, MainGame::Projectiles[i]->Velocity, false, {}});
+            ASSERT_EQ(boss->Position, ahead.Centres[static_cast<size_t>(t)]) << action << " " << t;
         }
         EXPECT_TRUE(boss->ActionDone) << action;
-        EXPECT_FALSE(fired.empty()) << action;
-        EXPECT_EQ(foreseen, fired) << action;
+        ASSERT_FALSE(fired.empty()) << action;
+        ASSERT_EQ(ahead.Shots.size(), fired.size()) << action;
+        for (size_t i = 0; i < fired.size(); ++i) {
+            const ChainedMaw::ComingShot& shot = ahead.Shots[i];
+            EXPECT_EQ(shot.Frame, fired[i].Frame) << action << " " << i;
+            EXPECT_EQ(shot.From, fired[i].From) << action << " " << i;
+            EXPECT_EQ(shot.Aimed, action == ChainedMaw::AimedShots);
+            if (!shot.Aimed) EXPECT_EQ(shot.Velocity, fired[i].Velocity) << i;
+            if (shot.Aimed)
+                EXPECT_EQ(shot.AimedFrom, ChainedMaw::MuzzleAt(ahead.Centres[static_cast<size_t>(shot.Frame)]));
+        }
+    }
+}
+
+// From the start of its beam attack it foresees both aims' frames and each beam's fire, frame by
+// frame as the attack then runs.
+TEST_F(ChainedMawTest, ItForeseesItsBeamsAimsAndFire) {
+    boss->Actions = {ChainedMaw::Beams};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    boss->Update(Time());
+    constexpr int horizon = 400;
+    const ChainedMaw::Outlook ahead = boss->Ahead(horizon);
+    std::vector<int> first, second;
+    int firstAim = -1, secondAim = -1;
+    for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
+        const float a1 = boss->BeamAngle1, a2 = boss->BeamAngle2;
+        const size_t before = MainGame::Projectiles.size();
+        boss->Update(Time());
+        if (boss->BeamAngle1 != a1) firstAim = t;
+        if (boss->BeamAngle2 != a2 && boss->BeamAngle2 != 0.0f) secondAim = t;
+        const size_t rays = MainGame::Projectiles.size() - before;
+        if (rays > 0) first.push_back(t);
+        if (rays > 1) second.push_back(t);
+    }
+    ASSERT_TRUE(boss->ActionDone);
+    EXPECT_EQ(ahead.FirstAim, firstAim);
+    EXPECT_EQ(ahead.SecondAim, secondAim);
+    EXPECT_EQ(ahead.FirstBeam, first);
+    EXPECT_EQ(ahead.SecondBeam, second);
+}
+
+// The actions it foresees taking a bomb into its mouth are those that swallow one.
+TEST_F(ChainedMawTest, TheActionsItSaysTakeABombAreThoseThatSwallowOne) {
+    for (int action = ChainedMaw::Roar; action <= ChainedMaw::AimedShots; ++action) {
+        for (const bool grenade : {false, true}) {
+            boss->CurrentAction = action;
+            const fw::Rectangle mouth = ChainedMaw::MouthAt(boss->Position, grenade);
+            const fw::Rectangle bomb(mouth.X + 8, mouth.Y + 8, 16, 16);
+            const bool says = ChainedMaw::TakesBombIn(action, grenade);
+            EXPECT_EQ(boss->CatchesBomb(bomb, grenade), says) << action << " " << grenade;
+            EXPECT_FALSE(boss->CatchesBomb(fw::Rectangle(mouth.X - 1, mouth.Y + 8, 16, 16), grenade));
+            boss->Health = ChainedMaw::DefaultHealth;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The gate boss in a small arena (floor at row 9, walls in columns 12 and 27, its two gates) and its
 // earlier non-fighting appearance: the actions' timings and what each spawns, the gates, the fight
 // start and the walk off the level.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,6 @@
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
 #include "progress/StoryTriggers.h"
-#include "shell/GateBossFight.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -124,17 +125,16 @@ TEST_F(GateBossTest, ThrowEntryLobsFourBombsInItsOrder) {
     EXPECT_FALSE(boss->SecondPass);
 }
 
-// The playthrough's plan against it foresees its body and its bombs from its own tuning: from a walk
-// to the wall through both throw passes, each frame's centre and each bomb's frame, place and speed are
-// what the boss then does.
-TEST_F(GateBossTest, ItsFightForeseesItsWalkAndItsThrowsAsItMakesThem) {
+// It foresees its body and its bombs: from a walk to the wall through both throw passes, each frame's
+// centre and each bomb's frame, place and speed are what it then does.
+TEST_F(GateBossTest, ItForeseesItsWalkAndItsThrowsAsItMakesThem) {
     constexpr int frames = 320;  // the walk to the wall and the four throws
     boss->Actions = {GateBoss::Walk, GateBoss::FirstThrow, GateBoss::Missiles};
     boss->ActionIndex = 0;
     boss->CurrentAction = GateBoss::Walk;
     boss->Facing = 1;
-    const gateboss::Foreseen ahead = gateboss::Foresee(*boss, level->Collision, frames);
-    std::vector<gateboss::Foreseen::Throw> thrown;
+    const GateBoss::Outlook ahead = boss->Ahead(frames);
+    std::vector<GateBoss::ComingThrow> thrown;
     for (int t = 1; t <= frames; ++t) {
         const size_t before = MainGame::ThrownObjects.size();
         boss->Update(Time());
@@ -142,16 +142,111 @@ TEST_F(GateBossTest, ItsFightForeseesItsWalkAndItsThrowsAsItMakesThem) {
             const auto& bomb = *MainGame::ThrownObjects.back();
             thrown.push_back({t, bomb.Position, bomb.Velocity});
         }
-        ASSERT_NEAR(boss->Position.X, ahead.Centre[static_cast<size_t>(t)].X, 0.01f) << t;
-        ASSERT_NEAR(boss->Position.Y, ahead.Centre[static_cast<size_t>(t)].Y, 0.01f) << t;
+        ASSERT_NEAR(boss->Position.X, ahead.Frames[static_cast<size_t>(t)].Centre.X, 0.01f) << t;
+        ASSERT_NEAR(boss->Position.Y, ahead.Frames[static_cast<size_t>(t)].Centre.Y, 0.01f) << t;
     }
     ASSERT_EQ(thrown.size(), 4u);
     ASSERT_EQ(ahead.Throws.size(), thrown.size());
     for (size_t i = 0; i < thrown.size(); ++i) {
         EXPECT_EQ(ahead.Throws[i].Frame, thrown[i].Frame) << i;
-        EXPECT_EQ(ahead.Throws[i].At, thrown[i].At) << i;
-        EXPECT_EQ(ahead.Throws[i].V, thrown[i].V) << i;
+        EXPECT_EQ(ahead.Throws[i].From, thrown[i].From) << i;
+        EXPECT_EQ(ahead.Throws[i].Velocity, thrown[i].Velocity) << i;
     }
+}
+
+// What it foresees at every frame of its table (all but the volley, whose size it draws as it
+// starts), at full health and below its low shares, is what it does in the frames after: its body,
+// action and facing, each bomb, each aim (the frame, and the aim it takes at the player from the
+// foreseen point) and each frame its beam fires.
+TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
+    constexpr int horizon = 80;
+    constexpr int frames = 1400;  // the table once round and into the beam again
+    struct Seen {
+        GateBoss::Moment At;
+        bool Aimed = false, Fired = false, Threw = false;
+        float Angle = 0.0f;
+        fw::Vector2 From, Velocity;
+    };
+    for (const int health : {GateBoss::DefaultHealth, 200}) {
+        SCOPED_TRACE(health);
+        SetUp();
+        MainGame::Projectiles.clear();
+        MainGame::ThrownObjects.clear();
+        boss->Health = health;
+        boss->Actions = {GateBoss::Beam, GateBoss::Idle, GateBoss::Walk,    GateBoss::FirstThrow,
+                         GateBoss::Walk, GateBoss::Rise, GateBoss::Descend, GateBoss::Taunt};
+        boss->ActionIndex = static_cast<int>(boss->Actions.size()) - 1;
+        boss->ActionDone = true;
+        std::vector<GateBoss::Outlook> foreseen;
+        std::vector<Seen> seen(1);
+        for (int t = 1; t <= frames; ++t) {
+            foreseen.push_back(boss->Ahead(horizon));
+            const size_t objects = level->Objects.size(), shots = MainGame::Projectiles.size();
+            const size_t thrown = MainGame::ThrownObjects.size();
+            boss->Update(Time());
+            Seen s;
+            s.At = {boss->Position, boss->CurrentAction, boss->Facing};
+            s.Aimed = level->Objects.size() > objects;  // an aim marks its target
+            s.Fired = MainGame::Projectiles.size() > shots;
+            s.Angle = boss->BeamAngle;
+            if (MainGame::ThrownObjects.size() > thrown) {
+                s.Threw = true;
+                s.From = MainGame::ThrownObjects.back()->Position;
+                s.Velocity = MainGame::ThrownObjects.back()->Velocity;
+            }
+            seen.push_back(s);
+        }
+        const auto count = [&seen](bool Seen::*what) {
+            return std::count_if(seen.begin(), seen.end(), [what](const Seen& s) { return s.*what; });
+        };
+        EXPECT_GE(count(&Seen::Aimed), health < 300 ? 4 : 3);  // the first attack's aims at least
+        EXPECT_EQ(count(&Seen::Threw), 4);
+        const fw::Vector2 target = player->Position + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf);
+        for (int k = 0; k < frames; ++k) {
+            const GateBoss::Outlook& o = foreseen[static_cast<size_t>(k)];
+            std::vector<int> aims, fires(o.BeamFires), throws;
+            for (const GateBoss::ComingAim& aim : o.Aims) {
+                aims.push_back(aim.Frame);
+                for (int t = aim.FireFrom; t <= aim.FireTo; ++t) fires.push_back(t);
+                if (k + aim.Frame > frames) continue;
+                const Seen& s = seen[static_cast<size_t>(k + aim.Frame)];
+                EXPECT_NEAR(s.Angle, std::atan2(target.X - aim.From.X, aim.From.Y - target.Y), 1e-5f) << k;
+            }
+            std::sort(fires.begin(), fires.end());
+            for (const GateBoss::ComingThrow& th : o.Throws) {
+                throws.push_back(th.Frame);
+                if (k + th.Frame > frames) continue;
+                const Seen& s = seen[static_cast<size_t>(k + th.Frame)];
+                EXPECT_EQ(th.From, s.From) << k;
+                EXPECT_EQ(th.Velocity, s.Velocity) << k;
+            }
+            std::vector<int> aimsSeen, firesSeen, throwsSeen;
+            for (int t = 1; t <= horizon && k + t <= frames; ++t) {
+                const Seen& s = seen[static_cast<size_t>(k + t)];
+                const GateBoss::Moment& m = o.Frames[static_cast<size_t>(t)];
+                ASSERT_NEAR(m.Centre.X, s.At.Centre.X, 0.01f) << k << "+" << t;
+                ASSERT_NEAR(m.Centre.Y, s.At.Centre.Y, 0.01f) << k << "+" << t;
+                ASSERT_EQ(m.Action, s.At.Action) << k << "+" << t;
+                ASSERT_EQ(m.Facing, s.At.Facing) << k << "+" << t;
+                if (s.Aimed) aimsSeen.push_back(t);
+                if (s.Fired) firesSeen.push_back(t);
+                if (s.Threw) throwsSeen.push_back(t);
+            }
+            if (k + horizon > frames) continue;
+            ASSERT_EQ(aims, aimsSeen) << k;
+            ASSERT_EQ(fires, firesSeen) << k;
+            ASSERT_EQ(throws, throwsSeen) << k;
+        }
+    }
+}
+
+// Waiting for its fight, it foresees itself holding where it stands.
+TEST_F(GateBossTest, WaitingItForeseesItselfHolding) {
+    const GateBoss::Outlook o = boss->Ahead(30);
+    ASSERT_EQ(o.Frames.size(), 31u);
+    for (const GateBoss::Moment& m : o.Frames) EXPECT_EQ(m.Centre, boss->Position);
+    EXPECT_TRUE(o.Throws.empty());
+    EXPECT_TRUE(o.Aims.empty());
 }
 
 TEST_F(GateBossTest, WalkTurnsAtTheWallAndAWallAheadEndsItAtOnce) {
