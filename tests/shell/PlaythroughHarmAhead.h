@@ -27,7 +27,7 @@ namespace game::test::harmahead {
 
 using careful::Box;
 
-inline constexpr int Horizon = 40;           // frames foreseen
+inline constexpr int Horizon = 60;           // frames foreseen: a jump and its landing
 inline constexpr float WatchReach = 900.0f;  // world units either side within which foes and shots are watched
 inline constexpr float DropletHalf = 5.0f;   // half the box a droplet meets him with
 inline constexpr int DeadlyReachCells = 6;   // cells about him whose spikes and hazards a dodge keeps out of

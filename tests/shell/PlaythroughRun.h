@@ -1032,7 +1032,7 @@ public:
         Hold(fw::Keys::Z, press.Jump);
         return true;
     }
-    static constexpr int DodgeFrames = 24;        // frames ahead within which harm on his way makes him dodge
+    static constexpr int DodgeFrames = 30;        // frames ahead within which harm on his way makes him dodge
     static constexpr double DodgeJumpCost = 0.5;  // cells of way a needless jump is worth
     // The free shot (or the weapon in hand where he has no other), pressed anew every other frame.
     static void FireAtTheFoe(int n) {
