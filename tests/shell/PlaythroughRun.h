@@ -313,7 +313,7 @@ public:
                 jumpFrames = 0;
                 continue;
             }
-            if (DodgesTheHarmAhead(key == fw::Keys::Right ? 1 : -1)) {
+            if (shotsWatched && shotsWatched(key == fw::Keys::Right ? 1 : -1)) {
                 AimAtTheFoeAhead(key == fw::Keys::Right ? 1.0f : -1.0f, n + waited);
                 Step();
                 jumpFrames = 0;
@@ -982,7 +982,7 @@ public:
         for (; n < FoeFightFrames && Hittable(target.get()) && near(*target) && MainGame::CurrentLevel == level &&
                !Talking() && !ThePlayer().ControlsLocked && ThePlayer().DeathTimer < 1.0f;
              ++n) {
-            if (DodgesTheHarmAhead(0)) {
+            if (shotsWatched && shotsWatched(0)) {
                 FireAtTheFoe(n);
                 jumpFrames = 0;
             } else {
@@ -1032,6 +1032,9 @@ public:
         Hold(fw::Keys::Z, press.Jump);
         return true;
     }
+    // The chains' walks watch for shots (DodgesTheHarmAhead, set by RunChain): their binary has the
+    // fights' foresight. Other runs that walk with this fixture walk as they always have.
+    std::function<bool(int way)> shotsWatched;
     static constexpr int DodgeFrames = 30;        // frames ahead within which harm on his way makes him dodge
     static constexpr double DodgeJumpCost = 0.5;  // cells of way a needless jump is worth
     // The free shot (or the weapon in hand where he has no other), pressed anew every other frame.
@@ -2173,6 +2176,7 @@ public:
     template <class Run>
     void RunChain(const std::vector<PlaythroughStep<Run>>& steps) {
         if (livesAtStart < 0) livesAtStart = ThePlayer().Lives;
+        shotsWatched = [this](int way) { return DodgesTheHarmAhead(way); };
         std::string savedIn;
         for (size_t i = 0; i < steps.size(); ++i) {
             const PlaythroughStep<Run>& step = steps[i];
