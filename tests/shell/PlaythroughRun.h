@@ -29,6 +29,7 @@
 
 #include "BossFightPlans.h"
 #include "InProcessRun.h"
+#include "PlaythroughHarmAhead.h"
 #include "combat/FastWaveShot.h"
 #include "combat/Projectile.h"
 #include "dialogue/DialogueBox.h"
@@ -40,6 +41,7 @@
 #include "enemies/shooters/BeamHoverer.h"
 #include "enemies/shooters/DeflectingShooter.h"
 #include "fw/Input.h"
+#include "fw/Keyboard.h"
 #include "fw/Keys.h"
 #include "fw/Storage.h"
 #include "level/CollisionValues.h"
@@ -308,6 +310,12 @@ public:
         int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
         for (int n = 0; n < limit && !stop(); ++n) {
             if (FightTheFoesNearBy()) {
+                jumpFrames = 0;
+                continue;
+            }
+            if (shotsWatched && shotsWatched(key == fw::Keys::Right ? 1 : -1)) {
+                AimAtTheFoeAhead(key == fw::Keys::Right ? 1.0f : -1.0f, n + waited);
+                Step();
                 jumpFrames = 0;
                 continue;
             }
@@ -974,12 +982,67 @@ public:
         for (; n < FoeFightFrames && Hittable(target.get()) && near(*target) && MainGame::CurrentLevel == level &&
                !Talking() && !ThePlayer().ControlsLocked && ThePlayer().DeathTimer < 1.0f;
              ++n) {
-            FightFrame(*target, n, jumpFrames, true);
+            if (shotsWatched && shotsWatched(0)) {
+                FireAtTheFoe(n);
+                jumpFrames = 0;
+            } else {
+                FightFrame(*target, n, jumpFrames, true);
+            }
             Step();
         }
         if (n >= FoeFightFrames) foesGivenUp.push_back(target.get());
         fw::input::ResetAll();
         return true;
+    }
+    // Where the way he means to go (way: -1 left, 1 right, 0 standing) meets a foe's shot within a
+    // few frames, as a careful player sees a shell's droplets or a boomerang coming: this frame's keys
+    // are those foreseen to keep him clear of the shots and the foes' bodies longest (out of spikes,
+    // hazards and the room's bottom), with as much of his way made as they allow. False where no shot
+    // threatens him.
+    bool DodgesTheHarmAhead(int way) {
+        if (!MainGame::CurrentLevel || !MainGame::PlayerInstance || Talking()) return false;
+        const Player& p = ThePlayer();
+        if (p.ControlsLocked || p.DeathTimer >= 1.0f || p.Climbing || p.RespawnTimer > 0.0f) return false;
+        const careful::Harm shots = harmahead::About(p, false);
+        if (harmahead::Empty(shots)) return false;
+        const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+        const careful::Ground ground{&grid, {}, {}};
+        const bool jumpHeld = fw::Keyboard::GetState().IsKeyDown(fw::Keys::Z);
+        const careful::Body now = careful::BodyOf(p, jumpHeld);
+        const careful::Keys meant{way, 0, way, -1, 0, jumpHeld && !now.OnGround};
+        careful::Path path;
+        std::vector<careful::Ledge> ledges;
+        careful::Foresee(now, meant, ground, harmahead::Horizon, path, ledges);
+        if (careful::FirstHarm(shots, path, careful::MoverBoxes(shots, harmahead::Horizon)) > DodgeFrames) return false;
+        // Out of a shot's way he keeps out of the foes' too.
+        const careful::Harm harm = harmahead::About(p, true);
+        const float from = p.Position.X;
+        const careful::Choice choice = careful::ChooseClearOf(
+            harmahead::DeadlyAbout(p, grid), now, ground, harm,
+            [&](const careful::Path& foreseen, const careful::Keys& keys) {
+                const float moved = foreseen.back().At.X - from;
+                double score = way == 0 ? -std::abs(moved) / Cell : static_cast<float>(way) * moved / Cell;
+                if (keys.JumpAt >= 0) score -= DodgeJumpCost;
+                return score;
+            },
+            harmahead::Horizon);
+        const careful::Press press = choice.Chosen.At(0);
+        Hold(fw::Keys::Left, press.Way < 0);
+        Hold(fw::Keys::Right, press.Way > 0);
+        Hold(fw::Keys::Z, press.Jump);
+        return true;
+    }
+    // The chains' walks watch for shots (DodgesTheHarmAhead, set by RunChain): their binary has the
+    // fights' foresight. Other runs that walk with this fixture walk as they always have.
+    std::function<bool(int way)> shotsWatched;
+    static constexpr int DodgeFrames = 30;        // frames ahead within which harm on his way makes him dodge
+    static constexpr double DodgeJumpCost = 0.5;  // cells of way a needless jump is worth
+    // The free shot (or the weapon in hand where he has no other), pressed anew every other frame.
+    static void FireAtTheFoe(int n) {
+        const Player& p = ThePlayer();
+        const bool inHand = p.CurrentWeapon && !p.ChargeGun;
+        Hold(fw::Keys::C, inHand && n % 2 == 0);
+        Hold(fw::Keys::X, p.ChargeGun && n % 2 == 0);
     }
     std::optional<float> backOffTo;  // where he backs off to for a run at a jump
     const Level* foesLevel = nullptr;
@@ -2113,6 +2176,7 @@ public:
     template <class Run>
     void RunChain(const std::vector<PlaythroughStep<Run>>& steps) {
         if (livesAtStart < 0) livesAtStart = ThePlayer().Lives;
+        shotsWatched = [this](int way) { return DodgesTheHarmAhead(way); };
         std::string savedIn;
         for (size_t i = 0; i < steps.size(); ++i) {
             const PlaythroughStep<Run>& step = steps[i];

@@ -1,0 +1,140 @@
+// What a player crossing a room watches for besides its traps: the foes about him and their shots in
+// flight, foreseen frame by frame as the careful fights foresee them (CarefulFight.h), so that the
+// walk can tell when the way he means to go meets one of them soon, and which keys keep him clear.
+// A lobbed shell is foreseen with the droplets it pops into, which rain down where a straight line
+// would not look.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "CarefulDeaths.h"
+#include "CarefulFight.h"
+#include "combat/AimedRay.h"
+#include "combat/Droplet.h"
+#include "combat/DropletLob.h"
+#include "combat/PlayerWeaponShot.h"
+#include "enemies/Enemy.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shared/GameState.h"
+#include "ui/Hud.h"
+
+namespace game::test::harmahead {
+
+using careful::Box;
+
+inline constexpr int Horizon = 60;           // frames foreseen: a jump and its landing
+inline constexpr float WatchReach = 900.0f;  // world units either side within which foes and shots are watched
+inline constexpr float DropletHalf = 5.0f;   // half the box a droplet meets him with
+inline constexpr int DeadlyReachCells = 6;   // cells about him whose spikes and hazards a dodge keeps out of
+
+// A droplet's fall as its own update moves it: its sideways speed eased toward a drift, its fall
+// sped up to a limit.
+inline void DropletBoxes(fw::Vector2 at, fw::Vector2 v, int from, int horizon, std::vector<Box>& boxes) {
+    constexpr float driftLimit = 1.0f, driftStep = 0.1f, fallLimit = 10.0f, gravity = 0.5f;
+    for (int t = from; t <= horizon; ++t) {
+        at = at + v;
+        if (v.X > driftLimit) v.X -= driftStep;
+        if (v.X < -driftLimit) v.X += driftStep;
+        if (v.Y < fallLimit) v.Y += gravity;
+        const Box b = Box::Around(at, DropletHalf, DropletHalf);
+        Box& slot = boxes[static_cast<size_t>(t - 1)];
+        slot = slot.R <= slot.L
+                   ? b
+                   : Box{std::min(slot.L, b.L), std::min(slot.T, b.T), std::max(slot.R, b.R), std::max(slot.B, b.B)};
+    }
+}
+
+// Boxes frame by frame (an empty box where nothing flies) as a shot that meets him before his move.
+inline void AddBoxes(careful::Harm& harm, std::vector<Box> boxes) {
+    harm.Fire([boxes = std::move(boxes)](int t, const Box& hit) {
+        return t >= 1 && t <= static_cast<int>(boxes.size()) && boxes[static_cast<size_t>(t - 1)].Meets(hit);
+    });
+}
+
+// A lobbed shell: its arc under its gravity and drag, then, from the frame it starts to fall, its
+// three droplets (left, straight up, right, each sideways speed within the game's spread).
+inline void AddLob(careful::Harm& harm, const Projectile& lob) {
+    constexpr float lobFallLimit = 3.0f, lobGravity = 0.2f, drag = 0.02f, popToss = -3.0f;
+    std::vector<Box> boxes(static_cast<size_t>(Horizon));
+    fw::Vector2 at = lob.Position, v = lob.Velocity;
+    for (int t = 1; t <= Horizon; ++t) {
+        at = at + v;
+        if (v.Y < lobFallLimit) v.Y += lobGravity;
+        if (v.X > 0.0f) v.X -= drag;
+        if (v.X < 0.0f) v.X += drag;
+        boxes[static_cast<size_t>(t - 1)] =
+            Box::Around(at, static_cast<float>(Projectile::ShotBoxHalf), static_cast<float>(Projectile::ShotBoxHalf));
+        if (v.Y >= DropletLob::PopFallSpeed) {
+            for (const float vx : {-7.0f, -5.0f, 0.0f, 5.0f, 7.0f})
+                DropletBoxes(at, {vx, popToss}, t + 1, Horizon, boxes);
+            break;
+        }
+    }
+    AddBoxes(harm, std::move(boxes));
+}
+
+// Every foe shot near him (and with `bodies`, every foe's body): droplets and shells by their own
+// falls, other shots and the foes' bodies on straight lines (the boss on the bar is left to its fight).
+inline careful::Harm About(const Player& p, bool bodies) {
+    careful::Harm harm;
+    const auto near = [&](fw::Vector2 at) { return std::abs(at.X - p.Position.X) < WatchReach; };
+    for (const auto& shot : GameState::Projectiles) {
+        if (!shot || !shot->Alive || !near(shot->Position) || dynamic_cast<const PlayerWeaponShot*>(shot.get()) ||
+            dynamic_cast<const AimedRay*>(shot.get()))
+            continue;
+        if (dynamic_cast<const DropletLob*>(shot.get())) {
+            AddLob(harm, *shot);
+        } else if (dynamic_cast<const Droplet*>(shot.get())) {
+            std::vector<Box> boxes(static_cast<size_t>(Horizon));
+            DropletBoxes(shot->Position, shot->Velocity, 1, Horizon, boxes);
+            AddBoxes(harm, std::move(boxes));
+        } else {
+            careful::Mover m;
+            m.At = shot->Position;
+            m.V = shot->Velocity;
+            harm.Movers.push_back(m);
+        }
+    }
+    if (!bodies) return harm;
+    const Enemy* boss = GameState::HudInstance ? GameState::HudInstance->Boss.get() : nullptr;
+    for (const auto& foe : GameState::CurrentLevel->Foes) {
+        if (!foe || !foe->Alive || foe->Health < 1 || foe.get() == boss || !near(foe->Position)) continue;
+        careful::Mover m;
+        m.At = foe->Position;
+        m.V = foe->Velocity;
+        m.HalfW = foe->Size.X / 2.0f;
+        m.HalfH = foe->Size.Y / 2.0f;
+        m.Shot = false;
+        harm.Movers.push_back(m);
+    }
+    return harm;
+}
+
+inline bool Empty(const careful::Harm& harm) {
+    return harm.Movers.empty() && harm.Zones.empty() && harm.Chasers.empty();
+}
+
+// The spikes and hazards about him, and the fall out of the room's bottom: a dodge keeps out of them.
+inline std::vector<careful::Deadly> DeadlyAbout(const Player& p, const CollisionGrid& grid) {
+    const float cell = playertuning::CellSizeF;
+    std::vector<careful::Deadly> deadly = {
+        {{-100000.0f, static_cast<float>(grid.Rows()) * cell, 100000.0f, 200000.0f}}};
+    const int row = static_cast<int>(std::floor(p.Position.Y / cell));
+    const int column = static_cast<int>(std::floor(p.Position.X / cell));
+    for (int r = row - DeadlyReachCells; r <= row + DeadlyReachCells; ++r)
+        for (int c = column - DeadlyReachCells; c <= column + DeadlyReachCells; ++c) {
+            if (!grid.Contains(r, c)) continue;
+            const int what = grid(r, c);
+            if (what != collision::Spikes && what != collision::Hazard) continue;
+            const float x = static_cast<float>(c) * cell, y = static_cast<float>(r) * cell;
+            deadly.push_back({{x, y, x + cell, y + cell}});
+        }
+    return deadly;
+}
+
+}  // namespace game::test::harmahead
