@@ -116,7 +116,7 @@ TEST_F(ObjectGlowTest, StripGlowsOnEvenStepsWhileItFires) {
         bool Glows;
     } cases[] = {{500.0f, 4, true}, {500.0f, 5, false}, {0.0f, 4, false}, {1000.0f, 4, false}, {999.0f, 6, true}};
     for (const auto& c : cases) {
-        strip.FrameTimer = c.Timer;
+        strip.ArmedLeftMs = c.Timer;
         strip.BeamFrame = c.Step;
         auto draws = Draws("strip");
         ASSERT_EQ(draws.size(), c.Glows ? 1u : 0u) << c.Timer << " " << c.Step;

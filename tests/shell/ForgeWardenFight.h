@@ -56,8 +56,8 @@ inline float WardenStation(const ForgeWarden& w, const Player& p) {
     using namespace wardenfight;
     std::vector<fightmoves::HarmSpan> harm;
     levelquery::ForEvery<StripHazard>(*MainGame::CurrentLevel, [&](const StripHazard& strip) {
-        if (strip.FrameTimer <= 0.0f) return;
-        const int until = strip.FrameTimer < FiringMs ? 0 : static_cast<int>((strip.FrameTimer - FiringMs) / FrameMs);
+        if (strip.ArmedLeftMs <= 0.0f) return;
+        const int until = strip.ArmedLeftMs < FiringMs ? 0 : static_cast<int>((strip.ArmedLeftMs - FiringMs) / FrameMs);
         harm.push_back(
             {strip.Position.X + BeamLeft - BeamMargin, strip.Position.X + BeamRight + BeamMargin, false, until});
     });

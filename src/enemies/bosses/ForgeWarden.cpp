@@ -269,9 +269,8 @@ void ForgeWarden::ArmStrip() const {
             auto* strip = dynamic_cast<StripHazard*>(level->Objects[i].get());
             if (strip && strip->Group == lane) found = strip;
         }
-        if (found && found->FrameTimer < 1.0f) {
-            found->FrameTimer = StripHazard::ArmedMs;
-            found->Frame = 0;
+        if (found && found->Idle()) {
+            found->Arm();
             return;
         }
         lane = GameState::SharedRandom.Next(0, forgewarden::Lanes);

@@ -39,8 +39,8 @@ StripHazard::StripHazard(fw::Vector2 position) {
 }
 
 void StripHazard::Arm() {
-    if (FrameTimer >= 1.0f) return;
-    FrameTimer = ArmedMs;
+    if (!Idle()) return;
+    ArmedLeftMs = ArmedMs;
     Frame = 0;
 }
 
@@ -52,25 +52,25 @@ bool StripHazard::EmittersLit(float c) {
 }
 
 void StripHazard::Update(const fw::GameTime& gameTime) {
-    if (FrameTimer <= 0.0f) return;
+    if (ArmedLeftMs <= 0.0f) return;
     const int ms = FrameMs(gameTime);
     if (Advance(BeamTimer, BeamFrame, BeamPlay, ms) && strip_hazard::BeamCueFrame(BeamFrame))
         GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
-    FrameTimer -= static_cast<float>(ms);
+    ArmedLeftMs -= static_cast<float>(ms);
     if (GameState::TintCounter2 <= strip_hazard::FlashFloor)
         GameState::TintCounter2 = GameState::SharedRandom.Next(0, strip_hazard::FlashLimit);
 }
 
 void StripHazard::OnTouch(const std::string&) {
-    if (FrameTimer <= 0.0f || FrameTimer >= FiringMs) return;
+    if (ArmedLeftMs <= 0.0f || ArmedLeftMs >= FiringMs) return;
     Player* p = GameState::PlayerInstance.get();
     if (p && p->Position.X > Position.X - ReachLeft && p->Position.X < Position.X + ReachRight)
         p->TakeDamage(props::ContactDamage, props::DamageShock, fw::Vector2(0.0f, 0.0f));
 }
 
 void StripHazard::Draw(fw::SpriteBatch& batch) {
-    if (FrameTimer <= 0.0f) return;
-    DrawParts(batch, Position, EmittersLit(FrameTimer), FrameTimer < FiringMs && BeamFrame % 2 == 0);
+    if (ArmedLeftMs <= 0.0f) return;
+    DrawParts(batch, Position, EmittersLit(ArmedLeftMs), ArmedLeftMs < FiringMs && BeamFrame % 2 == 0);
 }
 
 void StripHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at, true, true); }
@@ -86,7 +86,7 @@ void StripHazard::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitter
 
 // The beam's light, on its even frames while it fires.
 void StripHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (!(FrameTimer > 0.0f && FrameTimer < FiringMs) || BeamFrame % 2 != 0) return;
+    if (!(ArmedLeftMs > 0.0f && ArmedLeftMs < FiringMs) || BeamFrame % 2 != 0) return;
     DrawFrame(batch, renderer.StripGlow, BeamSheet, Position - fw::Vector2(32.0f, 0.0f), BeamFrame / 2,
               {.Colour = fx::GlowWhite(255), .Depth = 0.0f});
 }

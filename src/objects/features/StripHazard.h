@@ -1,6 +1,5 @@
 // A tall beam between a ceiling and a floor emitter. A boss arms it: it flickers a warning for
-// 1.9 seconds, then fires for the last second, hurting a player who stands in it. The base frame
-// timer is its countdown in milliseconds (idle at 0 or below).
+// 1.9 seconds, then fires for the last second, hurting a player who stands in it.
 #pragma once
 
 #include <memory>
@@ -35,6 +34,8 @@ public:
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // The boss's arming: only an idle strip (countdown below 1) starts again.
     void Arm();
+    bool Idle() const { return ArmedLeftMs < 1.0f; }
+    float ArmedLeftMs = 0.0f;  // the countdown, ms: idle at 0 or below
     // The countdown lies in one of the warning flashes (or the firing second).
     static bool EmittersLit(float countdown);
 

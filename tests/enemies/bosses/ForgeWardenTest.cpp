@@ -133,15 +133,15 @@ TEST_F(ForgeWardenTest, StripArmingTakesThePlayersLaneThenIdleOnesAndGivesUpWhen
     boss->Actions = {ForgeWarden::Strips};
     boss->RoamTimer = 0.0f;
     boss->Update(Time());
-    EXPECT_EQ(strips[1]->FrameTimer, StripHazard::ArmedMs);
+    EXPECT_EQ(strips[1]->ArmedLeftMs, StripHazard::ArmedMs);
     int armed = 0;
-    for (const auto& s : strips) armed += s->FrameTimer > 0.0f ? 1 : 0;
+    for (const auto& s : strips) armed += s->ArmedLeftMs > 0.0f ? 1 : 0;
     EXPECT_EQ(armed, 2);
 
-    for (const auto& s : strips) s->FrameTimer = 500.0f;  // all busy
-    boss->StripCountdown = 301;                           // arms one at 300
+    for (const auto& s : strips) s->ArmedLeftMs = 500.0f;  // all busy
+    boss->StripCountdown = 301;                            // arms one at 300
     boss->Update(Time());
-    for (const auto& s : strips) EXPECT_EQ(s->FrameTimer, 500.0f);
+    for (const auto& s : strips) EXPECT_EQ(s->ArmedLeftMs, 500.0f);
 
     level->Objects.clear();  // no strips at all: the search ends too
     boss->StripCountdown = 251;

@@ -68,7 +68,7 @@ TEST_F(HazardTest, StripHurtsOnlyWhileFiringAndOnlyBetweenItsEdges) {
     };
     for (const auto& c : cases) {
         StripHazard strip(fw::Vector2(0.0f, 0.0f));
-        strip.FrameTimer = c.Countdown;
+        strip.ArmedLeftMs = c.Countdown;
         player->Position = {c.PlayerX, 100.0f};
         player->Health = 15;
         player->Invulnerable = 0;
@@ -82,10 +82,10 @@ TEST_F(HazardTest, StripHurtsOnlyWhileFiringAndOnlyBetweenItsEdges) {
 TEST_F(HazardTest, StripArmsOnlyWhenIdleAndWarnsBeforeItFires) {
     StripHazard strip(fw::Vector2(0.0f, 0.0f));
     strip.Arm();
-    EXPECT_EQ(strip.FrameTimer, StripHazard::ArmedMs);
-    strip.FrameTimer = 1500.0f;
+    EXPECT_EQ(strip.ArmedLeftMs, StripHazard::ArmedMs);
+    strip.ArmedLeftMs = 1500.0f;
     strip.Arm();
-    EXPECT_EQ(strip.FrameTimer, 1500.0f) << "an armed strip is not re-armed";
+    EXPECT_EQ(strip.ArmedLeftMs, 1500.0f) << "an armed strip is not re-armed";
     const struct {
         float Countdown;
         bool Lit;
@@ -95,16 +95,16 @@ TEST_F(HazardTest, StripArmsOnlyWhenIdleAndWarnsBeforeItFires) {
 
 TEST_F(HazardTest, StripFlickersTheWhiteFlashOnlyWhenItIsWeak) {
     StripHazard strip(fw::Vector2(0.0f, 0.0f));
-    strip.FrameTimer = 2000.0f;
+    strip.ArmedLeftMs = 2000.0f;
     MainGame::TintCounter2 = 200;
     strip.Update(Time(16));
     EXPECT_EQ(MainGame::TintCounter2, 200) << "a stronger flash is not cut short";
     MainGame::TintCounter2 = 9;
     strip.Update(Time(16));
     EXPECT_LT(MainGame::TintCounter2, 80);
-    EXPECT_FLOAT_EQ(strip.FrameTimer, 1968.0f);
+    EXPECT_FLOAT_EQ(strip.ArmedLeftMs, 1968.0f);
     for (int i = 0; i < 200; ++i) strip.Update(Time(16));
-    EXPECT_LE(strip.FrameTimer, 0.0f);
+    EXPECT_LE(strip.ArmedLeftMs, 0.0f);
     MainGame::TintCounter2 = 0;
     strip.Update(Time(16));
     EXPECT_EQ(MainGame::TintCounter2, 0) << "an idle strip does nothing";
