@@ -1,8 +1,8 @@
 // The playthrough's plan against the core guardian (chosen for its kind by BossFightPlans.h).
 //
 // The guardian hovers at the travelling arena's left, moving only up and down. Everything it fires
-// leaves it rightwards: its fans and cannon orbs from its guns, its sweeping beam from its centre out
-// to 900 units right. Between its body and the arena's left wall there is a strip as wide as he is,
+// leaves it rightwards: its fans and cannon orbs from its guns, its sweeping beam from its centre
+// out to its reach. Between its body and the arena's left wall there is a strip as wide as he is,
 // which none of them reaches: he makes for it when the way there is clear and fights from it, facing
 // the guardian and firing into its body (jumping to meet it when it hovers high). Its missiles chase
 // him there and its gunners fire at him; those, and its body on the way in, are dodged by the shared
