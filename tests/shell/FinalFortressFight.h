@@ -42,8 +42,9 @@ using careful::Path;
 
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
-// In the wheel some beam always comes within the long horizon, and the path that meets it latest
-// runs ahead of the beams into a wall: a short one lets him step through a beam between its rays.
+// In the wheel some beam always comes within a long horizon, and the path that meets it latest runs
+// ahead of the beams into a wall: a shorter one, with a look past it for a way on, lets him time his
+// step through a beam between two of its rays.
 inline constexpr int SweepHorizon = 48;
 inline constexpr float SweepMargin = 1.0f;   // world units kept between him and the wheel's rays
 inline constexpr int SweepLookAhead = 48;    // frames past it a way on is looked for
