@@ -43,12 +43,9 @@ using careful::Path;
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
 // In the wheel some beam always comes within a long horizon, and the path that meets it latest runs
-// ahead of the beams into a wall: a shorter one, with a look past it for a way on, lets him time his
-// step through a beam between two of its rays.
+// ahead of the beams into a wall: a shorter one lets him time his step through a beam between two of
+// its rays.
 inline constexpr int SweepHorizon = 48;
-inline constexpr float SweepMargin = 1.0f;   // world units kept between him and the wheel's rays
-inline constexpr int SweepLookAhead = 48;    // frames past it a way on is looked for
-inline constexpr int OnwardCandidates = 12;  // clear choices, best placed first, tried for a way on
 inline constexpr float TouchMargin = 8.0f;
 inline constexpr int FrameMsWhole = static_cast<int>(careful::FrameMs);  // as its clocks count
 inline constexpr int FragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
@@ -64,10 +61,9 @@ inline fw::Vector2 WhereAt(const std::vector<fw::Vector2>& track, int t) {
 }
 
 // Every beam its pods will fire over the horizon (its own foresight: the frame, the emitter, the
-// angle), kept by frame. A ray runs its whole way the frame it is fired, in the shots' step after the
-// foes' and before his own move: it meets him where the frame before left him. An aimed beam's pod
-// rides the fortress, whose wander is known the less the farther ahead: the ray counts as wider by
-// that doubt.
+// angle), kept by frame. A ray runs its whole way the frame it is fired: it meets him where that frame
+// or the one before it leaves him. An aimed beam's pod rides the fortress, whose wander is known the
+// less the farther ahead: the ray counts as wider by that doubt.
 inline void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon) {
     using Firings = std::vector<std::vector<FinalFortress::BeamFiring>>;
     auto byFrame = std::make_shared<Firings>(static_cast<size_t>(horizon) + 1);
@@ -75,10 +71,13 @@ inline void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon) {
         (*byFrame)[static_cast<size_t>(s.Frame)].push_back(s);
     const bool sweep = f.IsAction(FinalFortressAction::Sweep);
     harm.Fire([byFrame, sweep](int t, const Box& hit) {
-        if (t < 1 || t >= static_cast<int>(byFrame->size())) return false;
-        for (const FinalFortress::BeamFiring& s : (*byFrame)[static_cast<size_t>(t)]) {
-            const float doubt = sweep ? 0.0f : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.Frame));
-            if (careful::RayMeets(s.From, s.Angle, hit.Grown(doubt))) return true;
+        for (const int fired : {t, t - 1}) {
+            if (fired < 1 || fired >= static_cast<int>(byFrame->size())) continue;
+            for (const FinalFortress::BeamFiring& s : (*byFrame)[static_cast<size_t>(fired)]) {
+                const float doubt =
+                    sweep ? 0.0f : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.Frame));
+                if (careful::RayMeets(s.From, s.Angle, hit.Grown(doubt))) return true;
+            }
         }
         return false;
     });
@@ -129,7 +128,7 @@ inline void AddShots(careful::Harm& harm, const CollisionGrid& grid) {
 inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const CollisionGrid& grid) {
     AddShots(harm, grid);
     const std::vector<fw::Vector2> track = f.TrackAhead(Horizon + 2);
-    AddBeams(harm, f, std::max(Horizon, SweepHorizon + SweepLookAhead) + 2);
+    AddBeams(harm, f, Horizon + 2);
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, f);
     const fw::Vector2 half(f.Size.X / 2.0f + TouchMargin, f.Size.Y / 2.0f + TouchMargin);
     harm.Body([track, half](int t, const Box& hit) {
@@ -171,8 +170,8 @@ inline std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges() {
 // step through a beam between two of its rays; every one weighed every frame.
 inline std::vector<careful::Keys> WheelKeys(bool inAir) {
     static constexpr int switchFrames[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20};
-    static constexpr int jumpStarts[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 17, 20, 24, 28};
-    static constexpr int jumpHolds[] = {3, 6, 10, 16, 40};
+    static constexpr int jumpStarts[] = {0, 2, 4, 7, 10, 14, 18, 24};
+    static constexpr int jumpHolds[] = {4, 10, 40};
     std::vector<careful::Keys> all;
     for (int first = -1; first <= 1; ++first)
         for (int then = -1; then <= 1; ++then)
@@ -210,81 +209,47 @@ inline int HarmedFrames(const careful::Harm& harm, const Path& path, const std::
     return frames;
 }
 
-// Whether from the end of a path some keys go on clear of harm for the look-ahead: in the wheel a way
-// clear over the horizon can still end where the next ray leaves no way through.
-inline bool ClearOnward(const Path& path, const careful::Ground& ground, const careful::Harm& harm,
-                        const std::vector<std::vector<Box>>& longBoxes) {
-    const int from = static_cast<int>(path.size()) - 1;
-    careful::Ground later = ground;
-    later.Ledges = [&ground, from](int t, std::vector<careful::Ledge>& out) {
-        if (ground.Ledges) ground.Ledges(t + from, out);
-    };
-    std::vector<careful::Ledge> ledges;
-    Path onward;
-    Path whole;
-    for (const careful::Keys& keys : careful::EveryKeys(!path.back().OnGround)) {
-        careful::Foresee(path.back(), keys, later, SweepLookAhead, onward, ledges);
-        whole = path;
-        whole.insert(whole.end(), onward.begin() + 1, onward.end());
-        bool clear = true;
-        for (size_t t = static_cast<size_t>(from) + 1; t < whole.size() && clear; ++t)
-            if (OpenToHarm(whole, t) && careful::HarmAt(harm, whole, longBoxes, t)) clear = false;
-        if (clear) return true;
-    }
-    return false;
-}
-
-// The wheel's choice: the keys clear of the most harm, then meeting it latest, then best placed; of
-// the clear ones, the best placed that leaves a way on past the horizon.
 inline careful::Choice ChooseInTheWheel(const careful::Body& now, const careful::Ground& ground,
                                         const careful::Harm& harm, const careful::Placing& placing, int horizon) {
-    struct Weighed {
-        careful::Choice Choice;
-        int Harmed = 0;
-        double Score = 0.0;
-    };
     const auto moverBoxes = careful::MoverBoxes(harm, horizon);
-    std::vector<Weighed> all;
+    careful::Choice best;
+    bool any = false;
+    int bestHarmed = 0;
+    double bestScore = 0.0;
     std::vector<careful::Ledge> ledges;
     Path path;
     for (const careful::Keys& keys : WheelKeys(!now.OnGround)) {
         careful::Foresee(now, keys, ground, horizon, path, ledges);
         const int first = FirstOpenHarm(harm, path, moverBoxes);
         const int harmed = first == INT_MAX ? 0 : HarmedFrames(harm, path, moverBoxes);
-        all.push_back({careful::Choice{keys, first, path}, harmed, placing(path, keys)});
+        if (any && harmed > bestHarmed) continue;
+        const double score = placing(path, keys);
+        if (any && harmed == bestHarmed && (first < best.FirstHarm || (first == best.FirstHarm && score <= bestScore)))
+            continue;
+        any = true;
+        bestHarmed = harmed;
+        best.Chosen = keys;
+        best.FirstHarm = first;
+        best.Foreseen = path;
+        bestScore = score;
     }
-    std::stable_sort(all.begin(), all.end(), [](const Weighed& a, const Weighed& b) {
-        if (a.Harmed != b.Harmed) return a.Harmed < b.Harmed;
-        if (a.Choice.FirstHarm != b.Choice.FirstHarm) return a.Choice.FirstHarm > b.Choice.FirstHarm;
-        return a.Score > b.Score;
-    });
-    const auto longBoxes = careful::MoverBoxes(harm, horizon + SweepLookAhead);
-    int tried = 0;
-    for (const Weighed& w : all) {
-        if (w.Choice.FirstHarm != INT_MAX || tried >= OnwardCandidates) break;
-        ++tried;
-        if (ClearOnward(w.Choice.Foreseen, ground, harm, longBoxes)) return w.Choice;
-    }
-    return all.front().Choice;
+    return best;
 }
 
-// The wheel's choice, kept for a while its path, foreseen again from where he is, stays clear: a
-// dodge through a beam is timed to a frame, and a new choice every frame, each clear over its horizon,
-// drifts off that timing until no dodge is left. Kept longer, its last way would carry him off.
+// The wheel's choice, kept while its path, foreseen again from where he is, stays clear: a dodge
+// through a beam is timed to a frame, and a new choice every frame, each clear over its horizon,
+// drifts off that timing until no dodge is left.
 class WheelChooser {
 public:
-    static constexpr int KeptFrames = 20;  // about a dodge's run-up and its way through
-
     careful::Choice Next(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
                          const careful::Placing& placing, int horizon) {
-        if (kept_ && last_.FirstHarm == INT_MAX && last_.Chosen.Skip < KeptFrames) {
+        if (kept_ && last_.FirstHarm == INT_MAX) {
             careful::Keys on = last_.Chosen;
             ++on.Skip;
             std::vector<careful::Ledge> ledges;
             Path path;
             careful::Foresee(now, on, ground, horizon, path, ledges);
-            if (FirstOpenHarm(harm, path, careful::MoverBoxes(harm, horizon)) == INT_MAX &&
-                ClearOnward(path, ground, harm, careful::MoverBoxes(harm, horizon + SweepLookAhead))) {
+            if (FirstOpenHarm(harm, path, careful::MoverBoxes(harm, horizon)) == INT_MAX) {
                 last_.Chosen = on;
                 last_.Foreseen = std::move(path);
                 return last_;
@@ -307,17 +272,13 @@ public:
         const Player& p = *GameState::PlayerInstance;
         const CollisionGrid& grid = GameState::CurrentLevel->Collision;
         careful::Harm harm;
-        // The wheel's rays are foreseen exactly (its own foresight, the fortress held still): the
-        // margin kept for what foresight misses would close the gaps he steps through.
-        if (f.IsAction(FinalFortressAction::Sweep)) harm.Margin = SweepMargin;
         AddHarm(harm, f, grid);
         careful::Ground ground{&grid, {}, PillarLedges()};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
-        if (p.OnGround) floorTop_ = p.Position.Y;
         const float wanted = f.IsAction(FinalFortressAction::Sweep)
-                                 ? WheelPlace(f, floorTop_, right)
+                                 ? WheelPlace(f, p, right)
                                  : std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
         const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
             return Placing(path, keys, wanted, body.B, grid);
@@ -335,16 +296,15 @@ public:
     }
 
 private:
-    // In the wheel he waits at the end of the arena where its beams pass him best, as its emitters
-    // stand: far from them each ray sweeps past him in long steps, so that he gets through it between
-    // two firings, and its body, with the pillars that rise to it, is far away. The wheel turns
-    // clockwise: right of an emitter its beam comes down on him from the right and he jumps up through
-    // it running right, with room left for that run; left of one it rises from the floor and he must
-    // already be falling fast as it comes, a much harder way through, counted as a far shorter step.
-    static float WheelPlace(const FinalFortress& f, float floorTop, float right) {
-        static constexpr float risingShare = 0.5f;
-        static constexpr float runRoom = 64.0f;  // world units kept for the run-up of a jump through
-        const float y = floorTop + tune::BodyHalf;
+    // In the wheel he waits at the end of the arena where its beams pass him fastest: far from its
+    // emitters each ray sweeps past him in long steps, so that he gets through it between two firings,
+    // and its body, with the pillars that rise to it, is far away. The wheel turns clockwise: right of
+    // an emitter its beam comes down on him and he jumps up through it, left of one it rises from the
+    // floor and he must already be falling, a slower way through, counted as a shorter step.
+    static float WheelPlace(const FinalFortress& f, const Player& p, float right) {
+        static constexpr float risingShare = 0.75f;
+        const float left = tune::CellSizeF;
+        const float y = p.Position.Y + tune::BodyHalf;
         const auto slowest = [&](float x) {
             float step = 1.0e9f;
             for (int k = 0; k < FinalFortress::Pods; ++k) {
@@ -354,7 +314,7 @@ private:
             }
             return step;
         };
-        const float atLeft = tune::CellSizeF + WallRoom, atRight = right - WallRoom - runRoom;
+        const float atLeft = left + WallRoom, atRight = right - WallRoom;
         return slowest(atRight) >= slowest(atLeft) ? atRight : atLeft;
     }
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, float bodyBottom,
@@ -377,7 +337,6 @@ private:
 
     careful::Chooser chooser_;
     WheelChooser wheel_;
-    float floorTop_ = 0.0f;  // his top where he last stood
     careful::Gunner gunner_;
     careful::Pilot pilot_;
 };
