@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,19 +42,12 @@ using careful::Path;
 
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
-// In the wheel some beam always comes within the long horizon, and the path that meets it latest
-// runs ahead of the beams into a wall: a short one lets him step through a beam between its rays.
-inline constexpr int SweepHorizon = 30;
+// In the wheel some beam always comes within a long horizon, and the path that meets it latest runs
+// ahead of the beams into a wall: a shorter one lets him time his step through a beam between two of
+// its rays.
+inline constexpr int SweepHorizon = 48;
 inline constexpr float TouchMargin = 8.0f;
 inline constexpr int FrameMsWhole = static_cast<int>(careful::FrameMs);  // as its clocks count
-inline constexpr int BeamStepMs = FinalFortress::BeamFrameMs;
-inline constexpr int AimedFiresBelowMs = FinalFortress::AimedBeamFiresBelow;
-inline constexpr int SweepFiresBelowMs = FinalFortress::SweepBeamFiresBelow;
-inline constexpr int SweepFiringFrom = FinalFortress::SweepFiringFrom;
-inline constexpr int SweepClockDivisor = FinalFortress::SweepClockDivisor;
-inline constexpr float SweepTurn = FinalFortress::SweepTurn;
-inline constexpr int BeamHoldFrom = FinalFortress::BeamHoldFrom, BeamHoldFrame = FinalFortress::BeamHoldFrame;
-inline constexpr int LastBeamFrame = FinalFortress::LastBeamChannelFrame;
 inline constexpr int FragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
 inline constexpr float FragmentHalf = 8.0f;
 inline constexpr float UnderSlack = 24.0f;  // this near under its centre counts as under it
@@ -61,87 +56,31 @@ inline constexpr float WallRoom = 96.0f;
 inline constexpr float AimDoubtPerFrame = 1.5f;  // world units an aimed ray widens by, each frame ahead
 inline constexpr float AimDoubtMost = 40.0f;     // world units he likes to keep from a wall
 
-// Where it will be each frame ahead: it steers to its target as its own frame steers it (a step of
-// speed a frame toward it, up to its top speeds, settling when near), drifts while a drift lasts, and
-// holds still while it sweeps or fires its volley. A new target, picked when it arrives, is not seen.
-inline constexpr float SteerStep = FinalFortress::SteerStep;
-inline constexpr float MaxSpeedX = FinalFortress::MaxSpeedX, MaxSpeedY = FinalFortress::MaxSpeedY;
-inline constexpr float SnapDistance = FinalFortress::AnchorSnapDistance;
-
-inline void SteerAxis(float target, float& at, float& v, float top) {
-    if (target > at && v < top) v += SteerStep;
-    if (target < at && v > -top) v -= SteerStep;
-}
-
-inline std::vector<fw::Vector2> TrackOf(const FinalFortress& f, int frames) {
-    std::vector<fw::Vector2> track{f.Position};
-    fw::Vector2 at = f.Position, v = f.Velocity, target = f.Target;
-    const bool held = f.IsAction(FinalFortressAction::Sweep) || f.IsAction(FinalFortressAction::BeamVolley);
-    for (int t = 1; t <= frames; ++t) {
-        SteerAxis(target.X, at.X, v.X, MaxSpeedX);
-        SteerAxis(target.Y, at.Y, v.Y, MaxSpeedY);
-        if (std::abs(target.X - at.X) < SnapDistance) target.X = at.X, v.X = 0.0f;
-        if (std::abs(target.Y - at.Y) < SnapDistance) target.Y = at.Y, v.Y = 0.0f;
-        if (!held) {
-            at = at + v;
-            if (t <= f.DriftFrames) at = at + f.Drift / 2.0f;
-        }
-        track.push_back(at);
-    }
-    return track;
-}
-
 inline fw::Vector2 WhereAt(const std::vector<fw::Vector2>& track, int t) {
     return track[static_cast<size_t>(std::clamp(t, 0, static_cast<int>(track.size()) - 1))];
 }
 
-// Every frame ahead a pod fires its beam, and the angle it fires along: its channel stepped on as the
-// game steps it, aimed beams along their aim in their last 600 ms, the wheel's turning a step each
-// time. A beam not aimed yet fires a second after its aim, past the horizon.
-struct BeamShot {
-    int T = 0;
-    int Pod = 0;
-    float Angle = 0.0f;
-};
-
-inline void PodBeams(const FinalFortress& f, int pod, int horizon, std::vector<BeamShot>& out) {
+// Every beam its pods will fire over the horizon (its own foresight: the frame, the emitter, the
+// angle), kept by frame. A ray runs its whole way the frame it is fired: it meets him where that frame
+// or the one before it leaves him. An aimed beam's pod rides the fortress, whose wander is known the
+// less the farther ahead: the ray counts as wider by that doubt.
+inline void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon) {
+    using Firings = std::vector<std::vector<FinalFortress::BeamFiring>>;
+    auto byFrame = std::make_shared<Firings>(static_cast<size_t>(horizon) + 1);
+    for (const FinalFortress::BeamFiring& s : f.BeamFiringsAhead(horizon, FrameMsWhole))
+        (*byFrame)[static_cast<size_t>(s.Frame)].push_back(s);
     const bool sweep = f.IsAction(FinalFortressAction::Sweep);
-    const size_t k = static_cast<size_t>(pod);
-    int frame = f.BeamFrame[k], timer = f.BeamFrameTimer[k], countdown = f.BeamCountdown[k];
-    float angle = f.BeamAngle[k];
-    for (int t = 1; t <= horizon && frame >= 0; ++t) {
-        if (countdown > 0) countdown -= sweep ? FrameMsWhole / SweepClockDivisor : FrameMsWhole;
-        timer += FrameMsWhole;
-        if (timer <= BeamStepMs) continue;
-        timer = 0;
-        ++frame;
-        if (!sweep && countdown > 0 && countdown < AimedFiresBelowMs) out.push_back({t, pod, angle});
-        if (sweep && frame > SweepFiringFrom && countdown > 0 && countdown < SweepFiresBelowMs) {
-            angle += SweepTurn;
-            out.push_back({t, pod, angle});
+    harm.Fire([byFrame, sweep](int t, const Box& hit) {
+        for (const int fired : {t, t - 1}) {
+            if (fired < 1 || fired >= static_cast<int>(byFrame->size())) continue;
+            for (const FinalFortress::BeamFiring& s : (*byFrame)[static_cast<size_t>(fired)]) {
+                const float doubt =
+                    sweep ? 0.0f : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.Frame));
+                if (careful::RayMeets(s.From, s.Angle, hit.Grown(doubt))) return true;
+            }
         }
-        if (frame > BeamHoldFrom && countdown > 0) frame = BeamHoldFrame;
-        if (frame >= LastBeamFrame) frame = -1;
-    }
-}
-
-inline void AddBeams(careful::Harm& harm, const FinalFortress& f, const std::vector<fw::Vector2>& track) {
-    std::vector<BeamShot> shots;
-    for (int k = 0; k < FinalFortress::Pods; ++k) PodBeams(f, k, Horizon, shots);
-    for (const BeamShot& s : shots) {
-        const fw::Vector2 from = WhereAt(track, s.T) + FinalFortress::EmitterOffsets[static_cast<size_t>(s.Pod)];
-        // A ray runs its whole way the frame it is fired: it meets him where that frame or the one
-        // before it leaves him.
-        // An aimed beam's pod rides the fortress, and where that will be is known the less the
-        // farther ahead: the ray counts as wider by that doubt.
-        const float doubt = f.IsAction(FinalFortressAction::Sweep)
-                                ? 0.0f
-                                : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.T));
-        const auto meets = [s, from, doubt](int t, const Box& hit) {
-            return (t == s.T || t == s.T + 1) && careful::RayMeets(from, s.Angle, hit.Grown(doubt));
-        };
-        harm.Fire(meets);
-    }
+        return false;
+    });
 }
 
 // A shell flies on, slowing, until its fuse runs out, and bursts there into a ring that grows at its
@@ -188,8 +127,8 @@ inline void AddShots(careful::Harm& harm, const CollisionGrid& grid) {
 
 inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const CollisionGrid& grid) {
     AddShots(harm, grid);
-    const std::vector<fw::Vector2> track = TrackOf(f, Horizon + 2);
-    AddBeams(harm, f, track);
+    const std::vector<fw::Vector2> track = f.TrackAhead(Horizon + 2);
+    AddBeams(harm, f, Horizon + 2);
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, f);
     const fw::Vector2 half(f.Size.X / 2.0f + TouchMargin, f.Size.Y / 2.0f + TouchMargin);
     harm.Body([track, half](int t, const Box& hit) {
@@ -230,9 +169,9 @@ inline std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges() {
 // The wheel's keys: a way, then another after any of many short waits, so that he can time his
 // step through a beam between two of its rays; every one weighed every frame.
 inline std::vector<careful::Keys> WheelKeys(bool inAir) {
-    static constexpr int switchFrames[] = {1, 2, 3, 4, 5, 6, 8, 10, 12};
-    static constexpr int jumpStarts[] = {0, 4, 10};
-    static constexpr int jumpHolds[] = {4, 30};
+    static constexpr int switchFrames[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20};
+    static constexpr int jumpStarts[] = {0, 2, 4, 7, 10, 14, 18, 24};
+    static constexpr int jumpHolds[] = {4, 10, 40};
     std::vector<careful::Keys> all;
     for (int first = -1; first <= 1; ++first)
         for (int then = -1; then <= 1; ++then)
@@ -297,6 +236,36 @@ inline careful::Choice ChooseInTheWheel(const careful::Body& now, const careful:
     return best;
 }
 
+// The wheel's choice, kept while its path, foreseen again from where he is, stays clear: a dodge
+// through a beam is timed to a frame, and a new choice every frame, each clear over its horizon,
+// drifts off that timing until no dodge is left.
+class WheelChooser {
+public:
+    careful::Choice Next(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                         const careful::Placing& placing, int horizon) {
+        if (kept_ && last_.FirstHarm == INT_MAX) {
+            careful::Keys on = last_.Chosen;
+            ++on.Skip;
+            std::vector<careful::Ledge> ledges;
+            Path path;
+            careful::Foresee(now, on, ground, horizon, path, ledges);
+            if (FirstOpenHarm(harm, path, careful::MoverBoxes(harm, horizon)) == INT_MAX) {
+                last_.Chosen = on;
+                last_.Foreseen = std::move(path);
+                return last_;
+            }
+        }
+        last_ = ChooseInTheWheel(now, ground, harm, placing, horizon);
+        kept_ = true;
+        return last_;
+    }
+    void Forget() { kept_ = false; }
+
+private:
+    careful::Choice last_;
+    bool kept_ = false;
+};
+
 class Plan {
 public:
     void Frame(const FinalFortress& f) {
@@ -309,14 +278,15 @@ public:
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
         const float wanted = f.IsAction(FinalFortressAction::Sweep)
-                                 ? WheelPlace(f, right)
+                                 ? WheelPlace(f, p, right)
                                  : std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
         const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
             return Placing(path, keys, wanted, body.B, grid);
         };
         const careful::Choice choice = f.IsAction(FinalFortressAction::Sweep)
-                                           ? ChooseInTheWheel(now, ground, harm, placing, SweepHorizon)
+                                           ? wheel_.Next(now, ground, harm, placing, SweepHorizon)
                                            : chooser_.Next(now, ground, harm, placing, Horizon);
+        if (!f.IsAction(FinalFortressAction::Sweep)) wheel_.Forget();
         const int facing = pilot_.Drive(p, choice, f.Position.X, PlacedFrames);
         std::vector<Box> targets{body};
         for (const auto& foe : GameState::CurrentLevel->Foes)
@@ -326,12 +296,26 @@ public:
     }
 
 private:
-    // In the wheel he waits at the far end of the arena from it, on the low pillars there: far from
-    // its emitters each ray sweeps past him fast, so that he steps through it between two firings,
-    // and its body, with the pillars that rise to it, is far away.
-    static float WheelPlace(const FinalFortress& f, float right) {
+    // In the wheel he waits at the end of the arena where its beams pass him fastest: far from its
+    // emitters each ray sweeps past him in long steps, so that he gets through it between two firings,
+    // and its body, with the pillars that rise to it, is far away. The wheel turns clockwise: right of
+    // an emitter its beam comes down on him and he jumps up through it, left of one it rises from the
+    // floor and he must already be falling, a slower way through, counted as a shorter step.
+    static float WheelPlace(const FinalFortress& f, const Player& p, float right) {
+        static constexpr float risingShare = 0.75f;
         const float left = tune::CellSizeF;
-        return f.Position.X < (left + right) / 2.0f ? right - WallRoom : left + WallRoom;
+        const float y = p.Position.Y + tune::BodyHalf;
+        const auto slowest = [&](float x) {
+            float step = 1.0e9f;
+            for (int k = 0; k < FinalFortress::Pods; ++k) {
+                const fw::Vector2 from = f.Emitter(k);
+                const float d = std::hypot(x - from.X, y - from.Y) * FinalFortress::SweepTurn;
+                step = std::min(step, x > from.X ? d : d * risingShare);
+            }
+            return step;
+        };
+        const float atLeft = left + WallRoom, atRight = right - WallRoom;
+        return slowest(atRight) >= slowest(atLeft) ? atRight : atLeft;
     }
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, float bodyBottom,
                           const CollisionGrid& grid) {
@@ -352,6 +336,7 @@ private:
     }
 
     careful::Chooser chooser_;
+    WheelChooser wheel_;
     careful::Gunner gunner_;
     careful::Pilot pilot_;
 };

@@ -195,6 +195,27 @@ void FinalFortress::AdvanceTable() {
     PickActionTarget();
 }
 
+int FinalFortress::NextAction() const {
+    const int count = static_cast<int>(Actions.size());
+    if (count == 0) return CurrentAction;
+    int index = ActionIndex;
+    const auto step = [&] {
+        index = index + 1 >= count ? 0 : index + 1;
+        return Actions[static_cast<size_t>(index)];
+    };
+    const auto skipped = [this](int a) {
+        return SkipSweepAndFans &&
+               (a == static_cast<int>(FinalFortressAction::Sweep) || a == static_cast<int>(FinalFortressAction::Fans));
+    };
+    const auto advance = [&] {
+        int a = step();
+        for (int tries = 0; skipped(a) && tries < count; ++tries) a = step();
+        return a;
+    };
+    const int next = advance();
+    return next == static_cast<int>(FinalFortressAction::ShiftArena) ? advance() : next;
+}
+
 void FinalFortress::PickActionTarget() {
     Target = Anchor + (Anchor.X > fortress::WideAnchorX ? fortress::Jitter(256, 64) : fortress::Jitter(64, 64));
 }
@@ -205,6 +226,10 @@ void FinalFortress::StartSweepBeams() {
         BeamCountdown[k] = fortress::SweepBeamMs;
         BeamAngle[k] = fortress::SweepStartAngles[k];
     }
+}
+
+float FinalFortress::SweepStartAngle(int pod) {
+    return fortress::SweepStartAngles[static_cast<size_t>(std::clamp(pod, 0, Pods - 1))];
 }
 
 void FinalFortress::StepClocks(int ms) {
@@ -260,6 +285,32 @@ void FinalFortress::Steer() {
     if (IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley)) return;
     Position = Position + v;
     if (DriftFrames > 0) Position = Position + Drift / 2.0f;
+}
+
+std::vector<fw::Vector2> FinalFortress::TrackAhead(int frames) const {
+    std::vector<fw::Vector2> track{Position};
+    fw::Vector2 at = Position, v = Velocity, target = Target;
+    const bool held = IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley);
+    for (int t = 1; t <= frames; ++t) {
+        if (target.X > at.X && v.X < MaxSpeedX) v.X += SteerStep;
+        if (target.X < at.X && v.X > -MaxSpeedX) v.X -= SteerStep;
+        if (target.Y > at.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
+        if (target.Y < at.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
+        if (target.X - AnchorSnapDistance < at.X && at.X < target.X + AnchorSnapDistance) {
+            target.X = at.X;
+            v.X = 0.0f;
+        }
+        if (target.Y - AnchorSnapDistance < at.Y && at.Y < target.Y + AnchorSnapDistance) {
+            target.Y = at.Y;
+            v.Y = 0.0f;
+        }
+        if (!held) {
+            at = at + v;
+            if (t < DriftFrames) at = at + Drift / 2.0f;  // its drift counts down before the move
+        }
+        track.push_back(at);
+    }
+    return track;
 }
 
 void FinalFortress::PickWanderTarget() {

@@ -5,7 +5,8 @@
 // spawner moves its anchor. Its defeat has no reward: a long dying phase, then the game's ending.
 //
 // Update order and construction: FinalFortress.cpp; pods and actions: FinalFortressPods.cpp; defeat and ending:
-// FinalFortressDefeat.cpp; drawing: FinalFortressDraw.cpp.
+// FinalFortressDefeat.cpp; drawing: FinalFortressDraw.cpp. The foresight queries sit beside the code
+// they foresee.
 #pragma once
 
 #include <array>
@@ -137,6 +138,26 @@ public:
     // The angle from pod k's emitter to the player's centre, or to the floor under his column.
     float AimAtPlayer(int pod) const;
     float AimAtFloor(int pod) const;
+
+    // Foresight, for whoever must meet it (its fight in the playthrough runs reads these): what its own
+    // frames will do while nothing new comes up, worked out on copies. Its timers step frameMs a frame.
+    struct BeamFiring {
+        int Frame = 0;  // frames ahead it fires (1: the next frame)
+        int Pod = 0;
+        fw::Vector2 From;    // the emitter it fires from
+        float Angle = 0.0f;  // as BeamAngle
+    };
+    // Its centre each frame ahead (index 0: now) as its steering takes it to the target it has, with
+    // the drift under way; a new target (picked when it arrives) and a drift not begun are not seen.
+    std::vector<fw::Vector2> TrackAhead(int frames) const;
+    // The beams its pods fire over the frames ahead while the running action goes on, in order of
+    // frame; an aim not taken yet (it is taken at the player) is not seen.
+    std::vector<BeamFiring> BeamFiringsAhead(int frames, int frameMs) const;
+    // The table's action after the running one, by the skip rule as it stands (a shift of the arena
+    // passed over, as the sequencer passes it).
+    int NextAction() const;
+    // The angle the sweep starts pod k's beam at.
+    static float SweepStartAngle(int pod);
 
 protected:
     // The step code of one action; false for a number it has none for (3 is never current for a frame).

@@ -1,8 +1,10 @@
 // The final boss's six weapon pods and its actions. Each pod has three channels (missile launcher,
 // beam, gun), each a short animation that fires at a fixed frame; the actions only start channels at
 // a rhythm, so a channel fires by the rule of whatever action runs when its firing frame comes.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "combat/AimedRay.h"
 #include "combat/BossOrb.h"
@@ -187,6 +189,45 @@ void FinalFortress::StepBeam(int k, int ms) {
     }
     if (BeamFrame[k] > BeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = BeamHoldFrame;
     if (BeamFrame[k] >= last) BeamFrame[k] = IdleChannel;
+}
+
+// StepBeam's clock and rules on copies: the frames a pod's beam fires and the angle it fires along.
+std::vector<FinalFortress::BeamFiring> FinalFortress::BeamFiringsAhead(int frames, int frameMs) const {
+    const bool sweep = IsAction(FinalFortressAction::Sweep);
+    const std::vector<fw::Vector2> track = TrackAhead(frames);
+    std::vector<BeamFiring> out;
+    for (int k = 0; k < Pods; ++k) {
+        int frame = BeamFrame[k], timer = BeamFrameTimer[k], countdown = BeamCountdown[k];
+        float angle = BeamAngle[k];
+        bool aimKnown = true;
+        for (int t = 1; t <= frames && frame >= 0; ++t) {
+            if (countdown > 0) countdown -= sweep ? frameMs / SweepClockDivisor : frameMs;
+            timer += frameMs;
+            if (timer <= BeamFrameMs) continue;
+            timer = 0;
+            ++frame;
+            int last = LastBeamChannelFrame;
+            // The pods fire before it moves in its frame: from where the frame before left it.
+            const fw::Vector2 at = track[static_cast<size_t>(t - 1)];
+            const fw::Vector2 from = fw::Vector2(std::trunc(at.X), std::trunc(at.Y)) + EmitterOffsets[k];
+            if (!sweep) {
+                if (frame == fortresspods::ChannelFiringFrame) {
+                    countdown = fortresspods::AimedBeamMs;
+                    aimKnown = false;
+                }
+                if (aimKnown && countdown > 0 && countdown < AimedBeamFiresBelow) out.push_back({t, k, from, angle});
+                if (LowHealth()) --last;
+            } else if (frame > SweepFiringFrom && countdown > 0 && countdown < SweepBeamFiresBelow) {
+                angle += SweepTurn;
+                out.push_back({t, k, from, angle});
+            }
+            if (frame > BeamHoldFrom && countdown > 0) frame = BeamHoldFrame;
+            if (frame >= last) frame = IdleChannel;
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const BeamFiring& a, const BeamFiring& b) { return a.Frame < b.Frame; });
+    return out;
 }
 
 void FinalFortress::StepGun(int k, int ms) {

@@ -1,6 +1,7 @@
 // The final boss: its descent and fight start, the hit rules, the sequencer's skips and arena shift,
 // each action's length and what it fires, the pods' channel rules, the defeat and the ending.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -576,6 +577,86 @@ TEST_F(FinalFortressTest, InTheSweepTheTopRightPodBlinksFirst) {
     EXPECT_EQ(beamsAt(3150), 5);
     EXPECT_EQ(beamsAt(3050), 0);
     EXPECT_EQ(beamsAt(2000), 6);
+}
+
+// Its foresight against its own frames: what the queries foresee is what the frames then do.
+TEST_F(FinalFortressTest, TheNextActionIsTheOneTheSequencerTakes) {
+    StartFight();
+    Step();
+    for (const bool skip : {false, true})
+        for (int index = 0; index < FinalFortress::TableLength; ++index) {
+            boss->Actions.assign(FinalFortress::ActionTable.begin(), FinalFortress::ActionTable.end());
+            boss->ActionIndex = index;
+            boss->SkipSweepAndFans = skip;
+            const int foreseen = boss->NextAction();
+            boss->ActionDone = true;
+            Step();
+            EXPECT_EQ(foreseen, boss->CurrentAction) << "after entry " << index << (skip ? ", skipping" : "");
+        }
+}
+
+TEST_F(FinalFortressTest, TheTrackAheadIsWhereItsSteeringAndDriftTakeIt) {
+    FightWith(static_cast<int>(FinalFortressAction::Hover));
+    Step();
+    boss->RepeatCount = -1000;  // a hover that lasts
+    boss->Target = {1200.0f, 420.0f};
+    boss->Velocity = {-1.0f, 0.6f};
+    boss->DriftClock = -1.0e9f;  // no drift after this one
+    boss->DriftFrames = 40;
+    boss->Drift = {0.5f, -0.75f};
+    const int frames = 120;
+    const std::vector<fw::Vector2> track = boss->TrackAhead(frames);
+    ASSERT_EQ(track.size(), static_cast<size_t>(frames) + 1);
+    EXPECT_EQ(track[0], boss->Position);
+    for (int t = 1; t <= frames; ++t) {
+        Step();
+        EXPECT_NEAR(track[static_cast<size_t>(t)].X, boss->Position.X, 1.0e-3f) << "frame " << t;
+        EXPECT_NEAR(track[static_cast<size_t>(t)].Y, boss->Position.Y, 1.0e-3f) << "frame " << t;
+    }
+}
+
+// Each ray fired over the frames ahead, as the foresight saw it: frame, emitter and angle. Rays stay
+// where they were fired here (nothing updates the shots), their speed along their angle.
+TEST_F(FinalFortressTest, TheBeamsAheadAreTheRaysItFires) {
+    struct Case {
+        const char* Name;
+        FinalFortressAction Action;
+        int Frames;
+    };
+    for (const Case& c : {Case{"the sweep", FinalFortressAction::Sweep, 900},
+                          Case{"an aimed beam while it flies", FinalFortressAction::Hover, 100}}) {
+        SCOPED_TRACE(c.Name);
+        MainGame::Projectiles.clear();
+        FightWith(static_cast<int>(c.Action));
+        Step();
+        boss->DriftClock = -1.0e9f;
+        if (c.Action == FinalFortressAction::Hover) {
+            boss->RepeatCount = -1000;
+            boss->Target = {1240.0f, 300.0f};  // flying on, far from its target, as the beam fires
+            boss->BeamFrame[0] = 0;
+            while (boss->BeamCountdown[0] <= 0) Step();
+        }
+        const std::vector<FinalFortress::BeamFiring> foreseen = boss->BeamFiringsAhead(c.Frames, FrameMs);
+        std::vector<FinalFortress::BeamFiring> fired;
+        for (int t = 1; t <= c.Frames; ++t) {
+            const size_t before = MainGame::Projectiles.size();
+            Step();
+            for (size_t i = before; i < MainGame::Projectiles.size(); ++i) {
+                const auto* ray = dynamic_cast<AimedRay*>(MainGame::Projectiles[i].get());
+                if (!ray) continue;
+                const float angle = std::atan2(ray->Velocity.X, -ray->Velocity.Y);
+                fired.push_back({t, 0, ray->Position, angle});
+            }
+        }
+        ASSERT_GT(fired.size(), 5u);
+        ASSERT_EQ(foreseen.size(), fired.size());
+        for (size_t i = 0; i < fired.size(); ++i) {
+            EXPECT_EQ(foreseen[i].Frame, fired[i].Frame) << "ray " << i;
+            EXPECT_EQ(foreseen[i].From, fired[i].From) << "ray " << i;
+            const float turn = std::remainder(foreseen[i].Angle - fired[i].Angle, 2.0f * fw::Pi);
+            EXPECT_NEAR(turn, 0.0f, 1.0e-4f) << "ray " << i;
+        }
+    }
 }
 
 }  // namespace
