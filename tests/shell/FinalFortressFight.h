@@ -64,42 +64,11 @@ inline fw::Vector2 WhereAt(const std::vector<fw::Vector2>& track, int t) {
 // angle), kept by frame. A ray runs its whole way the frame it is fired: it meets him where that frame
 // or the one before it leaves him. An aimed beam's pod rides the fortress, whose wander is known the
 // less the farther ahead: the ray counts as wider by that doubt.
-inline void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon) {
-    using Firings = std::vector<std::vector<FinalFortress::BeamFiring>>;
-    auto byFrame = std::make_shared<Firings>(static_cast<size_t>(horizon) + 1);
-    for (const FinalFortress::BeamFiring& s : f.BeamFiringsAhead(horizon, FrameMsWhole))
-        (*byFrame)[static_cast<size_t>(s.Frame)].push_back(s);
-    const bool sweep = f.IsAction(FinalFortressAction::Sweep);
-    harm.Fire([byFrame, sweep](int t, const Box& hit) {
-        for (const int fired : {t, t - 1}) {
-            if (fired < 1 || fired >= static_cast<int>(byFrame->size())) continue;
-            for (const FinalFortress::BeamFiring& s : (*byFrame)[static_cast<size_t>(fired)]) {
-                const float doubt =
-                    sweep ? 0.0f : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.Frame));
-                if (careful::RayMeets(s.From, s.Angle, hit.Grown(doubt))) return true;
-            }
-        }
-        return false;
-    });
-}
+void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon);
 
 // A shell flies on, slowing, until its fuse runs out, and bursts there into a ring that grows at its
 // fragments' speed: the ring's band meets him. The shell itself passes through him.
-inline void AddShell(careful::Harm& harm, const FusedShell& shell) {
-    const int burstIn = std::max(0, (shell.Fuse + FrameMsWhole - 1) / FrameMsWhole) + 1;
-    const fw::Vector2 at = shell.Position + shell.Velocity * static_cast<float>(burstIn - 1);
-    harm.Fire([at, burstIn](int t, const Box& hit) {
-        const float r = FusedShell::FragmentSpeed * static_cast<float>(t - burstIn - FragmentsLeaveAfter + 1);
-        if (r < 0.0f) return false;
-        // The nearest and farthest points of his box from the burst.
-        const float nx = std::clamp(at.X, hit.L, hit.R), ny = std::clamp(at.Y, hit.T, hit.B);
-        const float near = std::hypot(nx - at.X, ny - at.Y);
-        const float fx = std::max(std::abs(at.X - hit.L), std::abs(at.X - hit.R));
-        const float fy = std::max(std::abs(at.Y - hit.T), std::abs(at.Y - hit.B));
-        const float far = std::hypot(fx, fy);
-        return near <= r + FragmentHalf && far >= r - FragmentHalf;
-    });
-}
+void AddShell(careful::Harm& harm, const FusedShell& shell);
 
 // The shots in flight: missiles chase him, shells burst into rings, the rest fly on straight.
 inline void AddShots(careful::Harm& harm, const CollisionGrid& grid) {
@@ -145,96 +114,28 @@ struct PillarTop {
     int StillFrames = 0;  // frames ahead it still holds still
 };
 
-inline std::vector<PillarTop> PillarTops() {
-    std::vector<PillarTop> tops;
-    levelquery::ForEvery<PillarPlatform>(*GameState::CurrentLevel, [&](const PillarPlatform& p) {
-        const int still = p.Countdown >= 1 ? (p.Countdown - 1) / FrameMsWhole : 0;
-        tops.push_back(
-            {{p.Position.X, p.Position.X + p.Size.X, p.Position.Y, 0.0f, &PillarPlatform::Landing}, p.Home.Y, still});
-    });
-    return tops;
-}
+std::vector<PillarTop> PillarTops();
 
-inline std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges() {
-    return [tops = PillarTops()](int t, std::vector<careful::Ledge>& out) {
-        for (const PillarTop& top : tops) {
-            careful::Ledge at = top.Now;
-            const float slid = static_cast<float>(std::max(0, t - top.StillFrames));
-            at.Top = top.Home > at.Top ? std::min(top.Home, at.Top + slid) : std::max(top.Home, at.Top - slid);
-            out.push_back(at);
-        }
-    };
-}
+std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges();
 
 // The wheel's keys: a way, then another after any of many short waits, so that he can time his
 // step through a beam between two of its rays; every one weighed every frame.
-inline std::vector<careful::Keys> WheelKeys(bool inAir) {
-    static constexpr int switchFrames[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20};
-    static constexpr int jumpStarts[] = {0, 2, 4, 7, 10, 14, 18, 24};
-    static constexpr int jumpHolds[] = {4, 10, 40};
-    std::vector<careful::Keys> all;
-    for (int first = -1; first <= 1; ++first)
-        for (int then = -1; then <= 1; ++then)
-            for (int k : switchFrames) {
-                if (first == then && k != switchFrames[0]) continue;
-                all.push_back(careful::Keys{first, first == then ? 0 : k, then, -1, 0, inAir});
-                if (inAir) continue;
-                for (int start : jumpStarts)
-                    for (int hold : jumpHolds)
-                        all.push_back(careful::Keys{first, first == then ? 0 : k, then, start, hold, false});
-            }
-    return all;
-}
+std::vector<careful::Keys> WheelKeys(bool inAir);
 
 // Whether harm at frame t of the path would hurt him: a hit's invulnerability still on then (his
 // body's count after that frame's step) takes none.
 inline bool OpenToHarm(const Path& path, size_t t) { return path[t].Invulnerable < 1; }
 
 // The first frame of the path harm would hurt him (INT_MAX: none); chasers count wherever they meet.
-inline int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
-    int first = INT_MAX;
-    for (size_t t = 1; t < path.size() && first == INT_MAX; ++t)
-        if (OpenToHarm(path, t) && careful::HarmAt(harm, path, moverBoxes, t)) first = static_cast<int>(t);
-    for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
-    return first;
-}
+int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes);
 
 // The frames of a path some harm would hurt him: in the wheel a beam always comes, and the way clear
 // of the most of them (stepping through each between its rays, or while a hit's invulnerability
 // lasts) beats the one that only meets the first late.
-inline int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
-    int frames = 0;
-    for (size_t t = 1; t < path.size(); ++t)
-        if (OpenToHarm(path, t) && careful::HarmAt(harm, path, moverBoxes, t)) ++frames;
-    return frames;
-}
+int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes);
 
-inline careful::Choice ChooseInTheWheel(const careful::Body& now, const careful::Ground& ground,
-                                        const careful::Harm& harm, const careful::Placing& placing, int horizon) {
-    const auto moverBoxes = careful::MoverBoxes(harm, horizon);
-    careful::Choice best;
-    bool any = false;
-    int bestHarmed = 0;
-    double bestScore = 0.0;
-    std::vector<careful::Ledge> ledges;
-    Path path;
-    for (const careful::Keys& keys : WheelKeys(!now.OnGround)) {
-        careful::Foresee(now, keys, ground, horizon, path, ledges);
-        const int first = FirstOpenHarm(harm, path, moverBoxes);
-        const int harmed = first == INT_MAX ? 0 : HarmedFrames(harm, path, moverBoxes);
-        if (any && harmed > bestHarmed) continue;
-        const double score = placing(path, keys);
-        if (any && harmed == bestHarmed && (first < best.FirstHarm || (first == best.FirstHarm && score <= bestScore)))
-            continue;
-        any = true;
-        bestHarmed = harmed;
-        best.Chosen = keys;
-        best.FirstHarm = first;
-        best.Foreseen = path;
-        bestScore = score;
-    }
-    return best;
-}
+careful::Choice ChooseInTheWheel(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                                 const careful::Placing& placing, int horizon);
 
 // The wheel's choice, kept while its path, foreseen again from where he is, stays clear: a dodge
 // through a beam is timed to a frame, and a new choice every frame, each clear over its horizon,
