@@ -34,6 +34,7 @@ Run: python3 tools/check_layers.py [ROOT]                      (check)
      python3 tools/check_layers.py [ROOT] --write-exceptions   (rewrite the list from the tree)
 """
 
+import functools
 import os
 import re
 import sys
@@ -64,6 +65,9 @@ def folder_of(path):
     return parts[0] if len(parts) > 1 and parts[0] in RANK else None
 
 
+# The checks and their tests read the same files many times over in one process: a file's text is
+# worked out once.
+@functools.lru_cache(maxsize=None)
 def code_of(text):
     """The text without comments and with empty literals, line breaks kept."""
     def blank(m):
@@ -95,6 +99,11 @@ def namespace_name(head):
 def scoped_statements(code):
     """namespace_statements with the enclosing namespaces of each: (line, text, names), names the
     namespaces from the outermost ('' for an anonymous one)."""
+    return list(_scoped_statements(code))
+
+
+@functools.lru_cache(maxsize=None)
+def _scoped_statements(code):
     found, stack, current, line, start, i, n = [], [], [], 1, 1, 0, len(code)
     names, scope_names = [], []
     at_line_start = True
@@ -149,7 +158,7 @@ def scoped_statements(code):
                 start = line
             current.append(c)
         i += 1
-    return found
+    return tuple(found)
 
 
 def definitions(text):

@@ -1119,7 +1119,7 @@ class StoryOrder:
         unlocked = self.opened(s, seen)
         ways = {}  # each room's ways at s, worked out once for every walk below
 
-        def reached(avoid):
+        def reached(avoid, came_from=None):
             found, todo = {CAMP}, [CAMP]
             while todo:
                 name = todo.pop()
@@ -1131,12 +1131,19 @@ class StoryOrder:
                     if t != avoid and t not in found:
                         found.add(t)
                         todo.append(t)
+                        if came_from is not None:
+                            came_from[t] = name
             return found
 
-        every = reached(None)
-        if target not in every:
+        came_from = {}
+        if target not in reached(None, came_from):
             return set()
-        return {CAMP, target} | {x for x in every - {CAMP, target} if target not in reached(x)}
+        # A room every route passes lies on any one route: only the rooms of the one found are tried.
+        on_one, at = set(), came_from.get(target)
+        while at is not None and at != CAMP:
+            on_one.add(at)
+            at = came_from.get(at)
+        return {CAMP, target} | {x for x in on_one if target not in reached(x)}
 
     def goal_way_problems(self):
         """The room the map marks at each story value in play is one the player has seen, or one a way of a
