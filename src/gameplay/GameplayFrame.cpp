@@ -41,6 +41,7 @@
 #include "player/WeaponSelector.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StoryRooms.h"
+#include "progress/StoryTriggers.h"
 #include "progress/TextTable.h"
 #include "shared/Camera.h"
 #include "shared/CameraScript.h"
@@ -307,7 +308,7 @@ void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
         if (player) player->Position.X = 0.0f;
         // The next line stays twice as long: the box closes a shown line when this reaches 120.
         if (alt) alt->HoldFrames = -120;
-        DialogueScripts::Run(680, at + fw::Vector2(0.0f, -170.0f));
+        DialogueScripts::Run(story::trigger::WaitingRemarksScript, at + fw::Vector2(0.0f, -170.0f));
     }
     if (GameState::TitleLogoInstance) GameState::TitleLogoInstance->Update(gameTime);
     GameState::EndingCounter += 1;

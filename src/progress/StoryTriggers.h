@@ -59,6 +59,11 @@ inline constexpr int ArchivistMarksTheCoreLine = 12;
 inline constexpr int ShrineVisitorScript = 1008;
 inline constexpr int VisitorMarksTheLastFightLine = 11;
 
+// --- scripts the code starts that take no step ---
+inline constexpr int WaitingRemarksScript = 680;  // the words over the game-over picture
+inline constexpr int RiderTauntScript = 690;      // the core's rider lands by the player
+inline constexpr int RiderOnMountScript = 1016;   // the rider calls up its gunners
+
 // --- lines of the main box whose action takes no step ---
 inline constexpr int CrusherDropsInLine = 1;     // the gatehouse crusher drops in, crates shaken loose
 inline constexpr int ChaseFromTheRightLine = 6;  // a chase band sweeps in from the far right

@@ -29,6 +29,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryTriggers.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -167,7 +168,7 @@ void CoreBoss::Land() {
     Position.Y = LandY;
     if (Player* player = coreboss::RiderPlayer()) {
         player->ResetAbilities();
-        DialogueScripts::Run(690, player->Position);
+        DialogueScripts::Run(story::trigger::RiderTauntScript, player->Position);
         player->ActivityTimer = 250;
         player->Facing = -1;
     }
@@ -284,7 +285,8 @@ void CoreBoss::ActSummon() {
         if (step.Ended) {
             RepeatCount += 1;
             Level* level = GameState::CurrentLevel.get();
-            if (RepeatCount == 1) DialogueScripts::Run(1016, Position + fw::Vector2(0.0f, -116.0f));
+            if (RepeatCount == 1)
+                DialogueScripts::Run(story::trigger::RiderOnMountScript, Position + fw::Vector2(0.0f, -116.0f));
             if ((RepeatCount == 5 || RepeatCount == 10) && level) {
                 auto gunner = std::make_shared<BossGunner>(fw::Vector2(-64.0f, RepeatCount == 5 ? 200.0f : 520.0f));
                 gunner->AlertTimer = 20000.0f;
