@@ -64,6 +64,29 @@ void CommandHatches(float open) {
         levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
 }
 
+// One frame's steering: the speed along each axis gains a step toward the target, within its cap,
+// and an axis this near the target stops there (the target moves onto it).
+void SteerToward(fw::Vector2& target, fw::Vector2 at, fw::Vector2& v) {
+    using F = FinalFortress;
+    if (target.X > at.X && v.X < F::MaxSpeedX) v.X += F::SteerStep;
+    if (target.X < at.X && v.X > -F::MaxSpeedX) v.X -= F::SteerStep;
+    if (target.Y > at.Y && v.Y < F::MaxSpeedY) v.Y += F::SteerStep;
+    if (target.Y < at.Y && v.Y > -F::MaxSpeedY) v.Y -= F::SteerStep;
+    if (target.X - F::AnchorSnapDistance < at.X && at.X < target.X + F::AnchorSnapDistance) {
+        target.X = at.X;
+        v.X = 0.0f;
+    }
+    if (target.Y - F::AnchorSnapDistance < at.Y && at.Y < target.Y + F::AnchorSnapDistance) {
+        target.Y = at.Y;
+        v.Y = 0.0f;
+    }
+}
+
+// The sweep and the volley hold the boss in place.
+bool HeldInPlace(const FinalFortress& f) {
+    return f.IsAction(FinalFortressAction::Sweep) || f.IsAction(FinalFortressAction::BeamVolley);
+}
+
 }  // namespace fortress
 }  // namespace
 
@@ -264,25 +287,14 @@ void FinalFortress::EmitExhaust() {
 
 void FinalFortress::Steer() {
     fw::Vector2& v = Velocity;
-    if (Target.X > Position.X && v.X < MaxSpeedX) v.X += SteerStep;
-    if (Target.X < Position.X && v.X > -MaxSpeedX) v.X -= SteerStep;
-    if (Target.Y > Position.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
-    if (Target.Y < Position.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
-    if (Target.X - AnchorSnapDistance < Position.X && Position.X < Target.X + AnchorSnapDistance) {
-        Target.X = Position.X;
-        v.X = 0.0f;
-    }
-    if (Target.Y - AnchorSnapDistance < Position.Y && Position.Y < Target.Y + AnchorSnapDistance) {
-        Target.Y = Position.Y;
-        v.Y = 0.0f;
-    }
+    fortress::SteerToward(Target, Position, v);
     const bool reachedX =
         Target.X - fortress::ReachedDistance < Position.X && Position.X < Target.X + fortress::ReachedDistance;
     const bool reachedY =
         Target.Y - fortress::ReachedDistance < Position.Y && Position.Y < Target.Y + fortress::ReachedDistance;
     if (reachedX && reachedY) PickWanderTarget();
-    // The sweep and the volley hold the boss in place; its velocity still follows the target.
-    if (IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley)) return;
+    // Held in place, its velocity still follows the target.
+    if (fortress::HeldInPlace(*this)) return;
     Position = Position + v;
     if (DriftFrames > 0) Position = Position + Drift / 2.0f;
 }
@@ -290,20 +302,9 @@ void FinalFortress::Steer() {
 std::vector<fw::Vector2> FinalFortress::TrackAhead(int frames) const {
     std::vector<fw::Vector2> track{Position};
     fw::Vector2 at = Position, v = Velocity, target = Target;
-    const bool held = IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley);
+    const bool held = fortress::HeldInPlace(*this);
     for (int t = 1; t <= frames; ++t) {
-        if (target.X > at.X && v.X < MaxSpeedX) v.X += SteerStep;
-        if (target.X < at.X && v.X > -MaxSpeedX) v.X -= SteerStep;
-        if (target.Y > at.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
-        if (target.Y < at.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
-        if (target.X - AnchorSnapDistance < at.X && at.X < target.X + AnchorSnapDistance) {
-            target.X = at.X;
-            v.X = 0.0f;
-        }
-        if (target.Y - AnchorSnapDistance < at.Y && at.Y < target.Y + AnchorSnapDistance) {
-            target.Y = at.Y;
-            v.Y = 0.0f;
-        }
+        fortress::SteerToward(target, at, v);
         if (!held) {
             at = at + v;
             if (t < DriftFrames) at = at + Drift / 2.0f;  // its drift counts down before the move
