@@ -157,17 +157,23 @@ void Step(Body& b, Press k, const Ground& ground, int t, std::vector<Ledge>& led
     body::Jump(b, k.Jump);
 }
 
-bool HarmAt(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes, size_t t) {
-    const Box before = path[t - 1].Hit().Grown(harm.Margin);
-    const Box after = path[t].Hit().Grown(harm.Margin);
-    const int ti = static_cast<int>(t);
+bool HarmBetween(const Harm& harm, const Body& from, const Body& to, const std::vector<std::vector<Box>>& moverBoxes,
+                 int t) {
+    const Box before = from.Hit().Grown(harm.Margin);
+    const Box after = to.Hit().Grown(harm.Margin);
     for (size_t m = 0; m < harm.Movers.size(); ++m) {
         const Mover& mover = harm.Movers[m];
-        if (ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after)) return true;
+        if (t >= mover.From && t <= mover.To &&
+            moverBoxes[m][static_cast<size_t>(t - 1)].Meets(mover.Shot ? before : after))
+            return true;
     }
     for (const Zone& zone : harm.Zones)
-        if (zone.Meets(ti, zone.Shot ? before : after)) return true;
+        if (zone.Meets(t, zone.Shot ? before : after)) return true;
     return false;
+}
+
+bool HarmAt(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes, size_t t) {
+    return HarmBetween(harm, path[t - 1], path[t], moverBoxes, static_cast<int>(t));
 }
 
 int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {

@@ -163,6 +163,10 @@ struct Harm {
     void Fire(std::function<bool(int t, const Box& hit)> meets) { Zones.push_back({std::move(meets), true}); }
 };
 
+// Whether some harm meets him at frame t (1 or more) as he moves from `from` to `to`.
+bool HarmBetween(const Harm& harm, const Body& from, const Body& to, const std::vector<std::vector<Box>>& moverBoxes,
+                 int t);
+
 // Whether some harm meets the path at frame t (1 or more).
 bool HarmAt(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes, size_t t);
 

@@ -3,11 +3,11 @@
 // The fortress flies over the pillar hall; its pods aim beams at him and fire them a second later
 // along the aim, sweep their beams round in a slow wheel, fire fans, bursts and orbs at the floor
 // under him, launch missiles that chase him, and throw shells that burst into rings. He keeps under
-// it, well below its body, firing up into it, and waits out the wheel at the arena's far end; the
-// foresight (CarefulFight.h) sees every beam along the line it will burn, the wheel turning, each
-// shell's ring growing from where its fuse runs out, the shots and minions in flight and the pillars
-// sliding to their heights, and picks the keys that meet them latest (a hit's invulnerability still
-// on, none meets him).
+// it, well below its body, firing up into it, and waits out the wheel at the arena's far end, dodging
+// each of its beams as it comes; the foresight (CarefulFight.h) sees every beam along the line it will
+// burn, the wheel turning, the guns' volleys aimed where he will be, each shell's ring growing from
+// where its fuse runs out, the shots and minions in flight and the pillars sliding to their heights,
+// and picks the keys that meet them latest (a hit's invulnerability still on, none meets him).
 #pragma once
 
 #include <algorithm>
@@ -42,10 +42,6 @@ using careful::Path;
 
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
-// In the wheel some beam always comes within a long horizon, and the path that meets it latest runs
-// ahead of the beams into a wall: a shorter one lets him time his step through a beam between two of
-// its rays.
-inline constexpr int SweepHorizon = 48;
 inline constexpr float TouchMargin = 8.0f;
 inline constexpr int FrameMsWhole = static_cast<int>(careful::FrameMs);  // as its clocks count
 inline constexpr int FragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
@@ -61,10 +57,15 @@ inline fw::Vector2 WhereAt(const std::vector<fw::Vector2>& track, int t) {
 }
 
 // Every beam its pods will fire over the horizon (its own foresight: the frame, the emitter, the
-// angle), kept by frame. A ray runs its whole way the frame it is fired: it meets him where that frame
-// or the one before it leaves him. An aimed beam's pod rides the fortress, whose wander is known the
-// less the farther ahead: the ray counts as wider by that doubt.
+// angle), kept by frame. A ray runs its whole way the frame it is fired, before his move: it meets him
+// where the frame before left him. An aimed beam's pod rides the fortress, whose wander is known the
+// less the farther ahead: the ray counts as wider by that doubt, and meets him a frame later too. In
+// the wheel the pods hold still, and its rays are foreseen exactly, with no margin.
 void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon);
+
+// The guns' volleys to come: each aimed, when it fires, at where he is then, its shots flying on
+// straight from the emitter (the first step the frame it fires, before his move).
+void AddGunVolleys(careful::Harm& harm, const FinalFortress& f, int horizon);
 
 // A shell flies on, slowing, until its fuse runs out, and bursts there into a ring that grows at its
 // fragments' speed: the ring's band meets him. The shell itself passes through him.
@@ -94,10 +95,11 @@ inline void AddShots(careful::Harm& harm, const CollisionGrid& grid) {
     }
 }
 
-inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const CollisionGrid& grid) {
+inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const CollisionGrid& grid, int horizon) {
     AddShots(harm, grid);
-    const std::vector<fw::Vector2> track = f.TrackAhead(Horizon + 2);
-    AddBeams(harm, f, Horizon + 2);
+    const std::vector<fw::Vector2> track = f.TrackAhead(horizon + 2);
+    AddBeams(harm, f, horizon + 2);
+    AddGunVolleys(harm, f, horizon + 2);
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, f);
     const fw::Vector2 half(f.Size.X / 2.0f + TouchMargin, f.Size.Y / 2.0f + TouchMargin);
     harm.Body([track, half](int t, const Box& hit) {
@@ -118,53 +120,50 @@ std::vector<PillarTop> PillarTops();
 
 std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges();
 
-// The wheel's keys: a way, then another after any of many short waits, so that he can time his
-// step through a beam between two of its rays; every one weighed every frame.
-std::vector<careful::Keys> WheelKeys(bool inAir);
+// In the wheel each beam sweeps over him once, and a way through it is timed to the frame: standing
+// still he sees the next beam that would meet him, and of many dodges (a run either way started at
+// one frame and held to another, with or without a jump timed to the frame) takes the one that meets
+// no harm until well after that beam has passed, ending nearest his place. He keeps that plan while,
+// foreseen again from where he is, it meets no more harm than it did.
+inline constexpr int WheelLook = 150;      // frames ahead he looks for the next beam
+inline constexpr int WheelPassed = 70;     // frames after the beam meets him that a dodge must stay clear
+inline constexpr int WheelRunStep = 4;     // frames between the runs' starts tried
+inline constexpr int WheelJumpLead = 20;   // frames before the beam a jump may start
+inline constexpr int WheelKeysAfter = 20;  // frames after the beam the dodge's keys stay held, at most
+inline constexpr int WheelKeysShort = 4;   // and at least
+// World units from his place past which a dodge costs as much as two hits: far from it the next beams
+// find him with no way through.
+inline constexpr float WheelStray = 250.0f;
+inline constexpr int WheelStrayCost = 2;
 
-// Whether harm at frame t of the path would hurt him: a hit's invulnerability still on then (his
-// body's count after that frame's step) takes none.
-inline bool OpenToHarm(const Path& path, size_t t) { return path[t].Invulnerable < 1; }
+struct WheelPlan {
+    std::vector<careful::Press> Keys;  // frame by frame, the first the frame after it was made
+    std::vector<int> HitFrames;        // frames (1: the first) harm hurts him on it
+    int ReplanAfter = 0;               // frames: then the next beam is planned for
+};
 
-// The first frame of the path harm would hurt him (INT_MAX: none); chasers count wherever they meet.
-int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes);
+// The keys followed from `now` (a hit's invulnerability turning on as the game's would): the frames
+// harm hurts him.
+WheelPlan Replay(const careful::Body& now, const std::vector<careful::Press>& keys, const careful::Ground& ground,
+                 const careful::Harm& harm);
 
-// The frames of a path some harm would hurt him: in the wheel a beam always comes, and the way clear
-// of the most of them (stepping through each between its rays, or while a hit's invulnerability
-// lasts) beats the one that only meets the first late.
-int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes);
+// The dodge of the next beam that would meet him standing still (or, with none coming, the way to
+// his place).
+WheelPlan DodgeTheNextBeam(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                           float place);
 
-careful::Choice ChooseInTheWheel(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
-                                 const careful::Placing& placing, int horizon);
-
-// The wheel's choice, kept while its path, foreseen again from where he is, stays clear: a dodge
-// through a beam is timed to a frame, and a new choice every frame, each clear over its horizon,
-// drifts off that timing until no dodge is left.
-class WheelChooser {
+class WheelPlanner {
 public:
     careful::Choice Next(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
-                         const careful::Placing& placing, int horizon) {
-        if (kept_ && last_.FirstHarm == INT_MAX) {
-            careful::Keys on = last_.Chosen;
-            ++on.Skip;
-            std::vector<careful::Ledge> ledges;
-            Path path;
-            careful::Foresee(now, on, ground, horizon, path, ledges);
-            if (FirstOpenHarm(harm, path, careful::MoverBoxes(harm, horizon)) == INT_MAX) {
-                last_.Chosen = on;
-                last_.Foreseen = std::move(path);
-                return last_;
-            }
-        }
-        last_ = ChooseInTheWheel(now, ground, harm, placing, horizon);
-        kept_ = true;
-        return last_;
+                         float place);
+    void Forget() {
+        plan_ = WheelPlan();
+        age_ = 0;
     }
-    void Forget() { kept_ = false; }
 
 private:
-    careful::Choice last_;
-    bool kept_ = false;
+    WheelPlan plan_;
+    int age_ = 0;  // frames of the plan pressed
 };
 
 class Plan {
@@ -172,22 +171,25 @@ public:
     void Frame(const FinalFortress& f) {
         const Player& p = *GameState::PlayerInstance;
         const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+        const bool wheel = f.IsAction(FinalFortressAction::Sweep);
         careful::Harm harm;
-        AddHarm(harm, f, grid);
+        AddHarm(harm, f, grid, wheel ? WheelLook + WheelPassed : Horizon);
         careful::Ground ground{&grid, {}, PillarLedges()};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
-        const float wanted = f.IsAction(FinalFortressAction::Sweep)
-                                 ? WheelPlace(f, p, right)
-                                 : std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
-        const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
-            return Placing(path, keys, wanted, body.B, grid);
-        };
-        const careful::Choice choice = f.IsAction(FinalFortressAction::Sweep)
-                                           ? wheel_.Next(now, ground, harm, placing, SweepHorizon)
-                                           : chooser_.Next(now, ground, harm, placing, Horizon);
-        if (!f.IsAction(FinalFortressAction::Sweep)) wheel_.Forget();
+        const float wanted =
+            wheel ? WheelPlace(f, p, right) : std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
+        careful::Choice choice;
+        if (wheel) {
+            choice = wheel_.Next(now, ground, harm, wanted);
+        } else {
+            wheel_.Forget();
+            const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
+                return Placing(path, keys, wanted, body.B, grid);
+            };
+            choice = chooser_.Next(now, ground, harm, placing, Horizon);
+        }
         const int facing = pilot_.Drive(p, choice, f.Position.X, PlacedFrames);
         std::vector<Box> targets{body};
         for (const auto& foe : GameState::CurrentLevel->Foes)
@@ -237,7 +239,7 @@ private:
     }
 
     careful::Chooser chooser_;
-    WheelChooser wheel_;
+    WheelPlanner wheel_;
     careful::Gunner gunner_;
     careful::Pilot pilot_;
 };

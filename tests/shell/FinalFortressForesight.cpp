@@ -17,16 +17,46 @@ void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon) {
     for (const FinalFortress::BeamFiring& s : f.BeamFiringsAhead(horizon, FrameMsWhole))
         (*byFrame)[static_cast<size_t>(s.Frame)].push_back(s);
     const bool sweep = f.IsAction(FinalFortressAction::Sweep);
-    harm.Fire([byFrame, sweep](int t, const Box& hit) {
-        for (const int fired : {t, t - 1}) {
+    // The wheel's rays are foreseen exactly (the pods hold still): each meets him where the frame
+    // before its firing left him, with no margin.
+    const float exact = sweep ? harm.Margin : 0.0f;
+    harm.Fire([byFrame, sweep, exact](int t, const Box& hit) {
+        for (const int fired : {t, sweep ? 0 : t - 1}) {
             if (fired < 1 || fired >= static_cast<int>(byFrame->size())) continue;
             for (const FinalFortress::BeamFiring& s : (*byFrame)[static_cast<size_t>(fired)]) {
                 const float doubt =
-                    sweep ? 0.0f : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.Frame));
+                    sweep ? -exact : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.Frame));
                 if (careful::RayMeets(s.From, s.Angle, hit.Grown(doubt))) return true;
             }
         }
         return false;
+    });
+}
+
+void AddGunVolleys(careful::Harm& harm, const FinalFortress& f, int horizon) {
+    const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(f.CurrentAction);
+    if (volley.Turns.empty() || volley.AtFloor) return;  // floor shots are met once they fly
+    const std::vector<FinalFortress::GunFiring> firings = f.GunFiringsAhead(horizon, FrameMsWhole);
+    if (firings.empty()) return;
+    const float half = static_cast<float>(Projectile::ShotBoxHalf);
+    const float margin = harm.Margin;
+    harm.Chasers.push_back([firings, volley, half, margin](const Path& path) {
+        int first = INT_MAX;
+        for (const FinalFortress::GunFiring& g : firings) {
+            if (g.Frame >= first || g.Frame >= static_cast<int>(path.size())) break;
+            const float aim = careful::AimFrom(g.From, path[static_cast<size_t>(g.Frame - 1)].At);
+            for (const float turn : volley.Turns) {
+                const fw::Vector2 v = Enemy::DirectionFromAngle(aim + turn) * volley.Speed;
+                for (int t = g.Frame; t < std::min<int>(first, static_cast<int>(path.size())); ++t) {
+                    const fw::Vector2 at = g.From + v * static_cast<float>(t - g.Frame + 1);
+                    if (Box::Around(at, half, half).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) {
+                        first = t;
+                        break;
+                    }
+                }
+            }
+        }
+        return first;
     });
 }
 
@@ -67,64 +97,178 @@ std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges() {
     };
 }
 
-std::vector<careful::Keys> WheelKeys(bool inAir) {
-    static constexpr int switchFrames[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20};
-    static constexpr int jumpStarts[] = {0, 2, 4, 7, 10, 14, 18, 24};
-    static constexpr int jumpHolds[] = {4, 10, 40};
-    std::vector<careful::Keys> all;
-    for (int first = -1; first <= 1; ++first)
-        for (int then = -1; then <= 1; ++then)
-            for (int k : switchFrames) {
-                if (first == then && k != switchFrames[0]) continue;
-                all.push_back(careful::Keys{first, first == then ? 0 : k, then, -1, 0, inAir});
-                if (inAir) continue;
-                for (int start : jumpStarts)
-                    for (int hold : jumpHolds)
-                        all.push_back(careful::Keys{first, first == then ? 0 : k, then, start, hold, false});
+namespace {
+
+// One frame of a way through the wheel: his step, then the harm it meets while no hit's
+// invulnerability is on (a hit turns it on, as the game's would).
+bool StepAndMeet(careful::Body& b, careful::Press press, const careful::Ground& ground, const careful::Harm& harm,
+                 const std::vector<std::vector<Box>>& moverBoxes, int t, std::vector<careful::Ledge>& ledges) {
+    const careful::Body before = b;
+    careful::Step(b, press, ground, t, ledges);
+    if (b.Invulnerable >= 1 || !careful::HarmBetween(harm, before, b, moverBoxes, t)) return false;
+    b.Invulnerable = tune::HitInvulnerableFrames;
+    return true;
+}
+
+// A dodge: a run one way held over [RunFrom, RunTo), a jump held over [JumpFrom, JumpTo).
+struct DodgeKeys {
+    int Way = 0;
+    int RunFrom = 0, RunTo = 0;
+    int JumpFrom = -1, JumpTo = -1;
+    careful::Press At(int i) const { return {i >= RunFrom && i < RunTo ? Way : 0, i >= JumpFrom && i < JumpTo}; }
+};
+
+struct Weighed {
+    int Hits = INT_MAX;
+    int FirstHit = 0;
+    float FromPlace = 0.0f;
+    int Pressed = 0;
+    // A stray far from his place costs as much as hits (see WheelStray).
+    int Cost() const { return Hits == INT_MAX ? INT_MAX : Hits + (FromPlace > WheelStray ? WheelStrayCost : 0); }
+    bool Beats(const Weighed& o) const {
+        if (Cost() != o.Cost()) return Cost() < o.Cost();
+        if (Hits != o.Hits) return Hits < o.Hits;
+        if (Hits > 0 && FirstHit != o.FirstHit) return FirstHit > o.FirstHit;
+        if (std::abs(FromPlace - o.FromPlace) > 1.0f) return FromPlace < o.FromPlace;
+        return Pressed < o.Pressed;
+    }
+};
+
+// The dodges tried for a beam meeting him standing still at frame `beam`: runs from any frame up to
+// it (a run started early meets the beam while a hit's invulnerability still lasts), each ending
+// standing, so that a run ahead of the beam that it would catch later counts as met; with or without a
+// jump timed to the frame. With no beam coming, the runs are ways to his place, held to the end of the
+// look (`look` frames).
+std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted) {
+    static constexpr int jumpHolds[] = {6, 40};
+    std::vector<int> runStarts;
+    for (int s = 0; s <= beam; s += WheelRunStep) runStarts.push_back(s);
+    std::vector<DodgeKeys> runs{DodgeKeys{}};
+    for (int way : {-1, 1})
+        for (int s : runStarts)
+            for (int e : {beam + WheelKeysShort, beam + WheelKeysAfter, look})
+                if (e > s && (e == look) != targeted) runs.push_back(DodgeKeys{way, s, e, -1, -1});
+    std::vector<DodgeKeys> all;
+    for (const DodgeKeys& run : runs) {
+        all.push_back(run);
+        for (int j = std::max(0, beam - WheelJumpLead); j <= beam; ++j)
+            for (int hold : jumpHolds) {
+                DodgeKeys d = run;
+                d.JumpFrom = j;
+                d.JumpTo = j + hold;
+                all.push_back(d);
             }
+    }
     return all;
 }
 
-int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
+// The first frame some chaser (a missile, a volley aimed when it fires) meets the path.
+int ChasedAt(const careful::Harm& harm, const Path& path) {
     int first = INT_MAX;
-    for (size_t t = 1; t < path.size() && first == INT_MAX; ++t)
-        if (OpenToHarm(path, t) && careful::HarmAt(harm, path, moverBoxes, t)) first = static_cast<int>(t);
     for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
     return first;
 }
 
-int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
-    int frames = 0;
-    for (size_t t = 1; t < path.size(); ++t)
-        if (OpenToHarm(path, t) && careful::HarmAt(harm, path, moverBoxes, t)) ++frames;
-    return frames;
+}  // namespace
+
+WheelPlan Replay(const careful::Body& now, const std::vector<careful::Press>& keys, const careful::Ground& ground,
+                 const careful::Harm& harm) {
+    const auto moverBoxes = careful::MoverBoxes(harm, static_cast<int>(keys.size()));
+    WheelPlan plan;
+    plan.Keys = keys;
+    std::vector<careful::Ledge> ledges;
+    careful::Body b = now;
+    Path path{now};
+    for (size_t t = 0; t < keys.size(); ++t) {
+        if (StepAndMeet(b, keys[t], ground, harm, moverBoxes, static_cast<int>(t) + 1, ledges))
+            plan.HitFrames.push_back(static_cast<int>(t) + 1);
+        path.push_back(b);
+    }
+    if (const int chased = ChasedAt(harm, path); chased != INT_MAX) plan.HitFrames.push_back(chased);
+    std::sort(plan.HitFrames.begin(), plan.HitFrames.end());
+    return plan;
 }
 
-careful::Choice ChooseInTheWheel(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
-                                 const careful::Placing& placing, int horizon) {
-    const auto moverBoxes = careful::MoverBoxes(harm, horizon);
-    careful::Choice best;
-    bool any = false;
-    int bestHarmed = 0;
-    double bestScore = 0.0;
+namespace {
+
+// A dodge's path from the standing one (it stands until its first key) and the harm it meets over
+// `until` frames, its end weighed against his place.
+Weighed WeighDodge(const DodgeKeys& d, const Path& still, int beam, int until, const careful::Ground& ground,
+                   const careful::Harm& harm, const std::vector<std::vector<Box>>& moverBoxes, float place) {
+    const int first = std::min(d.RunTo > d.RunFrom ? d.RunFrom : until, d.JumpFrom >= 0 ? d.JumpFrom : until);
+    Path path(still.begin(), still.begin() + first + 1);
+    careful::Body b = path.back();
     std::vector<careful::Ledge> ledges;
-    Path path;
-    for (const careful::Keys& keys : WheelKeys(!now.OnGround)) {
-        careful::Foresee(now, keys, ground, horizon, path, ledges);
-        const int first = FirstOpenHarm(harm, path, moverBoxes);
-        const int harmed = first == INT_MAX ? 0 : HarmedFrames(harm, path, moverBoxes);
-        if (any && harmed > bestHarmed) continue;
-        const double score = placing(path, keys);
-        if (any && harmed == bestHarmed && (first < best.FirstHarm || (first == best.FirstHarm && score <= bestScore)))
-            continue;
-        any = true;
-        bestHarmed = harmed;
-        best.Chosen = keys;
-        best.FirstHarm = first;
-        best.Foreseen = path;
-        bestScore = score;
+    Weighed w;
+    w.Hits = beam <= first ? 1 : 0;
+    w.FirstHit = beam <= first ? beam : 0;
+    for (int t = first + 1; t <= until; ++t) {
+        if (StepAndMeet(b, d.At(t - 1), ground, harm, moverBoxes, t, ledges) && w.Hits++ == 0) w.FirstHit = t;
+        path.push_back(b);
     }
-    return best;
+    if (const int chased = ChasedAt(harm, path); chased <= until && w.Hits++ == 0) w.FirstHit = chased;
+    w.FromPlace = std::abs(b.Centre().X - place);
+    w.Pressed = (d.RunTo - d.RunFrom) + (d.JumpTo - d.JumpFrom);
+    return w;
+}
+
+}  // namespace
+
+WheelPlan DodgeTheNextBeam(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                           float place) {
+    const int look = WheelLook + WheelPassed;
+    const auto moverBoxes = careful::MoverBoxes(harm, look);
+    std::vector<careful::Ledge> ledges;
+    // Standing still: his bodies frame by frame, and the first frame harm meets him.
+    Path still{now};
+    int beam = INT_MAX;
+    for (int t = 1; t <= look; ++t) {
+        careful::Body b = still.back();
+        if (StepAndMeet(b, careful::Press{}, ground, harm, moverBoxes, t, ledges) && beam == INT_MAX) beam = t;
+        still.push_back(b);
+    }
+    beam = std::min(beam, ChasedAt(harm, still));
+    const bool targeted = beam <= WheelLook;
+    const int until = targeted ? beam + WheelPassed : look;
+    const int target = targeted ? beam : WheelLook - WheelPassed;
+    DodgeKeys best;
+    Weighed bestWeight;
+    for (const DodgeKeys& d : DodgesFor(target, until, targeted)) {
+        const Weighed w = WeighDodge(d, still, beam, until, ground, harm, moverBoxes, place);
+        if (w.Beats(bestWeight)) {
+            bestWeight = w;
+            best = d;
+        }
+    }
+    std::vector<careful::Press> keys;
+    for (int i = 0; i < until; ++i) keys.push_back(best.At(i));
+    WheelPlan plan = Replay(now, keys, ground, harm);
+    plan.ReplanAfter = targeted ? beam + WheelKeysAfter : (beam == INT_MAX ? target : std::max(1, beam - WheelLook));
+    return plan;
+}
+
+careful::Choice WheelPlanner::Next(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                                   float place) {
+    const int plannedHits =
+        static_cast<int>(std::count_if(plan_.HitFrames.begin(), plan_.HitFrames.end(), [](int t) { return t > 1; }));
+    std::vector<careful::Press> left;
+    if (plan_.Keys.size() > 1) left.assign(plan_.Keys.begin() + 1, plan_.Keys.end());
+    WheelPlan again = Replay(now, left, ground, harm);
+    ++age_;
+    // The dodge is kept until its beam has passed well by; then the next one is planned.
+    const bool keep = age_ < plan_.ReplanAfter && static_cast<int>(again.HitFrames.size()) <= plannedHits;
+    if (keep) {
+        again.ReplanAfter = plan_.ReplanAfter;
+        plan_ = std::move(again);
+    } else {
+        plan_ = DodgeTheNextBeam(now, ground, harm, place);
+        age_ = 0;
+    }
+    careful::Choice choice;
+    const careful::Press press = plan_.Keys.empty() ? careful::Press{} : plan_.Keys.front();
+    choice.Chosen = careful::Keys{press.Way, 1, press.Way, press.Jump ? 0 : -1, 1, false};
+    choice.FirstHarm = 0;  // no turn to face the boss: a dodge is timed to the frame
+    return choice;
 }
 
 }  // namespace game::test::fortressfight

@@ -153,6 +153,23 @@ public:
     // The beams its pods fire over the frames ahead while the running action goes on, in order of
     // frame; an aim not taken yet (it is taken at the player) is not seen.
     std::vector<BeamFiring> BeamFiringsAhead(int frames, int frameMs) const;
+    // The gun shots its pods fire over the frames ahead while the running action goes on, in order of
+    // frame; each volley is aimed (see GunVolleyOf) when it fires.
+    struct GunFiring {
+        int Frame = 0;  // frames ahead it fires (1: the next frame)
+        int Pod = 0;
+        fw::Vector2 From;  // the emitter it fires from
+    };
+    std::vector<GunFiring> GunFiringsAhead(int frames, int frameMs) const;
+    // What a gun fires under an action: shots at these turns from its aim (at the player's centre, or
+    // at the floor under his column), at this speed; no turns for the splitters' shell, which is not
+    // aimed.
+    struct GunVolley {
+        std::vector<float> Turns;  // radians
+        float Speed = 0.0f;
+        bool AtFloor = false;
+    };
+    static GunVolley GunVolleyOf(int action);
     // The table's action after the running one, by the skip rule as it stands (a shift of the arena
     // passed over, as the sequencer passes it).
     int NextAction() const;

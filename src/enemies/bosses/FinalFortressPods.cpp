@@ -230,6 +230,46 @@ std::vector<FinalFortress::BeamFiring> FinalFortress::BeamFiringsAhead(int frame
     return out;
 }
 
+// StepGun's clock on copies: the frames a pod's gun fires and where from.
+std::vector<FinalFortress::GunFiring> FinalFortress::GunFiringsAhead(int frames, int frameMs) const {
+    const std::vector<fw::Vector2> track = TrackAhead(frames);
+    std::vector<GunFiring> out;
+    const int last = fortresspods::LastChannelFrame - (LowHealth() ? 1 : 0);
+    for (int k = 0; k < Pods; ++k) {
+        int frame = GunFrame[k], timer = GunTimer[k];
+        for (int t = 1; t <= frames && frame >= 0; ++t) {
+            timer += frameMs;
+            if (timer <= fortresspods::GunFrameMs) continue;
+            timer = 0;
+            if (++frame == fortresspods::ChannelFiringFrame) {
+                // The pods fire before it moves in its frame: from where the frame before left it.
+                const fw::Vector2 at = track[static_cast<size_t>(t - 1)];
+                out.push_back({t, k, fw::Vector2(std::trunc(at.X), std::trunc(at.Y)) + EmitterOffsets[k]});
+            }
+            if (frame >= last) frame = IdleChannel;
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const GunFiring& a, const GunFiring& b) { return a.Frame < b.Frame; });
+    return out;
+}
+
+FinalFortress::GunVolley FinalFortress::GunVolleyOf(int action) {
+    switch (static_cast<FinalFortressAction>(action)) {
+        case FinalFortressAction::Splitters:
+            return {};
+        case FinalFortressAction::Bursts:
+            return {{0.0f}, fortresspods::AimedShotSpeed, false};
+        case FinalFortressAction::FloorShots:
+            return {{0.0f}, fortresspods::AimedShotSpeed, true};
+        default: {
+            GunVolley fan{{}, fortresspods::FanShotSpeed, false};
+            for (float w = -fortresspods::FanHalfWidth; w < fortresspods::FanHalfWidth; w += fortresspods::FanStepAngle)
+                fan.Turns.push_back(w);
+            return fan;
+        }
+    }
+}
+
 void FinalFortress::StepGun(int k, int ms) {
     if (GunFrame[k] < 0) return;
     GunTimer[k] += ms;

@@ -659,5 +659,46 @@ TEST_F(FinalFortressTest, TheBeamsAheadAreTheRaysItFires) {
     }
 }
 
+// Each gun volley fired over the frames ahead, as the foresight saw it: frame and emitter, and its
+// shots at the volley's turns from the aim at the player (who stands still here), at its speed.
+TEST_F(FinalFortressTest, TheVolleysAheadAreTheShotsItsGunsFire) {
+    for (const FinalFortressAction action : {FinalFortressAction::Bursts, FinalFortressAction::Sweep}) {
+        SCOPED_TRACE(static_cast<int>(action));
+        MainGame::Projectiles.clear();
+        FightWith(static_cast<int>(action));
+        Step();
+        boss->DriftClock = -1.0e9f;
+        boss->RepeatCount = FinalFortress::Pods;  // the bursts start no more channels
+        boss->GunFrame = {0, -1, 1, -1, 0, -1};
+        boss->GunTimer = {0, 0, 30, 0, 50, 0};
+        const int frames = 30;
+        const std::vector<FinalFortress::GunFiring> foreseen = boss->GunFiringsAhead(frames, FrameMs);
+        const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(static_cast<int>(action));
+        size_t checked = 0;
+        for (int t = 1; t <= frames; ++t) {
+            const size_t before = MainGame::Projectiles.size();
+            std::vector<float> aims;
+            for (const FinalFortress::GunFiring& g : foreseen)
+                if (g.Frame == t) aims.push_back(boss->AimAtPlayer(g.Pod));
+            Step();
+            std::vector<FinalFortress::GunFiring> now;
+            for (const FinalFortress::GunFiring& g : foreseen)
+                if (g.Frame == t) now.push_back(g);
+            ASSERT_EQ(MainGame::Projectiles.size() - before, now.size() * volley.Turns.size()) << "frame " << t;
+            for (size_t i = before; i < MainGame::Projectiles.size(); ++i) {
+                const size_t volleyIndex = (i - before) / volley.Turns.size();
+                const size_t turn = (i - before) % volley.Turns.size();
+                const Projectile& shot = *MainGame::Projectiles[i];
+                EXPECT_EQ(shot.Position, now[volleyIndex].From) << "frame " << t;
+                const fw::Vector2 v = Enemy::DirectionFromAngle(aims[volleyIndex] + volley.Turns[turn]) * volley.Speed;
+                EXPECT_NEAR(shot.Velocity.X, v.X, 1.0e-3f) << "frame " << t;
+                EXPECT_NEAR(shot.Velocity.Y, v.Y, 1.0e-3f) << "frame " << t;
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 3 * volley.Turns.size());
+    }
+}
+
 }  // namespace
 }  // namespace game::test
