@@ -35,7 +35,7 @@ void AddBeams(careful::Harm& harm, const FinalFortress& f, int horizon) {
 
 void AddGunVolleys(careful::Harm& harm, const FinalFortress& f, int horizon) {
     const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(f.CurrentAction);
-    if (volley.Turns.empty() || volley.AtFloor) return;  // floor shots are met once they fly
+    if (!volley.Aimed || volley.AtFloor) return;  // floor shots are met once they fly
     const std::vector<FinalFortress::GunFiring> firings = f.GunFiringsAhead(horizon, FrameMsWhole);
     if (firings.empty()) return;
     const float half = static_cast<float>(Projectile::ShotBoxHalf);
@@ -45,8 +45,8 @@ void AddGunVolleys(careful::Harm& harm, const FinalFortress& f, int horizon) {
         for (const FinalFortress::GunFiring& g : firings) {
             if (g.Frame >= first || g.Frame >= static_cast<int>(path.size())) break;
             const float aim = careful::AimFrom(g.From, path[static_cast<size_t>(g.Frame - 1)].At);
-            for (const float turn : volley.Turns) {
-                const fw::Vector2 v = Enemy::DirectionFromAngle(aim + turn) * volley.Speed;
+            for (const float angle : volley.AnglesFrom(aim)) {
+                const fw::Vector2 v = Enemy::DirectionFromAngle(angle) * volley.Speed;
                 for (int t = g.Frame; t < std::min<int>(first, static_cast<int>(path.size())); ++t) {
                     const fw::Vector2 at = g.From + v * static_cast<float>(t - g.Frame + 1);
                     if (Box::Around(at, half, half).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) {
@@ -196,17 +196,21 @@ namespace {
 Weighed WeighDodge(const DodgeKeys& d, const Path& still, int beam, int until, const careful::Ground& ground,
                    const careful::Harm& harm, const std::vector<std::vector<Box>>& moverBoxes, float place) {
     const int first = std::min(d.RunTo > d.RunFrom ? d.RunFrom : until, d.JumpFrom >= 0 ? d.JumpFrom : until);
-    Path path(still.begin(), still.begin() + first + 1);
-    careful::Body b = path.back();
+    careful::Body b = still[static_cast<size_t>(first)];
+    // The whole path is kept only for the chasers, which follow it.
+    const bool chased = !harm.Chasers.empty();
+    Path path;
+    if (chased) path.assign(still.begin(), still.begin() + first + 1);
     std::vector<careful::Ledge> ledges;
     Weighed w;
     w.Hits = beam <= first ? 1 : 0;
     w.FirstHit = beam <= first ? beam : 0;
     for (int t = first + 1; t <= until; ++t) {
         if (StepAndMeet(b, d.At(t - 1), ground, harm, moverBoxes, t, ledges) && w.Hits++ == 0) w.FirstHit = t;
-        path.push_back(b);
+        if (chased) path.push_back(b);
     }
-    if (const int chased = ChasedAt(harm, path); chased <= until && w.Hits++ == 0) w.FirstHit = chased;
+    if (const int caught = chased ? ChasedAt(harm, path) : INT_MAX; caught <= until && w.Hits++ == 0)
+        w.FirstHit = caught;
     w.FromPlace = std::abs(b.Centre().X - place);
     w.Pressed = (d.RunTo - d.RunFrom) + (d.JumpTo - d.JumpFrom);
     return w;

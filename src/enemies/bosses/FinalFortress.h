@@ -161,13 +161,15 @@ public:
         fw::Vector2 From;  // the emitter it fires from
     };
     std::vector<GunFiring> GunFiringsAhead(int frames, int frameMs) const;
-    // What a gun fires under an action: shots at these turns from its aim (at the player's centre, or
-    // at the floor under his column), at this speed; no turns for the splitters' shell, which is not
-    // aimed.
+    // What a gun fires under an action: shots at this speed, aimed at the player's centre or at the
+    // floor under his column, one or a fan about the aim; the splitters' shell is not aimed.
     struct GunVolley {
-        std::vector<float> Turns;  // radians
-        float Speed = 0.0f;
+        bool Aimed = false;
+        bool Fan = false;
         bool AtFloor = false;
+        float Speed = 0.0f;
+        // The shots' angles (radians, as BeamAngle) about an aim.
+        std::vector<float> AnglesFrom(float aim) const;
     };
     static GunVolley GunVolleyOf(int action);
     // The table's action after the running one, by the skip rule as it stands (a shift of the arena

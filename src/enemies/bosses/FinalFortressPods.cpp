@@ -258,16 +258,22 @@ FinalFortress::GunVolley FinalFortress::GunVolleyOf(int action) {
         case FinalFortressAction::Splitters:
             return {};
         case FinalFortressAction::Bursts:
-            return {{0.0f}, fortresspods::AimedShotSpeed, false};
+            return {.Aimed = true, .Speed = fortresspods::AimedShotSpeed};
         case FinalFortressAction::FloorShots:
-            return {{0.0f}, fortresspods::AimedShotSpeed, true};
-        default: {
-            GunVolley fan{{}, fortresspods::FanShotSpeed, false};
-            for (float w = -fortresspods::FanHalfWidth; w < fortresspods::FanHalfWidth; w += fortresspods::FanStepAngle)
-                fan.Turns.push_back(w);
-            return fan;
-        }
+            return {.Aimed = true, .AtFloor = true, .Speed = fortresspods::AimedShotSpeed};
+        default:
+            return {.Aimed = true, .Fan = true, .Speed = fortresspods::FanShotSpeed};
     }
+}
+
+std::vector<float> FinalFortress::GunVolley::AnglesFrom(float aim) const {
+    if (!Aimed) return {};
+    if (!Fan) return {aim};
+    std::vector<float> angles;
+    for (float w = aim - fortresspods::FanHalfWidth; w < aim + fortresspods::FanHalfWidth;
+         w += fortresspods::FanStepAngle)
+        angles.push_back(w);
+    return angles;
 }
 
 void FinalFortress::StepGun(int k, int ms) {
@@ -281,27 +287,23 @@ void FinalFortress::StepGun(int k, int ms) {
 
 void FinalFortress::FireGun(int k) {
     const fw::Vector2 at = Emitter(k);
-    if (IsAction(FinalFortressAction::Splitters)) {
+    const GunVolley volley = GunVolleyOf(CurrentAction);
+    if (!volley.Aimed) {
         GameState::PlaySound(cue::CueFinalFortressSplitter, Position);
         fortresspods::PFire(std::make_shared<FusedShell>(
             at, fw::Vector2(k < Pods / 2 ? fortresspods::SplitterSpeed : -fortresspods::SplitterSpeed, 0.0f)));
         return;
     }
-    const float aim = AimAtPlayer(k);
-    if (IsAction(FinalFortressAction::Bursts)) {
-        GameState::PlaySound(cue::CueFinalFortressBurst, Position);
-        fortresspods::PFire(std::make_shared<BossOrb>(at, fortresspods::PAlong(aim, fortresspods::AimedShotSpeed)));
-    } else if (IsAction(FinalFortressAction::FloorShots)) {
+    if (volley.AtFloor) {
         ++RepeatCount;
         GameState::PlaySound(cue::CueFinalFortressFloorShot, Position);
-        fortresspods::PFire(
-            std::make_shared<LargeBossOrb>(at, fortresspods::PAlong(AimAtFloor(k), fortresspods::AimedShotSpeed)));
-    } else {
-        GameState::PlaySound(cue::CueFinalFortressFan, Position);
-        for (float w = aim - fortresspods::FanHalfWidth; w < aim + fortresspods::FanHalfWidth;
-             w += fortresspods::FanStepAngle)
-            fortresspods::PFire(std::make_shared<BossOrb>(at, fortresspods::PAlong(w, fortresspods::FanShotSpeed)));
+        for (const float angle : volley.AnglesFrom(AimAtFloor(k)))
+            fortresspods::PFire(std::make_shared<LargeBossOrb>(at, fortresspods::PAlong(angle, volley.Speed)));
+        return;
     }
+    GameState::PlaySound(volley.Fan ? cue::CueFinalFortressFan : cue::CueFinalFortressBurst, Position);
+    for (const float angle : volley.AnglesFrom(AimAtPlayer(k)))
+        fortresspods::PFire(std::make_shared<BossOrb>(at, fortresspods::PAlong(angle, volley.Speed)));
 }
 
 // Every `period` ms on the one step clock all actions share.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -660,7 +661,7 @@ TEST_F(FinalFortressTest, TheBeamsAheadAreTheRaysItFires) {
 }
 
 // Each gun volley fired over the frames ahead, as the foresight saw it: frame and emitter, and its
-// shots at the volley's turns from the aim at the player (who stands still here), at its speed.
+// shots at the volley's angles about the aim at the player (who stands still here), at its speed.
 TEST_F(FinalFortressTest, TheVolleysAheadAreTheShotsItsGunsFire) {
     for (const FinalFortressAction action : {FinalFortressAction::Bursts, FinalFortressAction::Sweep}) {
         SCOPED_TRACE(static_cast<int>(action));
@@ -674,29 +675,28 @@ TEST_F(FinalFortressTest, TheVolleysAheadAreTheShotsItsGunsFire) {
         const int frames = 30;
         const std::vector<FinalFortress::GunFiring> foreseen = boss->GunFiringsAhead(frames, FrameMs);
         const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(static_cast<int>(action));
-        size_t checked = 0;
+        int volleys = 0;
         for (int t = 1; t <= frames; ++t) {
+            // The shots the foresight expects this frame: each volley's emitter and velocities.
+            std::vector<std::pair<fw::Vector2, fw::Vector2>> expected;
+            for (const FinalFortress::GunFiring& g : foreseen) {
+                if (g.Frame != t) continue;
+                ++volleys;
+                for (const float angle : volley.AnglesFrom(boss->AimAtPlayer(g.Pod)))
+                    expected.emplace_back(g.From, Enemy::DirectionFromAngle(angle) * volley.Speed);
+            }
             const size_t before = MainGame::Projectiles.size();
-            std::vector<float> aims;
-            for (const FinalFortress::GunFiring& g : foreseen)
-                if (g.Frame == t) aims.push_back(boss->AimAtPlayer(g.Pod));
             Step();
-            std::vector<FinalFortress::GunFiring> now;
-            for (const FinalFortress::GunFiring& g : foreseen)
-                if (g.Frame == t) now.push_back(g);
-            ASSERT_EQ(MainGame::Projectiles.size() - before, now.size() * volley.Turns.size()) << "frame " << t;
-            for (size_t i = before; i < MainGame::Projectiles.size(); ++i) {
-                const size_t volleyIndex = (i - before) / volley.Turns.size();
-                const size_t turn = (i - before) % volley.Turns.size();
-                const Projectile& shot = *MainGame::Projectiles[i];
-                EXPECT_EQ(shot.Position, now[volleyIndex].From) << "frame " << t;
-                const fw::Vector2 v = Enemy::DirectionFromAngle(aims[volleyIndex] + volley.Turns[turn]) * volley.Speed;
-                EXPECT_NEAR(shot.Velocity.X, v.X, 1.0e-3f) << "frame " << t;
-                EXPECT_NEAR(shot.Velocity.Y, v.Y, 1.0e-3f) << "frame " << t;
-                ++checked;
+            ASSERT_EQ(MainGame::Projectiles.size() - before, expected.size()) << "frame " << t;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const Projectile& shot = *MainGame::Projectiles[before + i];
+                EXPECT_EQ(shot.Position, expected[i].first) << "frame " << t;
+                EXPECT_NEAR(shot.Velocity.X, expected[i].second.X, 1.0e-3f) << "frame " << t;
+                EXPECT_NEAR(shot.Velocity.Y, expected[i].second.Y, 1.0e-3f) << "frame " << t;
             }
         }
-        EXPECT_EQ(checked, 3 * volley.Turns.size());
+        EXPECT_EQ(volleys, 3);
+        EXPECT_GE(volley.AnglesFrom(0.0f).size(), 1u);
     }
 }
 
