@@ -99,7 +99,12 @@ inline constexpr const char* LogStoryValue = "story value: ";
 inline constexpr const char* LogStoryStepRefused = "story step refused (no row declares it): ";
 // A level change into a room the story has not opened (or has shut again) at its value: refused.
 inline constexpr const char* LogRoomShut = "room shut by the story: ";
-inline constexpr const char* LogRespawnInCamp = "the story keeps the place shut, starting again in the camp: ";
+// A load that lands elsewhere than where it was asked to (a refusal, a continue in the camp) says why.
+inline constexpr const char* LogLandedElsewhere = "arrival elsewhere: ";
+// A continue (or a respawn at the checkpoint) whose place's map does not load starts in the camp; when
+// the camp's does not load either it has nowhere to land.
+inline constexpr const char* LogContinueMapUnloadable = "the place's map does not load, starting again in the camp: ";
+inline constexpr const char* LogNoLandingForContinue = "no map to continue in loads, not even the camp's: ";
 inline constexpr const char* LogExitShutByStory = "exit zone: its room is shut by the story, it holds the player: ";
 inline constexpr const char* LogDialogueNoSpawner = "dialogue: no timed foe spawner kind, the characters stay";
 inline constexpr const char* LogTableColumnOutside = "arena table: a pillar's column is outside the table, it stays: ";

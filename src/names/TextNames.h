@@ -45,8 +45,8 @@ inline constexpr const char* TextLeftInPlaceLine1 = "This slot is";
 inline constexpr const char* TextLeftInPlaceLine2 = "damaged and is";
 inline constexpr const char* TextLeftInPlaceLine3 = "left untouched";
 inline constexpr const char* TextNoLevelLine1 = "This journey's";
-inline constexpr const char* TextNoLevelLine2 = "place is not";
-inline constexpr const char* TextNoLevelLine3 = "in this world";
+inline constexpr const char* TextNoLevelLine2 = "place and camp";
+inline constexpr const char* TextNoLevelLine3 = "will not load";
 // Character page
 inline constexpr const char* TextCharacterHeading = "Who will you be?";
 inline constexpr const char* TextCharacterPrimary = "Kestrel";
@@ -103,12 +103,15 @@ inline constexpr const char* TextPreparedKeepsSlot3 = "Slot 3's game will be kep
 inline constexpr const char* TextPreparedSlot3NoName = "Slot 3's game has no name left to be kept under";
 inline constexpr const char* TextPreparedUnreadable = "This saved game cannot be read";
 inline constexpr const char* TextPreparedDamaged = "This saved game is damaged";
-inline constexpr const char* TextPreparedNoLevel = "This saved game's place is not in this world";
+inline constexpr const char* TextPreparedNoLevel = "Neither this saved game's place nor Ember Camp can be loaded";
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
 // A lost life or a continue whose place the story keeps shut (or a screen's, no place to play) starts again in the camp
 inline constexpr const char* TextRespawnInCamp = "That place is shut for now: back at Ember Camp";
-// The slot page's card of such a slot
+// ...and one whose place's map does not load
+inline constexpr const char* TextCampInsteadOfUnloadable = "That place cannot be loaded: back at Ember Camp";
+// The slot page's card of such a slot, and of one that cannot continue at all
 inline constexpr const char* TextSlotContinuesInCamp = "Continues at Ember Camp";
+inline constexpr const char* TextSlotContinuesNowhere = "No map it could go on in loads";
 // A save that failed during play
 inline constexpr const char* TextNotSaved = "The game could not be saved!";
 inline constexpr const char* TextSettingsNotSaved = "The settings could not be saved!";

@@ -41,6 +41,7 @@
 #include "shell/MainGame.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "world/ContinueLanding.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
 
@@ -225,16 +226,24 @@ std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextE
     return story::RespawnLevel(name, story);
 }
 
-// Said once, on the arrival: a load the story refused, and a respawn or continue whose checkpoint the
-// story keeps shut (or names a screen's level), which start in the camp instead. A new game's life lost
-// before any checkpoint starts there too, with nothing to tell.
-void TellOfTheCampInstead(bool refused, const ProgressRecord& progress) {
-    const std::string& checkpoint = progress.CheckpointLevel;
-    const bool checkpointShut = RespawnAtCheckpoint() && progress.CheckpointReached &&
-                                story::RespawnLevel(checkpoint, progress.StoryProgress) != checkpoint;
-    if (!refused && !checkpointShut) return;
-    fw::Log::Line(std::string(log::LogRespawnInCamp) + checkpoint);
-    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextRespawnInCamp, fw::Color::White());
+// A respawn at the marked checkpoint that this load is the one of: the level the story lets him start
+// again in from there (a continue asks for it, as a lost life does). Its landing decides the level.
+bool RespawnOfTheCheckpoint(const std::string& levelName, const ProgressRecord& progress, bool refused) {
+    if (refused || !RespawnAtCheckpoint()) return false;
+    const std::string asked = story::RespawnLevel(progress.CheckpointLevel, progress.StoryProgress);
+    return !asked.empty() && Level::WithSuffix(levelName) == Level::WithSuffix(asked);
+}
+
+// Said once, on the arrival: a load the story refused, and a respawn or continue that lands elsewhere
+// than at its checkpoint (the story keeps it shut or it names a screen's level, its map does not load).
+// A new game's life lost before any checkpoint starts in the camp too, with nothing to tell.
+void TellOfTheLanding(bool refused, const ContinueLanding* landing, const ProgressRecord& progress) {
+    const char* notice = refused ? text::TextRespawnInCamp : nullptr;
+    if (landing && (progress.CheckpointReached || landing->Why != ContinueLanding::Reason::ShutOrScreen))
+        notice = landing->Notice() ? landing->Notice() : notice;
+    if (notice == nullptr) return;
+    fw::Log::Line(std::string(log::LogLandedElsewhere) + notice);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(notice, fw::Color::White());
 }
 
 // Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
@@ -292,7 +301,14 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
 
     NextEntryId = nextEntry;
     std::vector<Camera::Placement> placements;
-    std::shared_ptr<Level> level = LevelReader::Load(name);
+    // A continue, or a life lost, lands where the rule every continue keeps says: at the checkpoint,
+    // or in the camp when the story keeps it shut or its map does not load.
+    const bool respawnHere = progress && load_level::RespawnOfTheCheckpoint(levelName, *progress, refused);
+    ContinueLanding landing;
+    if (respawnHere)
+        landing =
+            ContinueLanding::Of(progress->CheckpointLevel, progress->CheckpointPosition, story, LevelReader::Load);
+    std::shared_ptr<Level> level = respawnHere ? landing.Map : LevelReader::Load(name);
     if (!level) return false;
     CurrentLevel = level;
 
@@ -305,9 +321,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (player) {
         player->Checkpoint = player->Position;
         if (DevelopmentFlag && progress && load_level::RespawnAtCheckpoint())
-            load_level::RespawnAtTheCheckpoint(
-                *level, *player, *progress,
-                !refused && Level::WithSuffix(progress->CheckpointLevel) == Level::WithSuffix(levelName));
+            load_level::RespawnAtTheCheckpoint(*level, *player, *progress,
+                                               respawnHere && landing.Landing == ContinueLanding::Where::AtThePlace);
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) load_level::RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);
@@ -329,7 +344,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         auto& visited = progress->VisitedLevels;
         if (std::find(visited.begin(), visited.end(), level->Name) == visited.end()) visited.push_back(level->Name);
     }
-    if (progress) load_level::TellOfTheCampInstead(refused, *progress);
+    if (progress) load_level::TellOfTheLanding(refused, respawnHere ? &landing : nullptr, *progress);
     if (std::dynamic_pointer_cast<GameplayScreen>(CurrentScreen)) SaveProgress();
     if (const std::shared_ptr<Camera> camera = CameraInstance; camera && !placements.empty())
         camera->QueuePlacements(std::move(placements));

@@ -42,6 +42,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/SlotContinue.h"
 #include "ui/WarpMenu.h"
+#include "world/ContinueLanding.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
 
@@ -237,6 +238,21 @@ std::string FailureLine(const SlotReadResult& r) {
     return log::LogCheckpointOutsideLevel;
 }
 
+// Where a continue of the slot's values lands (brought into range as its read brings them), by the
+// maps alone: the rule the continue itself keeps.
+ContinueLanding LandingOf(const SlotData& stored) {
+    SlotData d = stored;
+    SlotFile::ClampToValidRanges(d, [](const std::string&) {});
+    const fw::Vector2 position(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
+    return ContinueLanding::Of(d.CheckpointLevel, position, d.StoryProgress, LevelReader::ReadMap);
+}
+
+// The card's word on where the slot continues.
+void TellTheLanding(SlotSummary& summary, const ContinueLanding& landing) {
+    summary.ContinuesInCamp = landing.Landing == ContinueLanding::Where::InTheCamp;
+    summary.ContinuesNowhere = landing.Landing == ContinueLanding::Where::Nowhere;
+}
+
 // Moves a damaged slot file to a name of its own beside it (the caller holds the save lock); true when
 // it went, or was not there. A file that cannot go stays where it is, and no save writes over it.
 bool KeepDamagedAside(int slot) {
@@ -303,7 +319,6 @@ public:
     bool SetAsideDamagedSlot(int slot) override;
     void ResetForSlotLoad() override;
     bool SlotLoadable(int slot) override;
-    bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) override;
     bool ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) override;
     bool PreparedSaveNameAllowed(const std::string& fileName) override;
     void EraseSlot(int slot) override;
@@ -394,9 +409,7 @@ void saving::ShellSaves::LoadProgress() {
                 summary.WrittenAt = SaveFolder::WrittenAt(path);
                 // The card's word on where it continues needs the slot's place, not the whole slot.
                 const SlotReadResult place = SlotFile::ReadUpTo(bytes, passphrase, SlotFieldStoryProgress);
-                summary.ContinuesInCamp =
-                    place.Error.empty() && story::RespawnLevel(place.Data.CheckpointLevel, place.Data.StoryProgress) !=
-                                               place.Data.CheckpointLevel;
+                if (place.Error.empty()) saving::TellTheLanding(summary, saving::LandingOf(place.Data));
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.
@@ -444,14 +457,6 @@ void saving::ShellSaves::LoadSlot() {
     // No good copy: what the slot file held before its fault stays stored, as a failed load.
     saving::ApplySlot(primary.Result, slot);
     MainGame::LoadFailed = true;
-}
-
-bool saving::ShellSaves::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
-    int entry = -1;
-    const std::string name = LevelEntry::StoryVariant(checkpointLevel, storyProgress, entry);
-    if (Level::FileExists(name)) return true;
-    fw::Log::Line(std::string(log::LogContinueLevelMissing) + name);
-    return false;
 }
 
 bool saving::ShellSaves::SlotLoadable(int slot) {
@@ -548,9 +553,8 @@ std::string saving::ShellSaves::StartFromSlot(const std::string& fileName) {
         if (!saving::Usable(check)) {
             problem = saving::FailureLine(check);
             shown = text::TextPreparedDamaged;
-        } else if (!ContinueLevelExists(story::RespawnLevel(check.Data.CheckpointLevel, check.Data.StoryProgress),
-                                        check.Data.StoryProgress)) {
-            problem = "its level has no file";
+        } else if (saving::LandingOf(check.Data).Landing == ContinueLanding::Where::Nowhere) {
+            problem = "no map it could continue in loads";
             shown = text::TextPreparedNoLevel;
         }
     }

@@ -10,6 +10,7 @@
 #include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "ui/Screen.h"
+#include "world/LevelReader.h"
 
 namespace game::slotcontinue {
 
@@ -18,6 +19,12 @@ bool ReadCurrentSlot() {
     GameState::LoadFailed = false;
     GameState::LoadSlot();
     return !GameState::LoadFailed;
+}
+
+ContinueLanding Landing() {
+    const ProgressRecord& record = *GameState::ProgressRecordInstance;
+    return ContinueLanding::Of(record.CheckpointLevel, record.CheckpointPosition, record.StoryProgress,
+                               LevelReader::ReadMap);
 }
 
 void EnterCheckpointLevel(ScreenHost* host) {

@@ -76,6 +76,9 @@ public:
     void Reset();
     // The slot page's step (page 3).
     void UpdateSlotPage();
+    // A start of play in the slot found no level to load, not even the camp's: its card tells so
+    // when the slot page shows (a slot holding a game only), and it stays the picked one.
+    void TellNoLanding(int slot);
     // The slot page's fade has covered the screen: continues the selected slot, or starts a new game
     // in it when it is empty.
     void StartSelectedSlot();
@@ -145,7 +148,7 @@ public:
     int mainMenuIndex = 0;
     bool erasePending = false;
     bool loadFailedNotice = false;
-    bool noticeNoLevel = false;      // the notice says the slot's level is missing, not that it was damaged
+    bool noticeNoLevel = false;      // the notice says no level its continue could start in loads
     bool noticeLeftInPlace = false;  // the notice says the damaged slot could not be moved aside
     int failedSlot = -1;
     int primaryCharacterFrame = 0;

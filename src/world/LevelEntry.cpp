@@ -1,6 +1,7 @@
 #include "world/LevelEntry.h"
 
 #include <memory>
+#include <optional>
 
 #include "fw/Log.h"
 #include "level/CollisionValues.h"
@@ -111,13 +112,19 @@ std::string LevelEntry::StoryVariant(const std::string& requested, int progress,
     return requested;
 }
 
-void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
+std::optional<fw::Vector2> LevelEntry::StartCell(const Level& level) {
     const CollisionGrid& grid = level.Collision;
+    std::optional<fw::Vector2> last;
     for (int row = 0; row < grid.Rows(); ++row)
         for (int column = 0; column < grid.Columns(); ++column)
             if (grid(row, column) == collision::StartCell)
-                player.Position = fw::Vector2(static_cast<float>(column * Level::CellSize),
-                                              static_cast<float>(row * Level::CellSize));
+                last = fw::Vector2(static_cast<float>(column * Level::CellSize),
+                                   static_cast<float>(row * Level::CellSize));
+    return last;
+}
+
+void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
+    if (const std::optional<fw::Vector2> start = StartCell(level)) player.Position = *start;
 }
 
 void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {

@@ -24,7 +24,9 @@
 #include "fw/Crypto.h"
 #include "fw/Log.h"
 #include "fw/Storage.h"
+#include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "level/LevelTestSupport.h"
 #include "level/LevelValues.h"
 #include "names/AcquiredItem.h"
 #include "names/KindNames.h"
@@ -68,6 +70,16 @@ std::vector<uint8_t> Bytes(const std::string& path) {
     return b;
 }
 
+// A walled room of 30 x 25 cells with its start cell inside the walls.
+test::LevelFile PlainRoom() {
+    test::LevelFile room;
+    room.Width = 30;
+    room.Height = 25;
+    room.Framed();
+    room.Collision[{20, 4}] = collision::StartCell;
+    return room;
+}
+
 class SaveProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,13 +87,13 @@ protected:
             fs::temp_directory_path() / ("ember-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(root_ / "docs");
         fs::create_directories(root_ / "content" / "saves");
-        // The levels the slots here continue in must have files (a continue is refused otherwise);
-        // their contents are not read.
+        // The levels the slots here continue in have maps that load (a continue lands elsewhere
+        // otherwise): a plain walled room, large enough for the places saved. The camp has none.
         fs::create_directories(root_ / "content" / "maps");
-        // The title's, the developer's and the editor's levels have files too, and are no room of play.
+        // The title's, the developer's and the editor's levels have maps too, and are no room of play.
         for (const char* level : {levelname::LevelNameGateRoom, levelname::LevelNameWaveRoom, levelname::LevelNameTitle,
                                   levelname::LevelNameDevStart, "editor.tmx"})
-            std::ofstream(root_ / "content" / "maps" / level) << "<map/>";
+            std::ofstream(root_ / "content" / "maps" / level) << PlainRoom().Text();
         fw::Storage::SetDocumentsFolder((root_ / "docs").string());
         content_ = std::make_unique<fw::ContentManager>((root_ / "content").string());
         MainGame::Content = content_.get();
@@ -1118,9 +1130,10 @@ TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
     std::vector<uint8_t> damaged = PreparedSlot(StoryBeat::WickGaveHisGift);
     damaged[20] ^= 1;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
-    // Sound, but its level is not in this world: play would start in no level.
+    // Sound, but neither its level nor the camp has a map in this world: play would start in no level.
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
                                            PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
+    ASSERT_FALSE(fs::exists(root_ / "content" / "maps" / levelname::LevelNameStart));
     for (const char* name : {"missing.sav", "damaged.sav", "../escape.sav", "nolevel.sav"}) {
         SCOPED_TRACE(name);
         MainGame::CurrentSlot = 1;
@@ -1409,14 +1422,12 @@ TEST_F(SaveProgressTest, ADamagedSlotThatCannotBeMovedStaysAndIsNeverWrittenOver
 
 // A level whose collision grid is 10 x 5 solid cells: its playfield is (0, 0) to (640, 320).
 void WritePlayfieldLevel(const fs::path& file) {
-    std::ofstream out(file);
-    out << "<map>";
-    for (int layer = 0; layer < Level::LayerCount + 1; ++layer) {
-        out << "<layer width=\"10\" height=\"5\"><data encoding=\"csv\">";
-        for (int cell = 0; cell < 50; ++cell) out << (cell ? "," : "") << (layer == Level::LayerCount ? 1 : 0);
-        out << "</data></layer>";
-    }
-    out << "</map>";
+    test::LevelFile room;
+    room.Width = 10;
+    room.Height = 5;
+    for (int r = 0; r < room.Height; ++r)
+        for (int c = 0; c < room.Width; ++c) room.Collision[{r, c}] = collision::Solid;
+    std::ofstream(file) << room.Text();
 }
 
 TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusable) {

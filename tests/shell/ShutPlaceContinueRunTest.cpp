@@ -14,6 +14,7 @@
 
 #include "GameBinary.h"
 #include "InProcessRun.h"
+#include "OwnContent.h"
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "level/LevelQuery.h"
@@ -106,17 +107,9 @@ TEST_F(ShutPlaceContinueRunTest, ALoadTheStoryRefusesLandsInTheCampInstead) {
 // The camp copied under a name of the player's own, beside the shipped maps (in a content folder of
 // the run's own): a slot there, the elder's talk, and the story's first step is taken in it.
 TEST_F(ShutPlaceContinueRunTest, ALevelOfThePlayersOwnTakesItsStepsAndItsHeadlessRunEndsWell) {
-    namespace fs = std::filesystem;
-    const fs::path content = dir / "content";
-    const fs::path shipped = fs::absolute("content");
-    fs::create_directories(content / "maps");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "maps")
-            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "maps"))
-        fs::create_symlink(entry.path(), content / "maps" / entry.path().filename());
+    const test::OwnContent content(dir / "content");
     const std::string own = "my_camp.tmx";
-    fs::copy_file(shipped / "maps" / "start.tmx", content / "maps" / own);
+    content.WriteMap(own, testfiles::ReadText(content.Map(levelname::LevelNameStart)));
 
     const std::shared_ptr<Level> camp = LevelReader::LoadFile("start.tmx", Level::PathFor("start.tmx"));
     ASSERT_TRUE(camp);
@@ -134,7 +127,8 @@ TEST_F(ShutPlaceContinueRunTest, ALevelOfThePlayersOwnTakesItsStepsAndItsHeadles
     input.close();
     const gamebinary::Headless run{
         .Frames = titlekeys::ContinuePlayFrame + 1000, .Documents = dir / "docs", .Input = dir / "own.txt"};
-    const int code = gamebinary::Run(run.Arguments(), dir / "own.out", "EMBER_CONTENT=" + content.string() + " ");
+    const int code =
+        gamebinary::Run(run.Arguments(), dir / "own.out", "EMBER_CONTENT=" + content.Root().string() + " ");
     const std::string log = testfiles::ReadText(dir / "docs" / "game.log");
     EXPECT_EQ(code, 0) << testfiles::ReadText(dir / "own.out");
     EXPECT_NE(log.find("story value: 1 (from 0 in my_camp"), std::string::npos) << log;

@@ -961,9 +961,10 @@ protected:
     void SetUp() override {
         TitleScreenTest::SetUp();
         fs::create_directories(dir_ / "content" / "saves" / "a_folder");
-        // The level the prepared files continue in must have a file; its contents are not read here.
+        // The level the prepared files continue in has its map (a start goes nowhere without one).
         fs::create_directories(dir_ / "content" / "maps");
-        std::ofstream(dir_ / "content" / "maps" / levelname::LevelNameStart) << "<map/>";
+        fs::copy_file(fs::path(test::SourceContent()) / "maps" / levelname::LevelNameStart,
+                      dir_ / "content" / "maps" / levelname::LevelNameStart);
         contentManager_ = std::make_unique<fw::ContentManager>((dir_ / "content").string());
         MainGame::Content = contentManager_.get();
     }
