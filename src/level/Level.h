@@ -44,7 +44,9 @@ public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
-    // A level name may reach a file path only as a plain name: no separator, no "..", not empty.
+    // A level name may reach a file path only as a plain name: not empty nor longer than a file name
+    // can be, no separator, no "..", no control character. Every name a door, a save or a player's
+    // level gives is asked.
     static bool IsSafeLevelName(const std::string& levelName);
     // A level's name without the level file suffix: "terminal" for "terminal" and for "terminal.tmx".
     // A door, an exit, a warp or a save may name a level either way; every comparison of two names

@@ -107,10 +107,13 @@ inline constexpr const char* TextPreparedNoLevel = "Neither this saved game's pl
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
 // A lost life or a continue whose place the story keeps shut (or a screen's, no place to play) starts again in the camp
 inline constexpr const char* TextRespawnInCamp = "That place is shut for now: back at Ember Camp";
-// ...and one whose place's map does not load
+// ...and one whose place's map does not load, or where he cannot stand (outside its room, in a wall)
 inline constexpr const char* TextCampInsteadOfUnloadable = "That place cannot be loaded: back at Ember Camp";
+inline constexpr const char* TextRoomsEntryInsteadOfPlace = "Your place there was lost: back at the room's start";
+inline constexpr const char* TextCampInsteadOfPlace = "Your place there was lost: back at Ember Camp";
 // The slot page's card of such a slot, and of one that cannot continue at all
 inline constexpr const char* TextSlotContinuesInCamp = "Continues at Ember Camp";
+inline constexpr const char* TextSlotContinuesAtEntry = "Continues at the room's start";
 inline constexpr const char* TextSlotContinuesNowhere = "No map it could go on in loads";
 // A save that failed during play
 inline constexpr const char* TextNotSaved = "The game could not be saved!";

@@ -72,8 +72,10 @@ Player::~Player() = default;
 
 namespace tune = playertuning;
 
-fw::Rectangle Player::Bounds() const {
-    return {fw::Trunc(Position.X) + tune::HitInset, fw::Trunc(Position.Y), tune::HitWidth, tune::BodySize};
+fw::Rectangle Player::Bounds() const { return BoundsAt(Position); }
+
+fw::Rectangle Player::BoundsAt(fw::Vector2 position) {
+    return {fw::Trunc(position.X) + tune::HitInset, fw::Trunc(position.Y), tune::HitWidth, tune::BodySize};
 }
 
 fw::Point Player::Centre() const {

@@ -37,6 +37,8 @@ public:
 
     // The hit rectangle: the body box less 8 units on each side, position truncated toward zero.
     fw::Rectangle Bounds() const;
+    // The same for a player standing at that position.
+    static fw::Rectangle BoundsAt(fw::Vector2 position);
     // The boxes of the collision passes, from the truncated position as Bounds is:
     fw::Rectangle SideBox() const;      // the horizontal pass and its contacts: Bounds one unit wider
     fw::Rectangle LadderProbe() const;  // a thin strip down the middle of the body

@@ -226,16 +226,30 @@ std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextE
     return story::RespawnLevel(name, story);
 }
 
-// A respawn at the marked checkpoint that this load is the one of: the level the story lets him start
-// again in from there (a continue asks for it, as a lost life does). Its landing decides the level.
-bool RespawnOfTheCheckpoint(const std::string& levelName, const ProgressRecord& progress, bool refused) {
-    if (refused || !RespawnAtCheckpoint()) return false;
-    const std::string asked = story::RespawnLevel(progress.CheckpointLevel, progress.StoryProgress);
-    return !asked.empty() && Level::WithSuffix(levelName) == Level::WithSuffix(asked);
+// A respawn or a continue that this load is the one of the checkpoint for: the level a continue asks
+// for from there (as a lost life does), by the respawn entry. Its landing decides the level.
+bool RespawnOfTheCheckpoint(const std::string& levelName, int entryId, const ProgressRecord& progress, bool refused) {
+    if (refused || entryId != LevelEntry::EntryRespawn) return false;
+    const std::string asked = ContinueLanding::LevelAskedFor(progress.CheckpointLevel, progress.StoryProgress);
+    return Level::WithSuffix(levelName) == Level::WithSuffix(asked);
+}
+
+// The landing's level, and where the checkpoint's respawn then puts him: a place he cannot stand at
+// gives way to the room's start for good (the slot keeps that from the next save on).
+std::shared_ptr<Level> LandingLevel(const ContinueLanding& landing, ProgressRecord& progress) {
+    if (landing.Landing == ContinueLanding::Where::AtTheRoomsEntry && landing.Position)
+        progress.CheckpointPosition = *landing.Position;
+    return landing.Map;
+}
+
+bool LandsInTheCheckpointsRoom(const ContinueLanding& landing) {
+    return landing.Landing == ContinueLanding::Where::AtThePlace ||
+           landing.Landing == ContinueLanding::Where::AtTheRoomsEntry;
 }
 
 // Said once, on the arrival: a load the story refused, and a respawn or continue that lands elsewhere
-// than at its checkpoint (the story keeps it shut or it names a screen's level, its map does not load).
+// than at its checkpoint (the story keeps it shut or it names a screen's level, its map does not load,
+// he cannot stand there).
 // A new game's life lost before any checkpoint starts in the camp too, with nothing to tell.
 void TellOfTheLanding(bool refused, const ContinueLanding* landing, const ProgressRecord& progress) {
     const char* notice = refused ? text::TextRespawnInCamp : nullptr;
@@ -301,14 +315,13 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
 
     NextEntryId = nextEntry;
     std::vector<Camera::Placement> placements;
-    // A continue, or a life lost, lands where the rule every continue keeps says: at the checkpoint,
-    // or in the camp when the story keeps it shut or its map does not load.
-    const bool respawnHere = progress && load_level::RespawnOfTheCheckpoint(levelName, *progress, refused);
+    // A continue, or a life lost, lands where the rule every continue keeps says: at the checkpoint, at
+    // its room's start when he cannot stand there, or in the camp when the story keeps it shut or its
+    // map does not load.
+    const bool respawnHere = progress && load_level::RespawnOfTheCheckpoint(levelName, entryId, *progress, refused);
     ContinueLanding landing;
-    if (respawnHere)
-        landing =
-            ContinueLanding::Of(progress->CheckpointLevel, progress->CheckpointPosition, story, LevelReader::Load);
-    std::shared_ptr<Level> level = respawnHere ? landing.Map : LevelReader::Load(name);
+    if (respawnHere) landing = ContinueLanding::OfRecord(*progress, LevelReader::Load);
+    std::shared_ptr<Level> level = respawnHere ? load_level::LandingLevel(landing, *progress) : LevelReader::Load(name);
     if (!level) return false;
     CurrentLevel = level;
 
@@ -322,7 +335,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         player->Checkpoint = player->Position;
         if (DevelopmentFlag && progress && load_level::RespawnAtCheckpoint())
             load_level::RespawnAtTheCheckpoint(*level, *player, *progress,
-                                               respawnHere && landing.Landing == ContinueLanding::Where::AtThePlace);
+                                               respawnHere && load_level::LandsInTheCheckpointsRoom(landing));
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) load_level::RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);

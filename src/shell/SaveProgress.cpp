@@ -97,9 +97,10 @@ struct ContinuePlace {
 
 // Where a continue of the slot starts: the last checkpoint reached; before any (or when its level
 // has no file) the current level at the player's arrival point, so that a slot never names a level
-// that cannot be loaded (nor one that is no room of play, as the title's backdrop).
+// that cannot be loaded (nor a screen's, as the title's backdrop or the credits).
 bool ContinuableLevel(const std::string& name) {
-    return SlotFile::IsPlayableLevelName(name) && Level::FileExists(name);
+    const story::RoomRange* row = story::RoomOf(name);
+    return !(row && row->Screen) && Level::FileExists(name);
 }
 
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
@@ -205,37 +206,14 @@ FileRead ReadSlotFile(const std::string& path) {
     return file;
 }
 
-// A continue may start above the playfield's top (a drop entrance's arrival point, say), but not a
-// whole screen above it: 12 cells, world units.
-constexpr float CheckpointAboveTopMargin = 12.0f * static_cast<float>(Level::CellSize);
-
-// Whether a continue from the slot puts the player inside its level's playfield; a checkpoint outside
-// it would take a life at once and reload the level for ever. A level whose file cannot be read is
-// left to the continue's own check (the slot is sound, the world lacks its place).
-bool CheckpointInsideItsLevel(const SlotData& stored) {
-    SlotData d = stored;
-    SlotFile::ClampToValidRanges(d, [](const std::string&) {});
-    int entry = LevelEntry::EntryRespawn;
-    const std::string level = LevelEntry::StoryVariant(d.CheckpointLevel, d.StoryProgress, entry);
-    const std::optional<fw::Rectangle> playfield = LevelReader::ReadPlayfield(level);
-    if (!playfield) return true;
-    const fw::Vector2 checkpoint(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
-    return !Player::OutsidePlayfield(checkpoint, *playfield) &&
-           checkpoint.Y >= static_cast<float>(playfield->Y) - CheckpointAboveTopMargin;
-}
-
-// A slot that may be continued: read in full, sealed by its digest, naming a room of play inside the
-// level folder and a checkpoint inside that level.
-bool Usable(const SlotReadResult& r) {
-    return r.Verified() && SlotFile::IsPlayableLevelName(r.Data.CheckpointLevel) && CheckpointInsideItsLevel(r.Data);
-}
+// A slot that may be continued: read in full and sealed by its digest. What it names (its place, its
+// position) is never a reason to refuse it: the continue's landing rule decides where that lands.
+bool Usable(const SlotReadResult& r) { return r.Verified(); }
 
 // Why a read is not usable, for the log.
 std::string FailureLine(const SlotReadResult& r) {
     if (!r.Complete) return std::string(log::LogLoadFailed) + r.Error;
-    if (!r.DigestMatches) return log::LogDigestMismatch;
-    if (!SlotFile::IsPlayableLevelName(r.Data.CheckpointLevel)) return log::LogCheckpointLevelRejected;
-    return log::LogCheckpointOutsideLevel;
+    return log::LogDigestMismatch;
 }
 
 // Where a continue of the slot's values lands (brought into range as its read brings them), by the
@@ -243,13 +221,16 @@ std::string FailureLine(const SlotReadResult& r) {
 ContinueLanding LandingOf(const SlotData& stored) {
     SlotData d = stored;
     SlotFile::ClampToValidRanges(d, [](const std::string&) {});
-    const fw::Vector2 position(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
+    std::optional<fw::Vector2> position;
+    if (d.CheckpointMarker == ProgressCheckpointMark)
+        position = fw::Vector2(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
     return ContinueLanding::Of(d.CheckpointLevel, position, d.StoryProgress, LevelReader::ReadMap);
 }
 
 // The card's word on where the slot continues.
 void TellTheLanding(SlotSummary& summary, const ContinueLanding& landing) {
     summary.ContinuesInCamp = landing.Landing == ContinueLanding::Where::InTheCamp;
+    summary.ContinuesAtEntry = landing.Landing == ContinueLanding::Where::AtTheRoomsEntry;
     summary.ContinuesNowhere = landing.Landing == ContinueLanding::Where::Nowhere;
 }
 
@@ -519,8 +500,7 @@ bool saving::ShellSaves::ReadPreparedSave(const std::string& fileName, std::stri
     if (!path.empty() && fw::Storage::ReadAllBytes(path, bytes)) read = SlotFile::Read(bytes, SavePassphrase::Get());
     constexpr int CompletionField = 3;
     constexpr int CheckpointLevelField = 24;
-    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsPlayableLevelName(read.Data.CheckpointLevel))
-        return false;
+    if (read.FieldsRead < CheckpointLevelField || !Level::IsSafeLevelName(read.Data.CheckpointLevel)) return false;
     checkpointLevel = read.Data.CheckpointLevel;
     completion = read.Data.Summary[CompletionField - 1];
     return true;

@@ -305,8 +305,10 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
         title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), scale);
     }
     // Where it continues when that is not its place, or that it cannot.
-    const char* landing = s.ContinuesNowhere ? text::TextSlotContinuesNowhere
-                                             : (s.ContinuesInCamp ? text::TextSlotContinuesInCamp : nullptr);
+    const char* landing = s.ContinuesNowhere   ? text::TextSlotContinuesNowhere
+                          : s.ContinuesInCamp  ? text::TextSlotContinuesInCamp
+                          : s.ContinuesAtEntry ? text::TextSlotContinuesAtEntry
+                                               : nullptr;
     if (landing != nullptr)
         title::DrawLeft(batch, font, landing, c + fw::Vector2(-145.0f, slot_page::CampLineY),
                         s.ContinuesNowhere ? slot_page::NowhereColour : fw::Color::Yellow(),

@@ -56,6 +56,8 @@
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/ContinueLanding.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -549,41 +551,43 @@ TEST_F(SaveProgressTest, TheWriterClampsWhereTheReaderClamps) {
     }
 }
 
-TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
-    for (const char* level : {"../../etc/passwd", "/tmp/x.tmx", "maps/start.tmx", ""}) {
-        SCOPED_TRACE(level);
+// What a sound slot names is never a reason to call it damaged: a checkpoint level that could leave
+// the level folder, or no name at all, is kept out of the record and the continue lands in the camp;
+// a screen's level (the title's, the developer's, the editor's, the credits') is kept, and lands in the
+// camp too, as the card says. Nothing is set aside.
+TEST_F(SaveProgressTest, WhateverASoundSlotNamesItLoadsAndLandsInTheCamp) {
+    std::ofstream(root_ / "content" / "maps" / levelname::LevelNameStart) << PlainRoom().Text();
+    const struct {
+        const char* Level;
+        std::string Kept;
+    } cases[] = {{"../../etc/passwd", ""},
+                 {"/tmp/x.tmx", ""},
+                 {"maps/start.tmx", ""},
+                 {"", ""},
+                 {levelname::LevelNameTitle, levelname::LevelNameTitle},
+                 {"title", "title"},
+                 {levelname::LevelNameDevStart, levelname::LevelNameDevStart},
+                 {"editor", "editor"},
+                 {"editor.tmx", "editor.tmx"},
+                 {levelname::LevelNameCredits, levelname::LevelNameCredits}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Level);
         SlotData d;
-        d.CheckpointLevel = level;
-        d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
-        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
-        ForgetEverything();
-        const std::string before = Record().CheckpointLevel;
-        MainGame::LoadSlot();
-        EXPECT_TRUE(MainGame::LoadFailed);
-        EXPECT_EQ(Record().CheckpointLevel, before);
-    }
-}
-
-// A slot whose continue would start in a level that is no room of play is refused as a damaged
-// checkpoint is: the load fails with the same log line and the record keeps its own checkpoint.
-TEST_F(SaveProgressTest, ACheckpointLevelThatIsNoRoomOfPlayFailsTheLoad) {
-    for (const char* level :
-         {levelname::LevelNameTitle, "title", levelname::LevelNameDevStart, "editor", "editor.tmx"}) {
-        SCOPED_TRACE(level);
-        SlotData d;
-        d.CheckpointLevel = level;
+        d.CheckpointLevel = c.Level;
         d.CheckpointMarker = ProgressCheckpointMark;
         d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
         ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
         ForgetEverything();
-        log_.clear();
-        const std::string before = Record().CheckpointLevel;
-        EXPECT_FALSE(MainGame::SlotLoadable(1));
+        Record().CheckpointLevel = "what an earlier game left.tmx";
+        EXPECT_TRUE(MainGame::SlotLoadable(1));
         MainGame::LoadSlot();
-        EXPECT_TRUE(MainGame::LoadFailed);
-        EXPECT_TRUE(Logged(log::LogCheckpointLevelRejected));
-        EXPECT_EQ(Record().CheckpointLevel, before);
-        EXPECT_FALSE(Record().CheckpointReached);
+        EXPECT_FALSE(MainGame::LoadFailed);
+        EXPECT_EQ(Record().CheckpointLevel, c.Kept);
+        EXPECT_TRUE(Record().CheckpointReached);
+        const ContinueLanding landing = ContinueLanding::OfRecord(Record(), LevelReader::ReadMap);
+        EXPECT_EQ(landing.Landing, ContinueLanding::Where::InTheCamp);
+        EXPECT_EQ(landing.LevelName, levelname::LevelNameStart);
+        EXPECT_FALSE(fs::exists(SlotPath(1) + save::SuffixDamaged));
     }
 }
 
@@ -1147,6 +1151,18 @@ TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
     }
 }
 
+// A prepared save whose place has no map starts as a continue of it does: in the camp, when the camp's
+// map loads.
+TEST_F(StartFromSlotTest, APreparedSaveWhosePlaceHasNoMapStartsWhenTheCampLoads) {
+    std::ofstream(root_ / "content" / "maps" / levelname::LevelNameStart) << PlainRoom().Text();
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
+                                           PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
+    EXPECT_EQ(MainGame::StartFromSlot("nolevel.sav"), "");
+    EXPECT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
+    EXPECT_EQ(ContinueLanding::OfRecord(Record(), LevelReader::ReadMap).Landing, ContinueLanding::Where::InTheCamp);
+}
+
 TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     const std::vector<uint8_t> oldSlot3 = {7, 7, 7};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
@@ -1421,42 +1437,41 @@ TEST_F(SaveProgressTest, ADamagedSlotThatCannotBeMovedStaysAndIsNeverWrittenOver
 }
 
 // A level whose collision grid is 10 x 5 solid cells: its playfield is (0, 0) to (640, 320).
-void WritePlayfieldLevel(const fs::path& file) {
-    test::LevelFile room;
-    room.Width = 10;
-    room.Height = 5;
-    for (int r = 0; r < room.Height; ++r)
-        for (int c = 0; c < room.Width; ++c) room.Collision[{r, c}] = collision::Solid;
-    std::ofstream(file) << room.Text();
-}
-
-TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusable) {
+// A checkpoint outside its level's playfield, or inside a wall, would take a life at once and reload
+// the level for ever; it is no reason to call the slot damaged either. The slot loads, and its
+// continue lands at the room's start (one unit from a good place is enough to tell them apart; the
+// rule's own test walks every bound).
+TEST_F(SaveProgressTest, ACheckpointOutsideItsRoomOrInAWallLandsAtTheRoomsStartAndTheSlotStays) {
     const char* room = "playfield_room.tmx";
-    WritePlayfieldLevel(root_ / "content" / "maps" / room);
+    std::ofstream(root_ / "content" / "maps" / room) << PlainRoom().Text();
+    const fw::Vector2 start(4.0f * 64.0f, 20.0f * 64.0f);  // PlainRoom's start cell
     struct Case {
-        float x, y;
-        bool usable;
+        fw::Vector2 At;
+        ContinueLanding::Where Landing;
     };
-    // Play takes a life past the left or right edge or below the bottom (with a margin each); a start a
-    // little above the top (a drop entrance) is fine, one a whole screen above is not.
-    const Case cases[] = {{300, 200, true},  {0, 0, true},       {640, 320, true},    {-60, 200, true},
-                          {300, -700, true}, {-500, 200, false}, {5000, 200, false},  {300, 5000, false},
-                          {300, 400, false}, {300, -900, false}, {300, -5000, false}, {-9000, -9000, false}};
+    using W = ContinueLanding::Where;
+    // The floor's top is 24 cells down; the left wall ends 64 units in.
+    const Case cases[] = {{{300, 24 * 64 - 64}, W::AtThePlace},  {{300, 24 * 64 - 63}, W::AtTheRoomsEntry},
+                          {{64 - 8, 600}, W::AtThePlace},        {{64 - 9, 600}, W::AtTheRoomsEntry},
+                          {{-5000, 200}, W::AtTheRoomsEntry},    {{300, 5000}, W::AtTheRoomsEntry},
+                          {{300, -12 * 64 - 32}, W::AtThePlace}, {{300, -12 * 64 - 33}, W::AtTheRoomsEntry},
+                          {{-9000, -9000}, W::AtTheRoomsEntry}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        SCOPED_TRACE(std::to_string(c.At.X) + ", " + std::to_string(c.At.Y));
         PlaySomething();
         Record().CheckpointReached = true;
         Record().CheckpointLevel = room;
-        Record().CheckpointPosition = {c.x, c.y};
+        Record().CheckpointPosition = c.At;
         Save();
         fs::remove(SaveFolder::BackupPath(1));
         ForgetEverything();
-        log_.clear();
-
-        EXPECT_EQ(MainGame::SlotLoadable(1), c.usable);
+        EXPECT_TRUE(MainGame::SlotLoadable(1));
         MainGame::LoadSlot();
-        EXPECT_EQ(MainGame::LoadFailed, !c.usable);
-        EXPECT_EQ(Logged(log::LogCheckpointOutsideLevel), !c.usable);
+        EXPECT_FALSE(MainGame::LoadFailed);
+        const ContinueLanding landing = ContinueLanding::OfRecord(Record(), LevelReader::ReadMap);
+        EXPECT_EQ(landing.Landing, c.Landing);
+        EXPECT_EQ(landing.Position, c.Landing == W::AtThePlace ? c.At : start);
+        EXPECT_FALSE(fs::exists(SlotPath(1) + save::SuffixDamaged));
     }
 }
 

@@ -1,12 +1,15 @@
 // A saved game always continues into play. A slot whose room the story keeps shut at its value (one an
-// earlier version saved in a room that was open then), or one that names a screen's level (the
-// credits, the finale), continues in the camp with a notice that says so; the slot keeps its game. A
-// load the story refuses, whichever way asked for it, lands him in the camp too, never out of play.
+// earlier version saved in a room that was open then), or one that names a screen's level (the title,
+// the editor, the developer's, the credits, the finale), continues in the camp with a notice that says
+// so, as its card says; the slot keeps its game and is never set aside as damaged. One whose place lies
+// outside its room or inside a wall continues at the room's start. A load the story refuses,
+// whichever way asked for it, lands him in the camp too, at the camp's start, never out of play.
 // And a level of the player's own, which no row of the story's rooms names, takes the story's steps
 // its characters make, with no refusal to end a headless run.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,16 @@
 #include "OwnContent.h"
 #include "TestFiles.h"
 #include "TitleKeys.h"
+#include "level/CollisionValues.h"
 #include "level/LevelQuery.h"
+#include "names/SaveNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/features/TalkingNpc.h"
 #include "progress/SlotSummary.h"
 #include "ui/Hud.h"
+#include "world/LevelEntry.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -34,22 +41,21 @@ protected:
     ShutPlaceContinueRunTest() : InProcessRun("shell-shut-place-continue") {}
 
     static constexpr int PlayFrames = 600;
-    static bool CampNoticeShown() {
+    static bool NoticeShown(const char* notice) {
         const auto& shown = MainGame::HudInstance->Notifications;
-        return std::any_of(shown.begin(), shown.end(),
-                           [](const FloatingText& t) { return t.Text == text::TextRespawnInCamp; });
+        return std::any_of(shown.begin(), shown.end(), [notice](const FloatingText& t) { return t.Text == notice; });
     }
-    // In play in the camp, standing, with the notice; "" when so.
-    std::string InTheCampWithTheNotice() {
+    // In play in the level, standing, with the notice; "" when so.
+    std::string InPlayWithTheNotice(const std::string& level, const char* notice) {
         const bool there = StepUntil(
-            [&] {
-                return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameStart &&
-                       MainGame::PlayerInstance->OnGround;
-            },
+            [&] { return Playing() && MainGame::CurrentLevelName() == level && MainGame::PlayerInstance->OnGround; },
             PlayFrames);
-        if (!there) return "not in play in the camp but in " + MainGame::CurrentLevelName();
-        if (!CampNoticeShown()) return "no notice";
+        if (!there) return "not in play in " + level + " but in " + MainGame::CurrentLevelName();
+        if (!NoticeShown(notice)) return "no notice";
         return "";
+    }
+    std::string InTheCampWithTheNotice() {
+        return InPlayWithTheNotice(levelname::LevelNameStart, text::TextRespawnInCamp);
     }
     SlotData ReadSlot1() {
         std::vector<uint8_t> bytes;
@@ -70,7 +76,10 @@ TEST_F(ShutPlaceContinueRunTest, ASlotWhosePlaceIsShutContinuesInTheCampWithANot
                                {"final_boss.tmx", B::NewGame},
                                {"lift_hall.tmx", B::NewGame},
                                {levelname::LevelNameCredits, B::StoryEnded},
-                               {"finale.tmx", B::SentBackToTheWorkshop}};
+                               {"finale.tmx", B::SentBackToTheWorkshop},
+                               {levelname::LevelNameTitle, B::WickGaveHisGift},
+                               {"editor.tmx", B::SentToTheTerminal},
+                               {levelname::LevelNameDevStart, B::NewGame}};
     for (const story::RoomRange& r : story::Rooms())
         if (!r.Screen && !r.SecondOf && !story::OpenAt(r.Room, B::NewGame))
             cases.push_back({std::string(r.Room) + ".tmx", B::NewGame});
@@ -86,6 +95,49 @@ TEST_F(ShutPlaceContinueRunTest, ASlotWhosePlaceIsShutContinuesInTheCampWithANot
         const SlotData kept = ReadSlot1();
         EXPECT_EQ(kept.StoryProgress, c.Story);
         EXPECT_EQ(kept.AcquiredItems.size(), 3u);
+        EXPECT_FALSE(std::filesystem::exists(SaveFolder::SlotPath(1) + save::SuffixDamaged));
+        MainGame::BackToTitleRequest = true;
+        ASSERT_TRUE(StepUntil([&] { return OnTitle(); }, ScreenFrameLimit));
+    }
+}
+
+// A place no player can stand at, in a room the story opens: deep in a wall, left of the room, right of
+// it. The card says the room's start, play begins there with the notice, and the slot keeps its
+// game, its place from now on the entrance.
+TEST_F(ShutPlaceContinueRunTest, APlaceOutsideItsRoomOrInAWallContinuesAtTheRoomsStart) {
+    const std::string room = "mossy_steps.tmx";
+    const std::shared_ptr<Level> map = LevelReader::ReadMap(room);
+    ASSERT_TRUE(map);
+    const std::optional<fw::Vector2> start = LevelEntry::StartCell(*map);
+    ASSERT_TRUE(start);
+    std::optional<fw::Vector2> inRock;
+    const CollisionGrid& grid = map->Collision;
+    for (int r = 1; r + 1 < grid.Rows() && !inRock; ++r)
+        for (int c = 0; c < grid.Columns() && !inRock; ++c)
+            if (grid(r - 1, c) == collision::Solid && grid(r, c) == collision::Solid &&
+                grid(r + 1, c) == collision::Solid)
+                inRock = fw::Vector2(static_cast<float>(c * Level::CellSize), static_cast<float>(r * Level::CellSize));
+    ASSERT_TRUE(inRock);
+    const float right = static_cast<float>(map->PlayfieldBounds().Right());
+    ASSERT_TRUE(StartTitle(2));
+    for (const fw::Vector2 at : {*inRock, fw::Vector2(-5000.0f, 300.0f), fw::Vector2(right, start->Y)}) {
+        SCOPED_TRACE(std::to_string(at.X) + ", " + std::to_string(at.Y));
+        ASSERT_TRUE(WriteSlotAt(room, B::WickGaveHisGift, at));
+        ContinueFromTitle(1);
+        EXPECT_TRUE(MainGame::SlotSummaries[0].ContinuesAtEntry) << "the card says where it continues";
+        EXPECT_FALSE(MainGame::SlotSummaries[0].ContinuesInCamp);
+        EXPECT_EQ(InPlayWithTheNotice(room, text::TextRoomsEntryInsteadOfPlace), "");
+        EXPECT_NEAR(MainGame::PlayerInstance->Position.X, start->X, static_cast<float>(Level::CellSize));
+        // Saved as he switches away from the window.
+        game.SetActive(false);
+        Step();
+        game.SetActive(true);
+        const SlotData kept = ReadSlot1();
+        EXPECT_EQ(kept.StoryProgress, B::WickGaveHisGift);
+        EXPECT_GE(kept.AcquiredItems.size(), 3u);
+        EXPECT_EQ(kept.CheckpointLevel, room);
+        EXPECT_EQ(kept.CheckpointX, static_cast<int>(start->X));
+        EXPECT_FALSE(std::filesystem::exists(SaveFolder::SlotPath(1) + save::SuffixDamaged));
         MainGame::BackToTitleRequest = true;
         ASSERT_TRUE(StepUntil([&] { return OnTitle(); }, ScreenFrameLimit));
     }
