@@ -325,8 +325,10 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (!level) return false;
     CurrentLevel = level;
 
-    if (player) load_level::ArriveAtEntry(*level, *player, entryId);
-    LevelSetup::Run(*level, entryId);
+    // A refused load arrives in the camp at its start: the shut room's entry id means nothing there.
+    const int arrival = refused ? nextEntry : entryId;
+    if (player) load_level::ArriveAtEntry(*level, *player, arrival);
+    LevelSetup::Run(*level, arrival);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
         SelectLevelMusic();
         if (progress && load_level::RespawnAtCheckpoint()) load_level::ResumeCheckpointSong(*progress);

@@ -26,6 +26,8 @@
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
 #include "progress/SlotSummary.h"
 #include "ui/Hud.h"
 #include "world/LevelEntry.h"
@@ -144,16 +146,32 @@ TEST_F(ShutPlaceContinueRunTest, APlaceOutsideItsRoomOrInAWallContinuesAtTheRoom
 }
 
 // A way into a shut room that should have stopped short of it (here a door's request into the old
-// terminal before the elder's talk) is refused by the load, which lands him in the camp instead.
-TEST_F(ShutPlaceContinueRunTest, ALoadTheStoryRefusesLandsInTheCampInstead) {
+// terminal before the elder's talk) is refused by the load, which lands him in the camp instead, at
+// its start: the shut room's entry id means nothing there, even where the camp has a door or an exit
+// of that id (every one of the camp's is tried, and one it lacks).
+TEST_F(ShutPlaceContinueRunTest, ALoadTheStoryRefusesLandsAtTheCampsStart) {
+    const std::shared_ptr<Level> camp = LevelReader::LoadFile("start.tmx", Level::PathFor("start.tmx"));
+    ASSERT_TRUE(camp);
+    const std::optional<fw::Vector2> start = LevelEntry::StartCell(*camp);
+    ASSERT_TRUE(start);
+    std::vector<int> entries = {1};
+    for (const auto& object : camp->Objects) {
+        if (const auto door = std::dynamic_pointer_cast<LevelDoor>(object)) entries.push_back(door->EntryId);
+        if (const auto exit = std::dynamic_pointer_cast<LevelExitZone>(object)) entries.push_back(exit->EntryId);
+    }
+    ASSERT_GE(entries.size(), 4u);
     ASSERT_TRUE(StartNewGame(1));
     ASSERT_EQ(MainGame::ProgressRecordInstance->StoryProgress, B::NewGame);
-    MainGame::NextLevelName = "terminal.tmx";
-    MainGame::NextEntryId = 1;
-    MainGame::SwitchPending = true;
-    EXPECT_EQ(InTheCampWithTheNotice(), "");
-    EXPECT_EQ(MainGame::RefusedRoomEntries, 1);
-    MainGame::RefusedRoomEntries = 0;  // looked at: the refusal was made on purpose
+    for (const int entry : entries) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        MainGame::NextLevelName = "terminal.tmx";
+        MainGame::NextEntryId = entry;
+        MainGame::SwitchPending = true;
+        EXPECT_EQ(InTheCampWithTheNotice(), "");
+        EXPECT_NEAR(MainGame::PlayerInstance->Position.X, start->X, 1.0f) << "he stands at the camp's start";
+        EXPECT_EQ(MainGame::RefusedRoomEntries, 1);
+        MainGame::RefusedRoomEntries = 0;  // looked at: the refusal was made on purpose
+    }
 }
 
 // The camp copied under a name of the player's own, beside the shipped maps (in a content folder of
