@@ -476,6 +476,50 @@ TEST_F(TitleScreenTest, SlotCardTextStaysInsideTheCard) {
     EXPECT_GE(checked, 6) << "the dates and the completions of three cards";
 }
 
+// The card's word on where its slot continues when that is not its place (the camp, the room's start),
+// or that it cannot, is in the picture where the card is: inside the card's black inside, below the
+// summary's rows and above the health row, over no other text of the card. Each word in all three
+// cards, a full summary around it.
+TEST_F(TitleScreenTest, TheCardsWordOnWhereItContinuesIsDrawnInsideTheCardBetweenItsRows) {
+    OnPage(TitleScreen::PageSlots);
+    constexpr float CardLeft[3] = {121.0f, 485.0f, 849.0f};  // the cards' frames, as the page lays them out
+    constexpr float CardTop = 235.0f;
+    constexpr float CardWidth = 318.0f;
+    constexpr float CardHeight = 258.0f;
+    constexpr float Frame = 4.0f;  // the frame's width around the black inside
+    const struct {
+        const char* Text;
+        bool SlotSummary::*Flag;
+    } words[] = {{text::TextSlotContinuesInCamp, &SlotSummary::ContinuesInCamp},
+                 {text::TextSlotContinuesAtEntry, &SlotSummary::ContinuesAtEntry},
+                 {text::TextSlotContinuesNowhere, &SlotSummary::ContinuesNowhere}};
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.Text);
+        for (SlotSummary& s : MainGame::SlotSummaries) {
+            s = SlotSummary{true, "12/31/2026  11:59 PM", "99h 59m 59s", "100%", "3", "12", "6", "4"};
+            s.*word.Flag = true;
+        }
+        const std::vector<fw::DrawRecord> all = Draw();
+        const std::vector<fw::DrawRecord> lines = WithText(all, word.Text);
+        const std::vector<fw::DrawRecord> completions = WithText(all, text::TextSlotCompletion);
+        const std::vector<fw::DrawRecord> healths = WithText(all, text::TextSlotHealth);
+        ASSERT_EQ(lines.size(), 3u);
+        ASSERT_EQ(completions.size(), 3u);
+        ASSERT_EQ(healths.size(), 3u);
+        for (size_t card = 0; card < 3; ++card) {
+            const TextBox b = BoxOf(lines[card]);
+            EXPECT_GE(b.Left, CardLeft[card] + Frame);
+            EXPECT_LE(b.Right, CardLeft[card] + CardWidth - Frame);
+            EXPECT_GE(b.Top, BoxOf(completions[card]).Bottom) << "below the summary's rows";
+            EXPECT_LE(b.Bottom, BoxOf(healths[card]).Top) << "above the health row";
+            EXPECT_GE(b.Top, CardTop + Frame);
+            EXPECT_LE(b.Bottom, CardTop + CardHeight - Frame);
+            for (const fw::DrawRecord& other : Texts(all))
+                if (other.Text != word.Text) EXPECT_FALSE(b.Overlaps(BoxOf(other))) << "over " << other.Text;
+        }
+    }
+}
+
 // A damaged slot: continuing it changes nothing of the game, keeps the file aside, and shows the
 // notice, which only OK dismisses.
 TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) {
