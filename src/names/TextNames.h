@@ -105,6 +105,15 @@ inline constexpr const char* TextPreparedUnreadable = "This saved game cannot be
 inline constexpr const char* TextPreparedDamaged = "This saved game is damaged";
 inline constexpr const char* TextPreparedNoLevel = "Neither this saved game's place nor Ember Camp can be loaded";
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
+// The question before a prepared save replaces slot 3's game: "Replace slot 3's game (saved <date>,
+// <completion>)?", answered "Yes (ENTER): kept as <name>" or "No (ESCAPE)".
+inline constexpr const char* TextPreparedReplaceLead = "Replace slot 3's game (saved ";
+inline constexpr const char* TextPreparedReplaceMid = ", ";
+inline constexpr const char* TextPreparedReplaceEnd = ")?";
+inline constexpr const char* TextPreparedReplaceKeptAs = ": kept as ";
+// The key an answer is given by, after its word: "Yes (ENTER)".
+inline constexpr const char* TextAnswerKeyOpen = " (";
+inline constexpr const char* TextAnswerKeyClose = ")";
 // A lost life or a continue whose place the story keeps shut (or a screen's, no place to play) starts again in the camp
 inline constexpr const char* TextRespawnInCamp = "That place is shut for now: back at Ember Camp";
 // ...and one whose place's map does not load, or where he cannot stand (outside its room, in a wall)
@@ -219,6 +228,9 @@ inline constexpr const char* TextPadButtonFire = "Y";
 inline constexpr const char* TextPadButtonThrow = "B";
 inline constexpr const char* TextPadButtonDash = "LB";
 inline constexpr const char* TextPadButtonBeacon = "LT";
+// The title's answers: confirm, and the slot page's erase.
+inline constexpr const char* TextPadButtonConfirm = "A";
+inline constexpr const char* TextPadButtonErase = "Y";
 // The controls page while a controller is in use: its fixed buttons and what they do.
 inline constexpr const char* TextPadButtonMove = "Stick, d-pad";
 inline constexpr const char* TextPadButtonSpecial = "X";

@@ -170,6 +170,7 @@ public:
     int preparedPick = -1;
     float preparedDragDelta = 0.0f;
     std::string preparedProblem;  // why the last start from the page failed; empty when none did
+    int preparedAskingRow = -1;   // the row whose start waits for the answer to "replace slot 3's game?"
 
 private:
     // Update steps.
@@ -203,6 +204,9 @@ private:
     void CaptureRebindKey();
     void RestoreDefaultKeys();
     void UpdatePreparedPage();
+    // A row chosen to start: it starts, or first asks before it replaces slot 3's game.
+    void PickPreparedFile(int row);
+    void AnswerReplaceQuestion();
     void StartPreparedFile(int row);
     void OpenPreparedPage();
 

@@ -1068,6 +1068,7 @@ TEST_F(PreparedSavesTest, ThePageSaysWhereSlotThreesGameGoesAndWhyAStartFailed) 
     title->preparedFiles = {"missing.sav", "a_start.sav"};
     title->preparedPick = 0;
     Frame(Key(fw::Keys::Enter));
+    Frame(Key(fw::Keys::Enter));  // yes, replace slot 3's game
     EXPECT_EQ(title->page, TitleScreen::PagePrepared);
     EXPECT_EQ(WithText(Draw(), text::TextPreparedUnreadable).size(), 1u);
 
@@ -1075,10 +1076,86 @@ TEST_F(PreparedSavesTest, ThePageSaysWhereSlotThreesGameGoesAndWhyAStartFailed) 
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
     title->preparedPick = 1;
     Frame(Key(fw::Keys::Enter));
+    Frame(Key(fw::Keys::Enter));          // yes
     EXPECT_EQ(MainGame::CurrentSlot, 3);  // started
     std::vector<uint8_t> kept;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3) + ".replaced", kept));
     EXPECT_EQ(kept, before);
+}
+
+// Picking a prepared save while slot 3 holds a game asks first, as the erase page does, naming that
+// game as its card does (when it was saved, how far it has come) and where it will be kept. No (the
+// cancel key, the controller's B, a tap on the word) leaves everything as it was and the page open;
+// yes (confirm, A, a tap) starts the prepared game and keeps slot 3's aside. An empty slot 3 asks
+// nothing.
+TEST_F(PreparedSavesTest, APreparedStartAsksBeforeItReplacesSlotThreesGame) {
+    Prepared("a_start.sav", 6);
+    title->ListLevelFiles();
+    MainGame::LoadProgress();
+    const std::string question = std::string(text::TextPreparedReplaceLead) + "today" + text::TextPreparedReplaceMid +
+                                 "12%" + text::TextPreparedReplaceEnd;
+    const auto asked = [&] { return title->preparedAskingRow == 0 && WithText(Draw(), question).size() == 1u; };
+    // Where the question's answers are drawn, to be tapped.
+    const auto answerAt = [&](const char* word) {
+        for (const fw::DrawRecord& r : Texts(Draw()))
+            if (r.Text.rfind(word, 0) == 0) {
+                const TextBox b = BoxOf(r);
+                return fw::Vector2((b.Left + b.Right) / 2.0f, (b.Top + b.Bottom) / 2.0f);
+            }
+        return fw::Vector2(-1.0f, -1.0f);
+    };
+    SaveSlot(3, 9);
+    MainGame::LoadProgress();
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
+    const struct {
+        const char* What;
+        std::function<Input()> No;
+    } noes[] = {{"Escape", [] { return Key(fw::Keys::Escape); }},
+                {"the pad's B", [] { return PadB(); }},
+                {"a tap on No", [&] {
+                     const fw::Vector2 at = answerAt(text::TextSlotNo);
+                     return TapAt(at.X, at.Y);
+                 }}};
+    for (const auto& no : noes) {
+        SCOPED_TRACE(no.What);
+        OnPage(TitleScreen::PagePrepared);
+        title->preparedPick = 0;
+        Frame(Key(fw::Keys::Enter));
+        ASSERT_TRUE(asked());
+        EXPECT_EQ(MainGame::CurrentSlot, 1);
+        const std::string yes = std::string(text::TextSlotYes) + title::AnswerKey(title::Answer::Yes) +
+                                text::TextPreparedReplaceKeptAs + "slot3.sav.replaced";
+        EXPECT_EQ(WithText(Draw(), yes).size(), 1u) << "yes names where slot 3's game goes";
+        Frame(no.No());
+        EXPECT_EQ(title->preparedAskingRow, -1);
+        EXPECT_EQ(title->page, TitleScreen::PagePrepared) << "no answers the question, it does not leave";
+        EXPECT_EQ(MainGame::CurrentSlot, 1);
+        std::vector<uint8_t> now;
+        ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), now));
+        EXPECT_EQ(now, before);
+        EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotPath(3) + ".replaced"));
+    }
+    OnPage(TitleScreen::PagePrepared);
+    title->preparedPick = 0;
+    Frame(Key(fw::Keys::Enter));
+    ASSERT_TRUE(asked());
+    const fw::Vector2 yesAt = answerAt(text::TextSlotYes);
+    Frame(TapAt(yesAt.X, yesAt.Y));
+    EXPECT_EQ(MainGame::CurrentSlot, 3);  // started
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3) + ".replaced", kept));
+    EXPECT_EQ(kept, before);
+
+    // Slot 3 empty: the pick starts at once.
+    fs::remove(SaveFolder::SlotPath(3));
+    MainGame::LoadProgress();
+    MainGame::CurrentSlot = 1;
+    OnPage(TitleScreen::PagePrepared);
+    title->preparedPick = 0;
+    Frame(PadA());
+    EXPECT_EQ(title->preparedAskingRow, -1);
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
 }
 
 TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
@@ -1162,6 +1239,8 @@ TEST_F(PreparedSavesTest, AGameContinuesAlikeFromItsCardAndFromTheSavedGamesPage
         OnPage(TitleScreen::PagePrepared);
         title->preparedPick = 0;
         Frame(Key(fw::Keys::Enter));
+        // From the second start on slot 3 holds the game the first began: the page asks first.
+        if (title->preparedAskingRow >= 0) Frame(Key(fw::Keys::Enter));
         ASSERT_EQ(MainGame::CurrentSlot, 3);
         const Outcome fromPage = outcome();
 
