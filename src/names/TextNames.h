@@ -213,6 +213,8 @@ inline constexpr const char* TextMapClose = "Close";
 // <out>/<in> zoom, <key> centre, <key> close", the keys as the controls page names them.
 inline constexpr const char* TextHintArrowKeys = "Arrows";
 inline constexpr const char* TextMapKeysLook = " look, ";
+// After directions bound to other keys: the arrows pan the map too.
+inline constexpr const char* TextMapKeysAndArrows = " or arrows";
 inline constexpr const char* TextMapKeysZoom = " zoom, ";
 inline constexpr const char* TextMapKeysCentre = " centre, ";
 // Escape is a fixed key here: named in the sentence's own case, not as the key list shows it.
@@ -299,6 +301,8 @@ inline constexpr const char* TextVolumePrefix = "< ";
 inline constexpr const char* TextVolumeSuffix = "%";
 inline constexpr const char* TextVolumeClosing = " >";
 inline constexpr const char* TextWarpTitle = "Warp stations";
+// Over the map while no station is open to travel to (a new game's first station opens with the story).
+inline constexpr const char* TextWarpNoneOpen = "No warp station is open to you yet";
 inline constexpr const char* TextWarpName1 = "Cinder Gate";
 inline constexpr const char* TextWarpName2 = "Mossy Steps";
 inline constexpr const char* TextWarpName3 = "Glass Shore";

@@ -24,7 +24,7 @@ fw::Vector2 Tap() { return InputState::TouchPositions(); }
 
 bool Tapped(const fw::Rectangle& area) { return area.Contains(Tap()); }
 
-std::string AnswerKey(Answer answer) {
+std::string AnswerKeyName(Answer answer) {
     const hints::Wording wording = hints::Current();
     if (wording == hints::Wording::Touch) return {};
     const bool pad = wording == hints::Wording::Controller;
@@ -40,7 +40,12 @@ std::string AnswerKey(Answer answer) {
             name = pad ? text::TextPadButtonErase : hints::KeyText(fw::Keys::Delete);
             break;
     }
-    return std::string(text::TextAnswerKeyOpen) + name + text::TextAnswerKeyClose;
+    return name;
+}
+
+std::string WithAnswerKey(const std::string& word, Answer answer) {
+    const std::string key = AnswerKeyName(answer);
+    return key.empty() ? word : word + text::TextAnswerKeyOpen + key + text::TextAnswerKeyClose;
 }
 
 std::string Marked(const std::string& label) { return std::string(text::TextMarkLeft) + label + text::TextMarkRight; }

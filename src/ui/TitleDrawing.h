@@ -33,9 +33,11 @@ void DrawLeft(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& fon
               fw::Vector2 at, fw::Color colour, float scale = 1.0f);
 // The answers of the title's questions, and the slot page's erase.
 enum class Answer { Yes, No, Erase };
-// The key (or the controller's button) that gives the answer, as the hints name it: " (ENTER)",
-// " (A)"; nothing once the screen has been touched, where the word itself is tapped.
-std::string AnswerKey(Answer answer);
+// The key (or the controller's button) that gives the answer, as the hints name it: "Enter", "A";
+// nothing once the screen has been touched, where the word itself is tapped.
+std::string AnswerKeyName(Answer answer);
+// The answer's word with its key after it: "Yes (Enter)"; the word alone under touch.
+std::string WithAnswerKey(const std::string& word, Answer answer);
 // A filled rectangle of a plain texture, centred on the point.
 void DrawBox(fw::SpriteBatch& batch, bool light, fw::Vector2 centre, int width, int height, fw::Color colour);
 

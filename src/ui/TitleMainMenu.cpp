@@ -125,9 +125,9 @@ std::string PreparedLabel(const std::string& fileName) {
 // The question's two answers, as drawn: yes (with where slot 3's game goes) and no.
 std::string YesAnswer() {
     const std::string kept = std::filesystem::path(GameState::ReplacedSlotPath()).filename().string();
-    return text::TextSlotYes + title::AnswerKey(title::Answer::Yes) + text::TextPreparedReplaceKeptAs + kept;
+    return title::WithAnswerKey(text::TextSlotYes, title::Answer::Yes) + text::TextPreparedReplaceKeptAs + kept;
 }
-std::string NoAnswer() { return text::TextSlotNo + title::AnswerKey(title::Answer::No); }
+std::string NoAnswer() { return title::WithAnswerKey(text::TextSlotNo, title::Answer::No); }
 float AnswerWidth(const std::string& answer) {
     return title::Width(GameState::CounterFont, answer) * PreparedFooterScale;
 }

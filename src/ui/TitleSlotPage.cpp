@@ -34,6 +34,11 @@ namespace slot_page {
 
 const fw::Rectangle LeftButton(900, 595, 110, 30);
 const fw::Rectangle RightButton(1095, 595, 100, 30);
+// The buttons' words (Erase or Yes, Back or No), and under each the key that presses it.
+const fw::Vector2 LeftLabelAt(900.0f, 600.0f);
+const fw::Vector2 RightLabelAt(1100.0f, 600.0f);
+constexpr float KeyNameScale = 0.5f;
+const fw::Color KeyNameColour(190, 190, 190);
 constexpr float PanelWidth = 1139.0f;  // the page takes input once the panel is wider
 constexpr float DrawWidth = 899.0f;    // and draws once it is wider than this
 constexpr int HiddenSequenceLives = 30;
@@ -254,9 +259,20 @@ void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
     for (int i = 0; i < 3; ++i) DrawSlot(batch, i);
     const fw::Color white = fw::Color::White();
     title::DrawLeft(batch, GameState::CounterFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
-                    fw::Vector2(900.0f, 600.0f), white);
+                    slot_page::LeftLabelAt, white);
     title::DrawLeft(batch, GameState::CounterFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
-                    fw::Vector2(1100.0f, 600.0f), white);
+                    slot_page::RightLabelAt, white);
+    // Each button's key under its word (none under touch, where the word is tapped).
+    const std::string leftKey = title::AnswerKeyName(erasePending ? title::Answer::Yes : title::Answer::Erase);
+    const std::string rightKey = title::AnswerKeyName(title::Answer::No);
+    const float wordHeight = GameState::CounterFont ? static_cast<float>(GameState::CounterFont->LineSpacing()) : 0.0f;
+    const fw::Vector2 below(0.0f, wordHeight);
+    if (!leftKey.empty())
+        title::DrawLeft(batch, GameState::CounterFont, leftKey, slot_page::LeftLabelAt + below,
+                        slot_page::KeyNameColour, slot_page::KeyNameScale);
+    if (!rightKey.empty())
+        title::DrawLeft(batch, GameState::CounterFont, rightKey, slot_page::RightLabelAt + below,
+                        slot_page::KeyNameColour, slot_page::KeyNameScale);
 }
 
 void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {

@@ -432,6 +432,51 @@ TEST_F(TitleScreenTest, ErasingASlotRemovesItsFilesAndShowsItEmpty) {
     EXPECT_TRUE(WithText(Draw(), text::TextSlotHealth).empty());
 }
 
+// The slot page names the key of each of its two buttons under its word, Erase and Back, and in the
+// erase question Yes and No: the keyboard's keys, the controller's buttons once it is in use, none
+// under touch (the words are tapped). Each name sits under its word, inside the page's panel.
+TEST_F(TitleScreenTest, TheSlotPageNamesTheKeysOfItsButtonsAndOfTheEraseQuestion) {
+    SaveSlot(1);
+    MainGame::LoadProgress();
+    MainGame::CurrentSlot = 1;
+    OnPage(TitleScreen::PageSlots);
+    const float panelBottom = title->panelCenter.Y + title->panelSize.Y / 2.0f;
+    const auto under = [&](const char* word, const std::string& key) {
+        const std::vector<fw::DrawRecord> all = Draw();
+        const auto words = WithText(all, word);
+        const auto keys = WithText(all, key);
+        if (words.size() != 1u || keys.size() != 1u) return false;
+        const TextBox w = BoxOf(words[0]);
+        const TextBox k = BoxOf(keys[0]);
+        return k.Left == w.Left && k.Top >= w.Bottom && k.Bottom <= panelBottom;
+    };
+    const struct {
+        const char* What;
+        bool Pad;
+        std::string Erase, Yes, No;
+    } cases[] = {{"keyboard", false, "Del", "Enter", "ESCAPE"},
+                 {"controller", true, text::TextPadButtonErase, text::TextPadButtonConfirm, text::TextPadButtonBack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        InputState::ControllerInUse = c.Pad;
+        title->erasePending = false;
+        EXPECT_TRUE(under(text::TextSlotErase, c.Erase));
+        EXPECT_TRUE(under(text::TextMenuBack, c.No));
+        title->erasePending = true;
+        EXPECT_TRUE(under(text::TextSlotYes, c.Yes));
+        EXPECT_TRUE(under(text::TextSlotNo, c.No));
+    }
+    InputState::ControllerInUse = false;
+    InputState::TouchInUse = true;
+    for (const bool question : {false, true}) {
+        title->erasePending = question;
+        const std::vector<fw::DrawRecord> all = Draw();
+        for (const char* key : {"Del", "Enter", "ESCAPE"}) EXPECT_TRUE(WithText(all, key).empty()) << key;
+        EXPECT_EQ(WithText(all, question ? text::TextSlotYes : text::TextSlotErase).size(), 1u);
+    }
+    InputState::TouchInUse = false;
+}
+
 TEST_F(TitleScreenTest, SlotCardsDrawEmptyFullAndHostileSummaries) {
     OnPage(TitleScreen::PageSlots);
     MainGame::SlotSummaries[0] = SlotSummary{true, "today", "1h", "12%", "3", "12", "6", "4"};
@@ -1124,7 +1169,7 @@ TEST_F(PreparedSavesTest, APreparedStartAsksBeforeItReplacesSlotThreesGame) {
         Frame(Key(fw::Keys::Enter));
         ASSERT_TRUE(asked());
         EXPECT_EQ(MainGame::CurrentSlot, 1);
-        const std::string yes = std::string(text::TextSlotYes) + title::AnswerKey(title::Answer::Yes) +
+        const std::string yes = title::WithAnswerKey(text::TextSlotYes, title::Answer::Yes) +
                                 text::TextPreparedReplaceKeptAs + "slot3.sav.replaced";
         EXPECT_EQ(WithText(Draw(), yes).size(), 1u) << "yes names where slot 3's game goes";
         Frame(no.No());
