@@ -47,6 +47,11 @@ struct StepJournal {
     std::atomic<bool> On{false};
     int64_t StepsLeft = -1;  // below 0: no stop
     std::vector<Storage::FileStep> Taken;
+    // The disk that takes nothing: writes to paths holding NothingPart answer 0 bytes, NothingLeft
+    // more times (below 0: always).
+    std::atomic<bool> NothingOn{false};
+    std::string NothingPart;
+    int NothingLeft = 0;
 };
 
 StepJournal& Journal() {
@@ -66,6 +71,17 @@ bool MayStep(const char* kind, const std::string& path) {
     }
     if (journal.StepsLeft > 0) --journal.StepsLeft;
     journal.Taken.push_back({kind, path});
+    return true;
+}
+
+// Whether this write to the path is answered with nothing written, as the tests' disk that takes
+// nothing answers.
+bool AnswersNothing(const std::string& path) {
+    StepJournal& journal = Journal();
+    if (!journal.NothingOn) return false;
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    if (journal.NothingLeft == 0 || path.find(journal.NothingPart) == std::string::npos) return false;
+    if (journal.NothingLeft > 0) --journal.NothingLeft;
     return true;
 }
 
@@ -231,13 +247,22 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0644) {
     return fd;
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
+// A write the disk answers with nothing written, try after try, fails as on a full disk: it would
+// never end otherwise.
+bool WriteAll(int fd, const uint8_t* data, size_t size, const std::string& path) {
+    int triesWithoutProgress = 0;
     while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
+        const ssize_t n = AnswersNothing(path) ? 0 : ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {
+            if (++triesWithoutProgress < Storage::WriteTriesWithoutProgress) continue;
+            errno = ENOSPC;
+            return false;
+        }
+        triesWithoutProgress = 0;
         data += n;
         size -= static_cast<size_t>(n);
     }
@@ -267,7 +292,7 @@ bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, 
         LockForWriting(fd);
         *lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     }
-    bool ok = MayStep(StepWrite, path) && WriteAll(fd, bytes.data(), bytes.size()) &&
+    bool ok = MayStep(StepWrite, path) && WriteAll(fd, bytes.data(), bytes.size(), path) &&
               (!sync || (MayStep(StepFlush, path) && ::fsync(fd) == 0));
     int err = errno;
     if (!CloseChecked(fd) && ok) {
@@ -595,7 +620,7 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, s
 bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     int fd = storage::OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return storage::Fail("cannot open", path, errno);
-    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size(), path);
     int err = errno;
     if (!storage::CloseChecked(fd) && ok) {
         ok = false;
@@ -607,7 +632,7 @@ bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>&
 bool Storage::AppendBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     int fd = storage::OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) return storage::Fail("cannot open", path, errno);
-    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size(), path);
     int err = errno;
     if (!storage::CloseChecked(fd) && ok) {
         ok = false;
@@ -687,6 +712,17 @@ void Storage::EndFileStepsForTests() {
     journal.On = false;
     journal.StepsLeft = -1;
     journal.Taken.clear();
+    journal.NothingOn = false;
+    journal.NothingPart.clear();
+    journal.NothingLeft = 0;
+}
+
+void Storage::AnswerWritesWithNothingForTests(const std::string& pathPart, int answers) {
+    storage::StepJournal& journal = storage::Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    journal.NothingPart = pathPart;
+    journal.NothingLeft = answers;
+    journal.NothingOn = true;
 }
 
 }  // namespace fw

@@ -66,6 +66,9 @@ public:
     static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
     static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
     static constexpr size_t MaxReadBytes = size_t{256} << 20;
+    // A write the disk answers with 0 bytes written this many times in a row fails as on a full disk
+    // (ENOSPC), the file it was for kept as the failure of any write keeps it.
+    static constexpr int WriteTriesWithoutProgress = 4;
     // Creates or truncates the file. Not atomic: use ReplaceAtomic for files that must survive a crash.
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     // Append to the end of the file, creating it when missing.
@@ -113,6 +116,10 @@ public:
     static void RecordFileStepsForTests(int64_t stopAfter = -1);
     // The steps taken since (the refused ones not among them).
     static std::vector<FileStep> FileStepsForTests();
+    // Test-only: the next `answers` writes to files whose path holds pathPart (every one, with a
+    // negative count) are answered with 0 bytes written, as a disk that takes nothing answers.
+    static void AnswerWritesWithNothingForTests(const std::string& pathPart, int answers);
+    // Ends both.
     static void EndFileStepsForTests();
 };
 

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -186,6 +188,61 @@ TEST_F(StorageTest, FailedReplaceAtomicLeavesEverythingAsItWas) {
         EXPECT_EQ(Read("save.bak"), (Bytes{6})) << c.what;
         EXPECT_EQ(Entries(), before) << c.what;
         EXPECT_TRUE(fs::is_empty(P("folder"))) << c.what;
+    }
+}
+
+// A disk that answers a write with nothing written: the write tries again while its tries last, and
+// once they are spent it fails as on a full disk, the old file and its backup as they were and no
+// temporary file left. The tries' limit is met exactly: one answer of nothing fewer, and it is written.
+TEST_F(StorageTest, AWriteTheDiskAnswersWithNothingFailsAsOnAFullDiskAfterItsTries) {
+    constexpr int Tries = fw::Storage::WriteTriesWithoutProgress;
+    static_assert(Tries > 1, "a disk that takes nothing once is tried again");
+    const struct {
+        const char* What;
+        std::function<bool()> Write;
+        std::string Answering;  // the path part whose writes answer nothing
+        Bytes Left;             // in "save" after a write that failed
+    } writes[] = {
+        {"a replace",
+         [&] {
+             return fw::Storage::ReplaceAtomic(P("save"), {2, 2}, P("save.bak"));
+         },
+         "save.tmp-",
+         {1}},
+        {"a plain write",
+         [&] {
+             return fw::Storage::WriteAllBytes(P("save"), {2, 2});
+         },
+         "save",
+         {}},
+        {"an append",
+         [&] {
+             return fw::Storage::AppendBytes(P("save"), {2, 2});
+         },
+         "save",
+         {1}},
+    };
+    const struct {
+        int Nothing;  // answers of nothing before the disk takes the bytes (-1: it never does)
+        bool Written;
+    } answers[] = {{0, true}, {1, true}, {Tries - 1, true}, {Tries, false}, {-1, false}};
+    for (const auto& w : writes) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(w.What) + ", answered with nothing " + std::to_string(a.Nothing) + " times");
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save"), {1}));
+            ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save.bak"), {0}));
+            fw::Storage::AnswerWritesWithNothingForTests(w.Answering, a.Nothing);
+            EXPECT_EQ(w.Write(), a.Written);
+            fw::Storage::EndFileStepsForTests();
+            if (a.Written) continue;
+            EXPECT_NE(fw::Storage::LastError().find(std::strerror(ENOSPC)), std::string::npos)
+                << fw::Storage::LastError();
+            EXPECT_EQ(Read("save"), w.Left);
+            EXPECT_EQ(Read("save.bak"), (Bytes{0}));
+            EXPECT_EQ(Entries(), (std::vector<std::string>{"save", "save.bak"}));
+        }
     }
 }
 
