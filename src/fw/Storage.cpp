@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -411,31 +412,74 @@ std::string NoHomeProblem(const std::string& folder) {
            folder + ", which the system may empty";
 }
 
-// Why a folder that stood at the no-home folder's name is not this user's own (empty when it is): it
-// must be a real folder, no link, of this user, that no one else may write to.
-std::string WhyNotOwn(const std::string& folder) {
+// The folder only the user may use, for the no-home folder.
+constexpr mode_t OwnFolderMode = 0700;
+// The permission bits of anyone but the folder's owner.
+constexpr mode_t OthersBits = 077;
+
+// A file (of any kind) in the open folder that another user owns, by name; empty when there is none.
+std::string AnothersFileIn(int folderFd) {
+    const int listed = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    DIR* const dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0) ::close(listed);
+        return {};
+    }
+    std::string found;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (name == "." || name == ".." || ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (st.st_uid == ::getuid()) continue;
+        found = name + " (of user " + std::to_string(st.st_uid) + ")";
+        break;
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Takes the folder at the no-home folder's name as this user's own, or says why it is not (empty when
+// it is): it must be a real folder, no link, of this user. One that others may use is narrowed to
+// 0700 (`narrowed` says so), through the folder itself, opened without following a link put there
+// since; one that then holds a file of another user's, put there while it was open, is refused.
+std::string TakeAsOwn(const std::string& folder, bool& narrowed) {
+    narrowed = false;
     struct stat named {};
     if (::lstat(folder.c_str(), &named) != 0) return std::strerror(errno);
     if (S_ISLNK(named.st_mode)) return "a link";
     if (!S_ISDIR(named.st_mode)) return "not a folder";
-    // What is looked at is the folder itself, opened without following a link put there since.
     const int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (fd < 0) return std::strerror(errno);
     struct stat st {};
-    const bool read = ::fstat(fd, &st) == 0;
+    std::string why;
+    if (::fstat(fd, &st) != 0 || st.st_ino != named.st_ino || st.st_dev != named.st_dev)
+        why = "changed while looked at";
+    else if (st.st_uid != ::getuid())
+        why = "owned by user " + std::to_string(st.st_uid);
+    else if ((st.st_mode & OthersBits) != 0 && ::fchmod(fd, OwnFolderMode) != 0)
+        why = std::string("others may use it, and it cannot be narrowed: ") + std::strerror(errno);
+    else if ((st.st_mode & OthersBits) != 0)
+        narrowed = true;
+    if (why.empty() && narrowed) {
+        if (const std::string anothers = AnothersFileIn(fd); !anothers.empty()) why = "it holds " + anothers;
+    }
     ::close(fd);
-    if (!read || st.st_ino != named.st_ino || st.st_dev != named.st_dev) return "changed while looked at";
-    if (st.st_uid != ::getuid()) return "owned by user " + std::to_string(st.st_uid);
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "others may write to it";
-    return {};
+    return why;
+}
+
+// Beside the no-home folder's own name, for when that one is refused.
+constexpr int OtherOwnFolderNames = 4;
+
+// Makes a folder for the user alone at the name; true when it was made and is his.
+bool MakeOwnFolder(const std::string& name) {
+    if (::mkdir(name.c_str(), OwnFolderMode) != 0) return false;
+    bool narrowed = false;
+    return TakeAsOwn(name, narrowed).empty();
 }
 
 // A path in which nothing can be made (a device is no folder): where the folders point when no folder
 // of the game's own could be made, so that every save fails and says so rather than write elsewhere.
 constexpr const char* NowhereFolder = "/dev/null/emberfall";
-
-// The folder only the user may use, for the no-home folder.
-constexpr mode_t OwnFolderMode = 0700;
 
 std::string UserDatabaseHome() {
     const struct passwd* entry = ::getpwuid(::getuid());
@@ -481,7 +525,7 @@ Storage::Folders Storage::CurrentFolders() {
     if (single.empty()) {
         if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
     }
-    if (!single.empty()) return Folders{single, single, single, {}, {}};
+    if (!single.empty()) return Folders{single, single, single, {}, {}, Kept::Always};
     Folders f = FoldersFrom([](const char* name) { return std::getenv(name); }, storage::UserDatabaseHome(),
                             static_cast<unsigned>(::getuid()));
     if (f.Temporary.empty()) return f;
@@ -495,33 +539,62 @@ Storage::Folders Storage::CurrentFolders() {
     return known->second;
 }
 
-std::string Storage::OwnTemporaryFolder(const std::string& folder, std::string& refusal) {
-    refusal.clear();
-    if (::mkdir(folder.c_str(), storage::OwnFolderMode) != 0 && errno != EEXIST) return folder;  // made by no one
-    const std::string why = storage::WhyNotOwn(folder);
-    if (why.empty()) return folder;
-    refusal = "refused " + folder + " (" + why + ")";
+std::vector<std::string> Storage::OwnFolderNames(const std::string& folder) {
+    std::vector<std::string> names{folder};
+    for (int n = 1; n <= storage::OtherOwnFolderNames; ++n) names.push_back(folder + "-" + std::to_string(n));
+    return names;
+}
+
+Storage::OwnFolder Storage::OwnTemporaryFolder(const std::string& folder) {
+    OwnFolder own;
+    const auto say = [&own](const std::string& what) { own.Said += (own.Said.empty() ? "" : "; ") + what; };
+    const std::vector<std::string> names = OwnFolderNames(folder);
+    // A folder of his that stands at one of the names already holds his files: the first one is used.
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0) continue;
+        bool narrowed = false;
+        const std::string why = storage::TakeAsOwn(name, narrowed);
+        if (!why.empty()) {
+            say("refused " + name + " (" + why + ")");
+            continue;
+        }
+        if (narrowed) say("narrowed " + name + " to mode 0700 (others could use it)");
+        own.Path = name;
+        return own;
+    }
+    // Else the first name free takes a new one; where the temporary folder itself is missing, it is made.
+    std::error_code made;
+    std::filesystem::create_directories(storage::ParentFolder(folder), made);
+    for (const std::string& name : names) {
+        if (!storage::MakeOwnFolder(name)) continue;
+        own.Path = name;
+        return own;
+    }
     std::string fresh = folder + "-XXXXXX";
     if (::mkdtemp(fresh.data()) != nullptr) {
-        refusal += ": a new folder of the game's own is used instead, " + fresh;
-        return fresh;
+        say("a new folder of the game's own is used instead, " + fresh + ", which the next start will not find");
+        own.Path = fresh;
+        own.Keeps = Kept::ThisStartOnly;
+        return own;
     }
-    refusal +=
-        std::string(", and no folder of the game's own could be made (") + std::strerror(errno) + "): nothing is saved";
-    return storage::NowhereFolder;
+    say(std::string("no folder of the game's own could be made (") + std::strerror(errno) + "): nothing is saved");
+    own.Path = storage::NowhereFolder;
+    own.Keeps = Kept::Nothing;
+    return own;
 }
 
 Storage::Folders Storage::OwnFolders(Folders f) {
     if (f.Temporary.empty()) return f;
-    std::string refusal;
-    const std::string own = OwnTemporaryFolder(f.Temporary, refusal);
+    const OwnFolder own = OwnTemporaryFolder(f.Temporary);
     for (std::string* folder : {&f.Data, &f.Config, &f.State})
-        if (*folder == f.Temporary) *folder = own;
-    if (own == storage::NowhereFolder)
-        f.Problem = refusal;
+        if (*folder == f.Temporary) *folder = own.Path;
+    if (own.Keeps == Kept::Nothing)
+        f.Problem = own.Said;
     else
-        f.Problem = (refusal.empty() ? std::string() : refusal + "; ") + storage::NoHomeProblem(own);
-    f.Temporary = own;
+        f.Problem = (own.Said.empty() ? std::string() : own.Said + "; ") + storage::NoHomeProblem(own.Path);
+    f.Temporary = own.Path;
+    f.Keeps = own.Keeps;
     return f;
 }
 

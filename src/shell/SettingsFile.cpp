@@ -316,6 +316,14 @@ void ReadStoredSettings(SettingsFile::StoredFiles& files) {
     MoveOlderSettings(old, path, bytes);
 }
 
+// A start that must play on a folder the next will not find (no home, and every name of the no-home
+// folder refused) says so on the title; the log says why.
+void TellFolderNotKept(SettingsFile::StoredFiles& files) {
+    const fw::Storage::Kept keeps = fw::Storage::CurrentFolders().Keeps;
+    if (keeps == fw::Storage::Kept::ThisStartOnly) files.Notices.push_back(text::TextSavesThisStartOnly);
+    if (keeps == fw::Storage::Kept::Nothing) files.Notices.push_back(text::TextNothingSaved);
+}
+
 }  // namespace settings
 }  // namespace
 
@@ -330,6 +338,7 @@ bool SettingsFile::StoredFullScreen() {
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
     StoredFiles files;
+    settings::TellFolderNotKept(files);
     settings::ReadStoredSettings(files);
     const std::string achievementsPath = SaveFolder::AchievementsPath();
     files.AchievementsPresent = fw::Storage::Exists(achievementsPath);

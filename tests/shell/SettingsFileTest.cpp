@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "fw/Log.h"
@@ -18,6 +21,7 @@
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
+#include "shell/SaveWriter.h"
 #include "shell/SettingsFile.h"
 #include "ui/Hud.h"
 
@@ -584,6 +588,74 @@ TEST_F(SettingsFileTest, AFailedWriteIsTriedAgainAtTheNextChangeOrSaveAndToldOnc
     frames(10);
     EXPECT_EQ(failures(), 4);
     EXPECT_EQ(told(), 1);
+}
+
+// A user of no home at all (none in the environment nor in the user database), for the starts below.
+constexpr uid_t NoHomeUser = 4242;
+
+// A start as that user, his temporary folder `temp`, in a process of its own: `start` runs there and
+// its answer is the exit status. The writer's thread does not live on in the new process: it goes
+// first, and the start makes its own.
+int StartWithNoHome(const std::string& temp, const std::function<int()>& start) {
+    SaveWriter::Stop();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NoHomeUser) != 0 || ::setuid(NoHomeUser) != 0) ::_exit(100);
+        for (const char* name : {"HOME", "EMBER_DOCUMENTS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+            ::unsetenv(name);
+        ::setenv("TMPDIR", temp.c_str(), 1);
+        fw::Storage::SetDocumentsFolder("");
+        ::_exit(start());
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// With no home and the no-home folder's name refused (a folder of another user's there), a start
+// saves the settings in a folder of the player's own beside it; the next start finds them there, and
+// neither tells the player anything. A start on which every name is refused must play on a folder
+// the next will not find: the title's notices say so.
+TEST_F(SettingsFileTest, WithNoHomeTheNextStartFindsTheSettingsOrTheTitleSaysItWillNot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a start as a user of no home needs root";
+    if (::getpwuid(NoHomeUser) != nullptr) GTEST_SKIP() << "user " << NoHomeUser << " has a home here";
+    const fs::path temp = root_ / "tmp";
+    fs::create_directories(temp);
+    fs::permissions(temp, fs::perms::all | fs::perms::sticky_bit);
+    const std::string named = (temp / ("emberfall-" + std::to_string(NoHomeUser))).string();
+    fs::create_directory(named);  // root's
+    const auto notices = [] { return MainGame::DeviceFileNotices; };
+
+    EXPECT_EQ(StartWithNoHome(temp.string(),
+                              [&] {
+                                  SettingsFile::LoadAll();
+                                  if (!notices().empty()) return 1;
+                                  MainGame::MusicVolume = 40.0f;
+                                  SettingsFile::SaveAll();
+                                  return SaveWriter::Finish() ? 0 : 2;
+                              }),
+              0);
+    EXPECT_TRUE(fs::is_empty(named));
+    EXPECT_EQ(StartWithNoHome(temp.string(),
+                              [&] {
+                                  SettingsFile::LoadAll();
+                                  if (!notices().empty()) return 1;
+                                  return MainGame::MusicVolume == 40.0f ? 0 : 3;
+                              }),
+              0)
+        << "the next start did not find the settings";
+
+    for (const std::string& name : fw::Storage::OwnFolderNames(named)) {
+        fs::remove_all(name);
+        fs::create_directory_symlink(root_, name);
+    }
+    EXPECT_EQ(StartWithNoHome(temp.string(),
+                              [&] {
+                                  SettingsFile::LoadAll();
+                                  return notices() == std::vector<std::string>{text::TextSavesThisStartOnly} ? 0 : 1;
+                              }),
+              0)
+        << "the title does not say that the saves will not be found again";
 }
 
 }  // namespace
