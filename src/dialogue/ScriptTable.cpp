@@ -287,17 +287,17 @@ void PlainBeacon(const Context& c) {
 using B = StoryBeat;
 
 constexpr Entry FirstScripts[] = {
-    {2, BrannToTheGate},
+    {trigger::BrannToTheGateScript, BrannToTheGate},
     {13, SentryHalt},
     {14, BrokenPick},
     // Tally's talk of the lift: it has words only until the launch pad's repair.
-    {77, TallyAtLift, B::NewGame, B::SentToTheLaunchPad},
-    {197, HermitGrotto},
-    {219, HermitsWay},
-    {770, SmokeDetour},
+    {trigger::TallyAtLiftScript, TallyAtLift, B::NewGame, B::SentToTheLaunchPad},
+    {trigger::HermitGrottoScript, HermitGrotto},
+    {trigger::HermitsWayScript, HermitsWay},
+    {trigger::SmokeDetourScript, SmokeDetour},
     // The visitor the shrine stone calls has her news once the core's guardian has fallen.
-    {1008, ShrineVisitor, B::CoreGuardianDefeated, B::CoreGuardianDefeated},
-    {1010, WickWorkshop},
+    {trigger::ShrineVisitorScript, ShrineVisitor, B::CoreGuardianDefeated, B::CoreGuardianDefeated},
+    {trigger::WickWorkshopScript, WickWorkshop},
     // The lamps are lit again only once the Ember's light is home; until then they keep failing.
     {1015, LamplighterLampsLit, B::StoryEnded, B::StoryEnded},
     {1017, LamplighterAtWork, B::NewGame, B::SentBackToTheWorkshop},

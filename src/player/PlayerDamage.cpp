@@ -200,8 +200,7 @@ void Player::Respawn() {
     ResetObjectsForRespawn();
     const auto progress = GameState::ProgressRecordInstance;
     // Where the story lets him start again: the checkpoint's room, or the camp while the story keeps it shut.
-    const std::string checkpointLevel =
-        progress ? story::RespawnLevel(progress->CheckpointLevel, progress->StoryProgress) : std::string();
+    const std::string checkpointLevel = progress ? story::RespawnLevel(*progress) : std::string();
     const std::string currentName = GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string();
     // A checkpoint level can be asked for only when it names a level file other than this one.
     const bool canReload = Level::FileExists(checkpointLevel) && Level::WithSuffix(checkpointLevel) != currentName;

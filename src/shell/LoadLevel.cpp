@@ -216,13 +216,13 @@ bool ShutByTheStory(const std::string& name, int story) {
     return true;
 }
 
-// A load the story refuses still lands the player in play: at the respawn of his story value, the camp,
-// at its start cell (a respawn's life is taken there as anywhere).
+// A load the story refuses still lands the player in play: in the camp, open at every value (where a
+// respawn of a shut room starts too), at its start cell (a respawn's life is taken there as anywhere).
 std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextEntry, bool& instead) {
     instead = ShutByTheStory(name, story);
     if (!instead) return name;
     if (nextEntry != LevelEntry::EntryRespawn) nextEntry = LevelEntry::EntryStartCell;
-    return story::RespawnLevel(name, story);
+    return levelname::LevelNameStart;
 }
 
 // Said once, on the arrival: a load the story refused, and a respawn or continue whose checkpoint the
@@ -230,8 +230,8 @@ std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextE
 // before any checkpoint starts there too, with nothing to tell.
 void TellOfTheCampInstead(bool refused, const ProgressRecord& progress) {
     const std::string& checkpoint = progress.CheckpointLevel;
-    const bool checkpointShut = RespawnAtCheckpoint() && progress.CheckpointReached &&
-                                story::RespawnLevel(checkpoint, progress.StoryProgress) != checkpoint;
+    const bool checkpointShut =
+        RespawnAtCheckpoint() && progress.CheckpointReached && story::RespawnLevel(progress) != checkpoint;
     if (!refused && !checkpointShut) return;
     fw::Log::Line(std::string(log::LogRespawnInCamp) + checkpoint);
     if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextRespawnInCamp, fw::Color::White());

@@ -103,8 +103,7 @@ bool ContinuableLevel(const std::string& name) {
 
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
     // A checkpoint the story keeps shut now gives way to where he plays.
-    const bool checkpointOpen =
-        story::RespawnLevel(record.CheckpointLevel, record.StoryProgress) == record.CheckpointLevel;
+    const bool checkpointOpen = story::RespawnLevel(record) == record.CheckpointLevel;
     if (record.CheckpointReached && checkpointOpen && ContinuableLevel(record.CheckpointLevel))
         return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
@@ -395,8 +394,7 @@ void saving::ShellSaves::LoadProgress() {
                 // The card's word on where it continues needs the slot's place, not the whole slot.
                 const SlotReadResult place = SlotFile::ReadUpTo(bytes, passphrase, SlotFieldStoryProgress);
                 summary.ContinuesInCamp =
-                    place.Error.empty() && story::RespawnLevel(place.Data.CheckpointLevel, place.Data.StoryProgress) !=
-                                               place.Data.CheckpointLevel;
+                    place.Error.empty() && story::RespawnLevel(place.Data) != place.Data.CheckpointLevel;
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.
@@ -548,8 +546,7 @@ std::string saving::ShellSaves::StartFromSlot(const std::string& fileName) {
         if (!saving::Usable(check)) {
             problem = saving::FailureLine(check);
             shown = text::TextPreparedDamaged;
-        } else if (!ContinueLevelExists(story::RespawnLevel(check.Data.CheckpointLevel, check.Data.StoryProgress),
-                                        check.Data.StoryProgress)) {
+        } else if (!ContinueLevelExists(story::RespawnLevel(check.Data), check.Data.StoryProgress)) {
             problem = "its level has no file";
             shown = text::TextPreparedNoLevel;
         }

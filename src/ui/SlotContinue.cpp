@@ -24,7 +24,7 @@ void EnterCheckpointLevel(ScreenHost* host) {
     const ProgressRecord& record = *GameState::ProgressRecordInstance;
     GameState::NextEntryId = -1;
     // A checkpoint the story keeps shut (or a screen's level) continues in the camp; the slot keeps it.
-    GameState::NextLevelName = story::RespawnLevel(record.CheckpointLevel, record.StoryProgress);
+    GameState::NextLevelName = story::RespawnLevel(record);
     if (host != nullptr) host->ChangeToGameplayScreen();
     if (songtable::ContinuesInFlight(record.StoryProgress) && GameState::FlightSequenceInstance) {
         GameState::FlightSequenceInstance->Reset();

@@ -205,8 +205,7 @@ void TitleScreen::ContinueSlot(int k) {
     const ProgressRecord& record = *GameState::ProgressRecordInstance;
     // Play never starts in a level that cannot be loaded (the title would stand in for it and the
     // first save would write over the slot).
-    if (!GameState::ContinueLevelExists(story::RespawnLevel(record.CheckpointLevel, record.StoryProgress),
-                                        record.StoryProgress)) {
+    if (!GameState::ContinueLevelExists(story::RespawnLevel(record), record.StoryProgress)) {
         failed(false);
         return;
     }

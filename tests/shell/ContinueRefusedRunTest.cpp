@@ -39,12 +39,7 @@ protected:
         return bytes;
     }
     static SlotData SlotAt(const std::string& level, int story) {
-        SlotData d;
-        d.Summary = {"seeded", "0:10:00", "7%", "15", "10", "4", "3"};
-        d.Lives = 15;
-        d.MaxHealth = 10;
-        d.MaxEnergy = 4;
-        d.MaxThrowables = 3;
+        SlotData d = test::SlotHoldingLoadFigures("seeded", "0:10:00", "7%");
         d.CheckpointLevel = level;
         d.CheckpointMarker = ProgressCheckpointMark;
         d.StoryProgress = story;
