@@ -590,6 +590,45 @@ TEST_F(SettingsFileTest, AFailedWriteIsTriedAgainAtTheNextChangeOrSaveAndToldOnc
     EXPECT_EQ(told(), 1);
 }
 
+// Two games on one folder save their settings at the same time, again and again: neither takes the
+// other's temporary file, under way, for a leftover of an interrupted save, and every save of both
+// lands.
+TEST_F(SettingsFileTest, TwoGamesSavingTheSettingsTogetherLandEverySave) {
+    constexpr int Saves = 200;
+    SettingsFile::LoadAll();
+    const auto saveAgainAndAgain = [this] {
+        int failed = 0;
+        for (int n = 0; n < Saves; ++n) {
+            MainGame::MusicVolume = static_cast<float>(n % 2 == 0 ? 30 : 70);
+            SettingsFile::SaveChangedSettings();
+            SaveWriter::Finish();
+        }
+        for (const std::string& line : log_) failed += line.rfind(log::LogSettingsSaveFailed, 0) == 0 ? 1 : 0;
+        return failed;
+    };
+    SaveWriter::Stop();  // the other game starts a writer of its own
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        char go = 0;
+        const bool started = ::read(ready[0], &go, 1) == 1;
+        ::_exit(started ? std::min(saveAgainAndAgain(), 100) : 101);
+    }
+    ASSERT_GT(other, 0);
+    ASSERT_EQ(::write(ready[1], "g", 1), 1);
+    const int failedHere = saveAgainAndAgain();
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    for (int fd : ready) ::close(fd);
+    EXPECT_EQ(failedHere, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in the other game";
+    EXPECT_EQ(Bytes(SaveFolder::SettingsPath()).size(), SettingsFile::SettingsFileSize);
+    for (const auto& entry : fs::directory_iterator(root_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 // A user of no home at all (none in the environment nor in the user database), for the starts below.
 constexpr uid_t NoHomeUser = 4242;
 
