@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +329,72 @@ TEST_F(SettingsFileTest, AStopAtEveryStepOfTheSettingsMoveLeavesThePlayersSettin
         EXPECT_EQ(SettingsInMemory(), older);
         EXPECT_TRUE(MainGame::DeviceFileNotices.empty());
         EXPECT_EQ(Bytes(moved), older) << "moved at the latest by the next start";
+    }
+}
+
+// A move that fails (a folder stands at the config folder's settings file, or the disk takes nothing)
+// leaves the older file where it is, whole, and the settings are read from it; a start once the way
+// is clear moves it.
+TEST_F(SettingsFileTest, AFailedSettingsMoveKeepsTheOlderFile) {
+    UseDesktopFolders();
+    const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
+    const std::string moved = SaveFolder::SettingsPath();
+    const std::vector<uint8_t> older = SettingsFile::WriteSettings(PlayersSettings());
+    const struct {
+        const char* What;
+        std::function<void()> Block, Clear;
+    } cases[] = {
+        {"a folder at the file's name", [&] { fs::create_directories(moved + "/photos"); },
+         [&] { fs::remove_all(moved); }},
+        {"a disk that takes nothing", [&] { fw::Storage::AnswerWritesWithNothingForTests(moved + ".tmp", -1); },
+         [] { fw::Storage::EndFileStepsForTests(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(old, older));
+        c.Block();
+        Restart();
+        log_.clear();
+        SettingsFile::LoadAll();
+        EXPECT_EQ(SettingsInMemory(), older);
+        EXPECT_TRUE(MainGame::DeviceFileNotices.empty());
+        EXPECT_EQ(Bytes(old), older) << "the older file went though its copy failed";
+        EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                                [](const std::string& line) { return line.rfind(log::LogSettingsMoveFailed, 0) == 0; }),
+                  1);
+        c.Clear();
+        Restart();
+        SettingsFile::LoadAll();
+        EXPECT_EQ(Bytes(moved), older);
+        EXPECT_FALSE(fs::exists(old));
+        fs::remove(moved);
+    }
+}
+
+// A settings file is read up to 992 bytes (its 62 bytes sixteen times over: room for what later
+// versions may add); one byte more is no settings file, refused unread, kept aside and told.
+TEST_F(SettingsFileTest, ASettingsFileIsReadUpToItsLimitAndRefusedOneBytePast) {
+    const std::vector<uint8_t> players = SettingsFile::WriteSettings(PlayersSettings());
+    const struct {
+        size_t Size;
+        bool Read;
+    } cases[] = {{992, true}, {993, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Size) + " bytes");
+        std::vector<uint8_t> file = players;
+        file.resize(c.Size, 0x5a);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), file));
+        Restart();
+        log_.clear();
+        EXPECT_EQ(SettingsFile::StoredFullScreen(), !c.Read);
+        SettingsFile::LoadAll();
+        EXPECT_EQ(SettingsInMemory() == players, c.Read);
+        EXPECT_EQ(MainGame::DeviceFileNotices.empty(), c.Read);
+        EXPECT_EQ(fs::exists(SaveFolder::SettingsPath() + save::SuffixUnreadable), !c.Read);
+        EXPECT_EQ(std::find(log_.begin(), log_.end(), std::string(log::LogFileTooLarge) + SaveFolder::SettingsPath()) !=
+                      log_.end(),
+                  !c.Read);
+        fs::remove(SaveFolder::SettingsPath() + save::SuffixUnreadable);
     }
 }
 
