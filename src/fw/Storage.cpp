@@ -53,6 +53,8 @@ struct StepJournal {
     std::atomic<bool> NothingOn{false};
     std::string NothingPart;
     int NothingLeft = 0;
+    // Runs once a temporary file is made, before it is locked.
+    std::function<void(const std::string&)> AfterCreate;
 };
 
 StepJournal& Journal() {
@@ -84,6 +86,17 @@ bool AnswersNothing(const std::string& path) {
     if (journal.NothingLeft == 0 || path.find(journal.NothingPart) == std::string::npos) return false;
     if (journal.NothingLeft > 0) --journal.NothingLeft;
     return true;
+}
+
+void AfterCreateForTests(const std::string& path) {
+    StepJournal& journal = Journal();
+    if (!journal.On) return;
+    std::function<void(const std::string&)> after;
+    {
+        std::lock_guard<std::mutex> lock(journal.Mutex);
+        after = journal.AfterCreate;
+    }
+    if (after) after(path);
 }
 
 constexpr const char* StepCreate = "create";
@@ -130,12 +143,15 @@ std::string ParentFolder(const std::string& path) {
     return parent.empty() ? std::string(".") : parent;
 }
 
-// Marks a temporary file as being written by this process for as long as it lives.
+// Marks a temporary file as being written by this process for as long as it lives: a name is
+// claimed by one writer of this process at a time.
 class InFlight {
 public:
-    explicit InFlight(std::string path) : path_(std::move(path)) {
+    // The mark, or nothing when another writer of this process holds the name.
+    static std::unique_ptr<InFlight> Claim(const std::string& path) {
         std::lock_guard<std::mutex> lock(g_inFlightMutex);
-        g_inFlight.insert(path_);
+        if (!g_inFlight.insert(path).second) return nullptr;
+        return std::unique_ptr<InFlight>(new InFlight(path));
     }
     ~InFlight() {
         std::lock_guard<std::mutex> lock(g_inFlightMutex);
@@ -145,6 +161,7 @@ public:
     InFlight& operator=(const InFlight&) = delete;
 
 private:
+    explicit InFlight(std::string path) : path_(std::move(path)) {}
     std::string path_;
 };
 
@@ -153,30 +170,47 @@ bool WrittenNow(const std::string& path) {
     return g_inFlight.count(path) != 0;
 }
 
-// Takes the writer's lock on an open temporary file; where the file system has no locks, the file
-// goes unlocked (and a cleanup takes it for a leftover).
-void LockForWriting(int fd) {
+// Takes the writer's lock on an open temporary file, without waiting: false when another holds it.
+// Where the file system has no locks, the file goes unlocked (and a cleanup takes it for a leftover).
+bool TakeLock(int fd) {
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
 }
 
-// Removes a temporary file of this naming when no writer holds it: this process's own writes are
-// known, another process's hold the file's lock.
-void RemoveIfLeftover(const std::string& name) {
-    if (WrittenNow(name)) return;
+// The open file is the one at the name (no link followed).
+bool StillAt(int fd, const std::string& name) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
+
+// The two names are one file.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && first.st_ino == second.st_ino &&
+           first.st_dev == second.st_dev;
+}
+
+// Removes the temporary file at the name when no writer holds it, as its lock says. The name is
+// looked at again under the lock: the file opened may have been renamed to its target since, and the
+// name be another writer's new file by then.
+void RemoveLeftoverAt(const std::string& name) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return;
     struct stat st {};
     const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    const bool held = locked != 0 && errno == EWOULDBLOCK;
-    if (plain && !held) RemoveName(name);
+    if (plain && TakeLock(fd) && StillAt(fd, name)) RemoveName(name);
     ::close(fd);
+}
+
+// As RemoveLeftoverAt, for a name that no writer of this process holds.
+void RemoveIfLeftover(const std::string& name) {
+    if (!WrittenNow(name)) RemoveLeftoverAt(name);
 }
 
 // An older naming's leftover (target, marker, process id, a random part) may still be at work only
@@ -290,7 +324,14 @@ bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, 
     int fd = MayStep(StepCreate, path) ? OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL) : -1;
     if (fd < 0) return Fail("cannot create", path, errno);
     if (lock != nullptr) {
-        LockForWriting(fd);
+        AfterCreateForTests(path);
+        // Another game's cleanup may take the new file for a leftover before it is locked: it holds
+        // the lock as it removes it, or has removed it (and the name may be another writer's file by
+        // now). The name is not this writer's then: it is left as it is, and taken as a taken name.
+        if (!TakeLock(fd) || !StillAt(fd, path)) {
+            ::close(fd);
+            return Fail("cannot create", path, EEXIST);
+        }
         *lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     }
     bool ok = MayStep(StepWrite, path) && WriteAll(fd, bytes.data(), bytes.size(), path) &&
@@ -331,17 +372,23 @@ public:
         return Make([&](const std::string& name) {
             if (!MayStep(StepLink, name) || ::link(existing.c_str(), name.c_str()) != 0)
                 return Fail("cannot link", name, errno);
-            lock_ = OpenRetrying(name.c_str(), O_RDONLY);
-            if (lock_ >= 0) LockForWriting(lock_);
-            return true;
+            // The lock is the existing file's: another game keeping a backup of the same file now may
+            // hold it, which keeps a cleanup away as well. As for a new file, a cleanup may have taken
+            // the name before that.
+            lock_ = OpenRetrying(name.c_str(), O_RDONLY | O_NOFOLLOW);
+            if (lock_ < 0) return true;
+            TakeLock(lock_);
+            if (StillAt(lock_, name)) return true;
+            Unlock();
+            return Fail("cannot link", name, EEXIST);
         });
     }
     // Renames the file over the destination. When the destination already was a link to the same
-    // file, the rename does nothing and leaves the temporary name: it goes too.
+    // file, the rename does nothing and leaves the temporary name: it goes too. Any other file at the
+    // name by then is another writer's new one.
     bool MoveTo(const std::string& destination, const char* what) {
         if (RenameName(path_, destination) != 0) return Fail(what, destination, errno);
-        struct stat st {};
-        if (::lstat(path_.c_str(), &st) == 0) RemoveName(path_);
+        if (lock_ >= 0 ? StillAt(lock_, path_) : SameFile(path_, destination)) RemoveName(path_);
         path_.clear();
         Unlock();
         return true;
@@ -357,11 +404,11 @@ private:
     bool Make(F&& create) {
         for (int n = 0; n < TempNames; ++n) {
             std::string name = TempName(target_, n);
-            if (WrittenNow(name)) continue;
-            auto mark = std::make_unique<InFlight>(name);
+            std::unique_ptr<InFlight> mark = InFlight::Claim(name);
+            if (!mark) continue;
             bool made = create(name);
             if (!made && t_lastErrno == EEXIST) {
-                RemoveIfLeftover(name);
+                RemoveLeftoverAt(name);
                 made = create(name);
             }
             if (made) {
@@ -788,6 +835,14 @@ void Storage::EndFileStepsForTests() {
     journal.NothingOn = false;
     journal.NothingPart.clear();
     journal.NothingLeft = 0;
+    journal.AfterCreate = nullptr;
+}
+
+void Storage::AfterTemporaryFileMadeForTests(std::function<void(const std::string& path)> step) {
+    storage::StepJournal& journal = storage::Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    journal.AfterCreate = std::move(step);
+    journal.On = true;
 }
 
 void Storage::AnswerWritesWithNothingForTests(const std::string& pathPart, int answers) {

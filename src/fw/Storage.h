@@ -135,7 +135,10 @@ public:
     // Test-only: the next `answers` writes to files whose path holds pathPart (every one, with a
     // negative count) are answered with 0 bytes written, as a disk that takes nothing answers.
     static void AnswerWritesWithNothingForTests(const std::string& pathPart, int answers);
-    // Ends both.
+    // Test-only: runs `step` right after each temporary file is made, before this writer locks it
+    // (where another game's cleanup may look at it). The steps are recorded from then on, as above.
+    static void AfterTemporaryFileMadeForTests(std::function<void(const std::string& path)> step);
+    // Ends all three.
     static void EndFileStepsForTests();
 };
 

@@ -426,6 +426,41 @@ TEST_F(StorageTest, LeftoversAreFoundByNameWithoutReadingTheFolderAtEverySave) {
     for (int fd : {ready[0], ready[1], finish[0], finish[1]}) ::close(fd);
 }
 
+// Another game saving the same file runs its save (and its cleanup of leftovers first) at the worst
+// moment: right after this one made its temporary file, before it locked it. Whatever the other
+// takes for a leftover then, nothing this save writes is lost: both saves land, this one last, and
+// nothing is left beside the file.
+TEST_F(StorageTest, AnotherGamesSaveRightAfterATemporaryFileIsMadeLosesNeitherSave) {
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        fw::Storage::EndFileStepsForTests();
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(2);
+        byte = fw::Storage::ReplaceAtomic(P("settings"), {9}, "") ? 'y' : 'n';
+        ::_exit(::write(done[1], &byte, 1) == 1 ? 0 : 3);
+    }
+    ASSERT_GT(other, 0);
+    char otherSaved = 0;
+    int made = 0;
+    fw::Storage::AfterTemporaryFileMadeForTests([&](const std::string&) {
+        if (made++ != 0) return;
+        char byte = 'g';
+        if (::write(go[1], &byte, 1) == 1 && ::read(done[0], &otherSaved, 1) != 1) otherSaved = 0;
+    });
+    const bool saved = fw::Storage::ReplaceAtomic(P("settings"), {1, 2}, "");
+    fw::Storage::EndFileStepsForTests();
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    for (int fd : {go[0], go[1], done[0], done[1]}) ::close(fd);
+    EXPECT_TRUE(saved) << fw::Storage::LastError();
+    EXPECT_EQ(otherSaved, 'y');
+    EXPECT_EQ(Read("settings"), (Bytes{1, 2}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"settings"}));
+}
+
 TEST_F(StorageTest, ReplaceMovesSourceOverDestAndKeepsBackup) {
     ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
     ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot.bak"), {0}));

@@ -1,4 +1,5 @@
 // The save writer on its own: what a failing disk comes to, and the bounds of every wait for it.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -86,6 +87,27 @@ TEST_F(SaveWriterTest, ADiskThatTakesNothingFailsTheWriteAsAFullDiskAndFreesTheW
     EXPECT_EQ(outcome, "written");
     EXPECT_EQ(Read(P("slot1.sav")), (FileBytes{3}));
     EXPECT_EQ(Read(P("slot1.sav.bak")), (FileBytes{1}));
+}
+
+// A write that fails for another reason than every temporary name being taken leaves the names
+// alone: what stands at one of them (a folder, here) is not moved aside, nor is the slot.
+TEST_F(SaveWriterTest, AFailedWriteWithNamesLeftMovesNothingAside) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot1.sav"), {1}));
+    const std::string taken = P("slot1.sav.tmp-w0");
+    fs::create_directories(taken + "/photos");
+    fw::Storage::AnswerWritesWithNothingForTests("slot1.sav.tmp", -1);
+    std::string outcome;
+    SaveWriter::Queue(SaveWriter::Lock(), SlotWrite({2}, &outcome));
+    ASSERT_TRUE(SaveWriter::Finish());
+    EXPECT_NE(outcome, "written");
+    EXPECT_TRUE(fs::is_directory(taken + "/photos"));
+    EXPECT_FALSE(fs::exists(taken + save::SuffixDamaged));
+    for (const std::string& line : log_) EXPECT_NE(line.rfind(log::LogTemporaryNameCleared, 0), 0u) << line;
+    EXPECT_EQ(Read(P("slot1.sav")), (FileBytes{1}));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"slot1.sav", "slot1.sav.tmp-w0"}));
 }
 
 // A writer that does not come back (a disk that never answers): a wait for it, a finish or a stop,
