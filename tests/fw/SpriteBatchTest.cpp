@@ -854,12 +854,26 @@ TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
         Color Colour;
         BlendState Blend;
         int Draws;
+        Matrix Transform = Matrix::Identity();
     } cases[] = {
         {"exactly the viewport", {0, 0, 16, 16}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 2},
         {"past the texture's edge", {-2, -2, 20, 20}, {0, 0, 10, 10}, Color::White(), BlendState::AlphaBlend, 2},
         {"one row short", {0, 0, 16, 15}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 3},
+        {"one column short on the left", {1, 0, 15, 16}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 3},
+        {"one row short at the top", {0, 1, 16, 15}, {0, 0, 8, 8}, Color::White(), BlendState::AlphaBlend, 3},
         {"see-through colour", {0, 0, 16, 16}, {0, 0, 8, 8}, Color(200, 200, 200, 200), BlendState::AlphaBlend, 3},
         {"opaque blend", {0, 0, 16, 16}, {0, 0, 8, 8}, Color(200, 200, 200, 200), BlendState::Opaque, 2},
+        // A long thin cover turned about the viewport's centre by the batch's transform: its two far
+        // corners lie beyond opposite corners of the viewport, but two corners of the viewport lie
+        // outside it.
+        {"turned by the batch's transform",
+         {-22, 2, 60, 12},
+         {0, 0, 8, 8},
+         Color::White(),
+         BlendState::Opaque,
+         3,
+         Matrix::CreateTranslation(-8.0f, -8.0f) * Matrix::CreateRotationZ(0.5f) *
+             Matrix::CreateTranslation(8.0f, 8.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -869,7 +883,8 @@ TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
             SpriteBatch batch(device);
             device->BeginFrame();
             device->Clear(Color(20, 40, 60, 255));
-            batch.Begin(SpriteSortMode::FrontToBack, c.Blend, fw::SamplerState::PointClamp);
+            batch.Begin(SpriteSortMode::FrontToBack, c.Blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                        fw::RasterizerState::CullCounterClockwise, nullptr, c.Transform);
             const auto at = [&](const std::shared_ptr<fw::Texture2D>& t, const Rectangle& where,
                                 const std::optional<Rectangle>& source, Color colour, float depth) {
                 batch.Draw(t, where, source, colour, 0.0f, Vector2(), SpriteEffects::None, depth);
