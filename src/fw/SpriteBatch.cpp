@@ -617,8 +617,8 @@ bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
     const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
     const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
     const float texelW = (b.X - a.X) / static_cast<float>(texelsX), texelH = (b.Y - a.Y) / static_cast<float>(texelsY);
-    constexpr float cell = CoverGrid::CellPixels;
-    const auto cellOf = [](float at) { return static_cast<int>(std::floor(at / cell)); };
+    constexpr float Cell = CoverGrid::CellPixels;
+    const auto cellOf = [](float at) { return static_cast<int>(std::floor(at / Cell)); };
     const int r0 = cellOf(a.Y), r1 = cellOf(std::nextafter(b.Y, a.Y));
     const int c0 = cellOf(a.X), c1 = cellOf(std::nextafter(b.X, a.X));
     // Whole covered columns of cells from each side, then the texels that lie wholly within them.
@@ -634,8 +634,8 @@ bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
     const auto texels = [](float pixels, float perTexel, int most) {
         return std::clamp(static_cast<int>(std::floor(pixels / perTexel)), 0, most);
     };
-    const int cutLeft = texels(static_cast<float>(left) * cell - a.X, texelW, texelsX - 1);
-    const int cutRight = texels(b.X - static_cast<float>(right + 1) * cell, texelW, texelsX - 1 - cutLeft);
+    const int cutLeft = texels(static_cast<float>(left) * Cell - a.X, texelW, texelsX - 1);
+    const int cutRight = texels(b.X - static_cast<float>(right + 1) * Cell, texelW, texelsX - 1 - cutLeft);
     // Then whole covered rows over the columns left.
     const int cl = cellOf(a.X + static_cast<float>(cutLeft) * texelW);
     const int cr = cellOf(std::nextafter(b.X - static_cast<float>(cutRight) * texelW, a.X));
@@ -643,8 +643,8 @@ bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
     while (top <= r1 && grid.All(cl, cr, top, top)) ++top;
     if (top > r1) return false;
     while (bottom > top && grid.All(cl, cr, bottom, bottom)) --bottom;
-    const int cutTop = texels(static_cast<float>(top) * cell - a.Y, texelH, texelsY - 1);
-    const int cutBottom = texels(b.Y - static_cast<float>(bottom + 1) * cell, texelH, texelsY - 1 - cutTop);
+    const int cutTop = texels(static_cast<float>(top) * Cell - a.Y, texelH, texelsY - 1);
+    const int cutBottom = texels(b.Y - static_cast<float>(bottom + 1) * Cell, texelH, texelsY - 1 - cutTop);
     if (cutLeft + cutRight + cutTop + cutBottom == 0) return true;
     // The kept texels where they were: corners moved by whole texels (in the batch's units), the
     // texture coordinates and the source clamp to the kept source.
