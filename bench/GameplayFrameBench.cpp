@@ -337,7 +337,7 @@ std::vector<std::string> DemoRooms() {
     return rooms;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     for (const std::string& room : DemoRooms()) {
         const std::string label = "BM_GameplayFrame/" + room.substr(0, room.size() - 4);
         benchmark::RegisterBenchmark(label.c_str(), [room](benchmark::State& s) { Frame(s, room); })
@@ -410,7 +410,7 @@ void FightFrame(benchmark::State& state, const bench::Fight& fight) {
     game::MainGame::Projectiles.clear();
 }
 
-const bool fightsRegistered = [] {
+const bool FightsRegistered = [] {
     for (const bench::Fight& fight : Fights) {
         const std::string room = fight.Room;
         const std::string label = "BM_Fight/" + room.substr(0, room.size() - 4);

@@ -795,7 +795,7 @@ def warp_openings():
     rel = "src/rooms/LevelSetup.cpp"
     text = storyflow.strip_comments(source(rel))
     body = storyflow.function_body(text, "WarpUnlocks")
-    m = re.search(r"\brooms\s*\[\s*\]\s*=\s*\{", body or "")
+    m = re.search(r"\bRooms\s*\[\s*\]\s*=\s*\{", body or "")
     if not m:
         raise storyflow.StoryReadError("%s: cannot find the table of WarpUnlocks" % rel, located=True)
     start = m.end() - 1

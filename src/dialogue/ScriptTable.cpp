@@ -257,9 +257,9 @@ void PlainBeacon(const Context& c) {
             return;
         case StoryBeat::CraftBoarded:
         case StoryBeat::InFlight: {
-            static constexpr const char* lines[] = {nullptr, text::PlainBeaconStory10A, text::PlainBeaconStory10B,
+            static constexpr const char* Lines[] = {nullptr, text::PlainBeaconStory10A, text::PlainBeaconStory10B,
                                                     text::PlainBeaconStory10C};
-            if (const char* t = lines[Draw(4)]) Say(c, t);
+            if (const char* t = Lines[Draw(4)]) Say(c, t);
             return;
         }
         case StoryBeat::SentToTheForge: {
@@ -267,9 +267,9 @@ void PlainBeacon(const Context& c) {
                 Say(c, text::PlainBeaconStory25Here);
                 return;
             }
-            static constexpr const char* lines[] = {text::PlainBeaconStory25A, text::PlainBeaconStory25B,
-                                                    text::PlainBeaconStory25C};
-            Say(c, lines[Draw(3)]);
+            static constexpr const char* ForgeLines[] = {text::PlainBeaconStory25A, text::PlainBeaconStory25B,
+                                                         text::PlainBeaconStory25C};
+            Say(c, ForgeLines[Draw(3)]);
             return;
         }
         default:
@@ -279,9 +279,9 @@ void PlainBeacon(const Context& c) {
         Say(c, text::PlainBeaconHigh);
         return;
     }
-    static constexpr const char* lines[] = {text::PlainBeaconLowA, text::PlainBeaconLowB, text::PlainBeaconLowC,
-                                            text::PlainBeaconLowD, text::PlainBeaconLowE, nullptr};
-    if (const char* t = lines[Draw(6)]) Say(c, t);
+    static constexpr const char* EarlyLines[] = {text::PlainBeaconLowA, text::PlainBeaconLowB, text::PlainBeaconLowC,
+                                                 text::PlainBeaconLowD, text::PlainBeaconLowE, nullptr};
+    if (const char* t = EarlyLines[Draw(6)]) Say(c, t);
 }
 
 using B = StoryBeat;

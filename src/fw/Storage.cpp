@@ -23,24 +23,24 @@ namespace fw {
 namespace {
 namespace storage {
 
-std::mutex g_folderMutex;
+std::mutex folderMutex;
 // Replacements are serialised so that a backup always holds the version just before the current one.
-std::mutex g_replaceMutex;
-std::string g_folderOverride;
+std::mutex replaceMutex;
+std::string folderOverride;
 // The last failure's text, in the thread's own storage rather than on the heap: a thread keeps it
 // until it ends, and the leak checker (which does not scan thread storage) must not take a kept
 // text for lost memory.
 constexpr size_t ErrorTextBytes = 1024;
-thread_local char t_lastError[ErrorTextBytes] = {};
-thread_local int t_lastErrno = 0;
+thread_local char lastError[ErrorTextBytes] = {};
+thread_local int lastErrno = 0;
 // The last failure was a write that found every temporary name of its file taken.
-thread_local bool t_lastNamesTaken = false;
+thread_local bool lastNamesTaken = false;
 // Temporary files this process is writing now; a cleanup of leftovers never touches them.
-std::mutex g_inFlightMutex;
-std::set<std::string> g_inFlight;
+std::mutex inFlightMutex;
+std::set<std::string> inFlight;
 // Counted for the tests: the folder flushes after a rename, and the reads of a folder's names.
-std::atomic<uint64_t> g_folderFlushes{0};
-std::atomic<uint64_t> g_folderReads{0};
+std::atomic<uint64_t> folderFlushes{0};
+std::atomic<uint64_t> folderReads{0};
 
 // The tests' journal of file work steps, and the stop that stands for a kill: see Storage.h.
 struct StepJournal {
@@ -129,12 +129,12 @@ std::string TempName(const std::string& target, int n) {
 }
 
 bool Fail(const std::string& what, const std::string& path, int err) {
-    t_lastErrno = err;
-    t_lastNamesTaken = false;
+    lastErrno = err;
+    lastNamesTaken = false;
     const std::string text = what + " " + path + ": " + std::strerror(err);
     const size_t length = std::min(text.size(), ErrorTextBytes - 1);
-    std::memcpy(t_lastError, text.data(), length);
-    t_lastError[length] = '\0';
+    std::memcpy(lastError, text.data(), length);
+    lastError[length] = '\0';
     return false;
 }
 
@@ -149,13 +149,13 @@ class InFlight {
 public:
     // The mark, or nothing when another writer of this process holds the name.
     static std::unique_ptr<InFlight> Claim(const std::string& path) {
-        std::lock_guard<std::mutex> lock(g_inFlightMutex);
-        if (!g_inFlight.insert(path).second) return nullptr;
+        std::lock_guard<std::mutex> lock(inFlightMutex);
+        if (!inFlight.insert(path).second) return nullptr;
         return std::unique_ptr<InFlight>(new InFlight(path));
     }
     ~InFlight() {
-        std::lock_guard<std::mutex> lock(g_inFlightMutex);
-        g_inFlight.erase(path_);
+        std::lock_guard<std::mutex> lock(inFlightMutex);
+        inFlight.erase(path_);
     }
     InFlight(const InFlight&) = delete;
     InFlight& operator=(const InFlight&) = delete;
@@ -166,8 +166,8 @@ private:
 };
 
 bool WrittenNow(const std::string& path) {
-    std::lock_guard<std::mutex> lock(g_inFlightMutex);
-    return g_inFlight.count(path) != 0;
+    std::lock_guard<std::mutex> lock(inFlightMutex);
+    return inFlight.count(path) != 0;
 }
 
 // Takes the writer's lock on an open temporary file, without waiting: false when another holds it.
@@ -238,7 +238,7 @@ OlderLeftovers& Older() {
 
 std::map<std::string, std::vector<std::string>> ReadOlderLeftovers(const std::string& folder) {
     std::map<std::string, std::vector<std::string>> found;
-    ++g_folderReads;
+    ++folderReads;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
@@ -314,7 +314,7 @@ void SyncFolder(const std::string& folder) {
     // Some file systems cannot flush a folder; the rename has happened either way.
     (void)::fsync(fd);
     ::close(fd);
-    ++g_folderFlushes;
+    ++folderFlushes;
 }
 
 // Writes the bytes to a fresh file that must not exist yet and flushes them to the disk. For a
@@ -407,7 +407,7 @@ private:
             std::unique_ptr<InFlight> mark = InFlight::Claim(name);
             if (!mark) continue;
             bool made = create(name);
-            if (!made && t_lastErrno == EEXIST) {
+            if (!made && lastErrno == EEXIST) {
                 RemoveLeftoverAt(name);
                 made = create(name);
             }
@@ -416,10 +416,10 @@ private:
                 mark_ = std::move(mark);
                 return true;
             }
-            if (t_lastErrno != EEXIST) return false;
+            if (lastErrno != EEXIST) return false;
         }
         Fail("every temporary name is taken:", target_, EEXIST);
-        t_lastNamesTaken = true;
+        lastNamesTaken = true;
         return false;
     }
 
@@ -566,8 +566,8 @@ Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char
 Storage::Folders Storage::CurrentFolders() {
     std::string single;
     {
-        std::lock_guard<std::mutex> lock(storage::g_folderMutex);
-        single = storage::g_folderOverride;
+        std::lock_guard<std::mutex> lock(storage::folderMutex);
+        single = storage::folderOverride;
     }
     if (single.empty()) {
         if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
@@ -650,8 +650,8 @@ std::string Storage::ConfigFolder() { return CurrentFolders().Config; }
 std::string Storage::StateFolder() { return CurrentFolders().State; }
 
 void Storage::SetDocumentsFolder(const std::string& path) {
-    std::lock_guard<std::mutex> lock(storage::g_folderMutex);
-    storage::g_folderOverride = path;
+    std::lock_guard<std::mutex> lock(storage::folderMutex);
+    storage::folderOverride = path;
 }
 
 bool Storage::EnsureDocumentsFolder() {
@@ -771,7 +771,7 @@ bool Storage::Rename(const std::string& from, const std::string& to) {
 }
 
 bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& backupPath) {
-    std::lock_guard<std::mutex> lock(storage::g_replaceMutex);
+    std::lock_guard<std::mutex> lock(storage::replaceMutex);
     // What an interrupted replace of this file left behind goes first.
     storage::RemoveLeftovers(path);
     storage::TempBeside temp(path);
@@ -783,7 +783,7 @@ bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>&
 }
 
 bool Storage::Replace(const std::string& sourcePath, const std::string& destPath, const std::string& backupPath) {
-    std::lock_guard<std::mutex> lock(storage::g_replaceMutex);
+    std::lock_guard<std::mutex> lock(storage::replaceMutex);
     if (!Exists(sourcePath)) return storage::Fail("cannot replace from", sourcePath, ENOENT);
     if (!Exists(destPath)) return storage::Fail("cannot replace", destPath, ENOENT);
     if (!storage::KeepBackup(destPath, backupPath)) return false;
@@ -792,15 +792,15 @@ bool Storage::Replace(const std::string& sourcePath, const std::string& destPath
     return true;
 }
 
-std::string Storage::LastError() { return storage::t_lastError; }
+std::string Storage::LastError() { return storage::lastError; }
 
-uint64_t Storage::FolderFlushesForTests() { return storage::g_folderFlushes; }
+uint64_t Storage::FolderFlushesForTests() { return storage::folderFlushes; }
 
-uint64_t Storage::FolderReadsForTests() { return storage::g_folderReads; }
+uint64_t Storage::FolderReadsForTests() { return storage::folderReads; }
 
-bool Storage::LastErrorWasTooLarge() { return storage::t_lastErrno == EFBIG; }
+bool Storage::LastErrorWasTooLarge() { return storage::lastErrno == EFBIG; }
 
-bool Storage::LastErrorWasNamesTaken() { return storage::t_lastNamesTaken; }
+bool Storage::LastErrorWasNamesTaken() { return storage::lastNamesTaken; }
 
 std::vector<std::string> Storage::TakenTemporaryNames(const std::string& path) {
     std::vector<std::string> taken;

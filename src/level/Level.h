@@ -50,8 +50,8 @@ public:
     // A door, an exit, a warp or a save may name a level either way; every comparison of two names
     // and every load goes through this, so that the two spellings are one level everywhere.
     static constexpr std::string_view Stem(std::string_view levelName) {
-        constexpr std::string_view suffix = levelname::LevelFileSuffix;
-        return levelName.ends_with(suffix) ? levelName.substr(0, levelName.size() - suffix.size()) : levelName;
+        constexpr std::string_view Suffix = levelname::LevelFileSuffix;
+        return levelName.ends_with(Suffix) ? levelName.substr(0, levelName.size() - Suffix.size()) : levelName;
     }
     // The name of the level's file, the name a loaded level keeps: its stem and the suffix.
     static std::string WithSuffix(std::string_view levelName);

@@ -22,8 +22,8 @@ public:
     // The rules of kind R that a room gives nothing: every value off.
     template <class R>
     static const R& None() {
-        static const R none{};
-        return none;
+        static const R Empty{};
+        return Empty;
     }
 
     // The rules of kind R given under `name`, made with every value off on first use. Rules given

@@ -50,7 +50,7 @@ struct StopAtExit {
     ~StopAtExit() { SaveWriter::Stop(); }
 };
 
-void StopWriterAtExit() { static const StopAtExit stop; }
+void StopWriterAtExit() { static const StopAtExit OnExit; }
 
 // Something standing at a name a save needs (a folder at the backup's name, whatever takes every
 // temporary name) would fail every save of the file for as long as it stands: it is moved aside as a

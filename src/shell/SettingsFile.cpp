@@ -27,16 +27,16 @@ namespace settings {
 
 // Set when the achievements file could not be read and could not be moved aside either: it is
 // then left alone rather than overwritten by a save.
-std::mutex gStateMutex;
-bool gAchievementsFileProtected = false;
+std::mutex stateMutex;
+bool achievementsFileProtected = false;
 // Set once the start-up read has been applied; before that a save writes neither file.
-std::atomic<bool> gLoaded{false};
+std::atomic<bool> loaded{false};
 // The settings last handed to the writer (or as start-up applied them): a change is handed over at
 // once. A write that failed is not handed over again frame after frame: as a slot's save, it is
 // tried again at the next change or the next save.
-std::vector<uint8_t> gSettingsOnDisk;
+std::vector<uint8_t> settingsOnDisk;
 // The player has been told that a write of the settings failed, and none has gone well since.
-bool gSettingsFailureTold = false;
+bool settingsFailureTold = false;
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
@@ -111,10 +111,10 @@ SaveWriter::Write WriteOfSettings(std::vector<uint8_t> bytes) {
     write.Bytes = std::move(bytes);
     write.Done = [](bool written, const std::string& error) {
         if (!written) fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
-        std::lock_guard<std::mutex> lock(gStateMutex);
+        std::lock_guard<std::mutex> lock(stateMutex);
         // Told once: a disk that keeps failing is not told again at every try.
-        if (!written && !gSettingsFailureTold) MainGame::SettingsFailureUntold = true;
-        gSettingsFailureTold = !written;
+        if (!written && !settingsFailureTold) MainGame::SettingsFailureUntold = true;
+        settingsFailureTold = !written;
     };
     return write;
 }
@@ -226,16 +226,16 @@ void SettingsFile::ApplyFallbackSettings() {
 }
 
 void SettingsFile::SaveAll() {
-    if (!settings::gLoaded) {
+    if (!settings::loaded) {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
     }
     std::vector<uint8_t> settings = WriteSettings(GatherSettings());
     bool achievementsKept = false;
     {
-        std::lock_guard<std::mutex> lock(settings::gStateMutex);
-        settings::gSettingsOnDisk = settings;
-        achievementsKept = settings::gAchievementsFileProtected;
+        std::lock_guard<std::mutex> lock(settings::stateMutex);
+        settings::settingsOnDisk = settings;
+        achievementsKept = settings::achievementsFileProtected;
     }
     std::vector<uint8_t> achievements;
     if (!achievementsKept && MainGame::AchievementsInstance != nullptr) {
@@ -249,12 +249,12 @@ void SettingsFile::SaveAll() {
 }
 
 void SettingsFile::SaveChangedSettings() {
-    if (!settings::gLoaded) return;
+    if (!settings::loaded) return;
     std::vector<uint8_t> bytes = WriteSettings(GatherSettings());
     {
-        std::lock_guard<std::mutex> lock(settings::gStateMutex);
-        if (bytes == settings::gSettingsOnDisk) return;
-        settings::gSettingsOnDisk = bytes;
+        std::lock_guard<std::mutex> lock(settings::stateMutex);
+        if (bytes == settings::settingsOnDisk) return;
+        settings::settingsOnDisk = bytes;
     }
     const std::unique_lock<std::mutex> lock = SaveWriter::Lock();
     SaveWriter::Queue(lock, settings::WriteOfSettings(std::move(bytes)));
@@ -351,8 +351,8 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
         if (!files.Achievements) {
             const std::string kept = settings::KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside);
             if (kept.empty()) {
-                std::lock_guard<std::mutex> lock(settings::gStateMutex);
-                settings::gAchievementsFileProtected = true;
+                std::lock_guard<std::mutex> lock(settings::stateMutex);
+                settings::achievementsFileProtected = true;
             }
             files.Notices.push_back(std::string(text::TextAchievementsUnreadable) +
                                     (kept.empty() ? std::string(text::TextFileLeftUntouched) : settings::KeptAs(kept)));
@@ -387,22 +387,22 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
         SettingsData applied = GatherSettings();
         if (MainGame::Graphics != nullptr && MainGame::Graphics->SwitchedByPlayer())
             applied.FullScreen = files.Settings ? files.Settings->FullScreen : FullScreenFallback;
-        std::lock_guard<std::mutex> lock(settings::gStateMutex);
-        settings::gSettingsOnDisk = WriteSettings(applied);
+        std::lock_guard<std::mutex> lock(settings::stateMutex);
+        settings::settingsOnDisk = WriteSettings(applied);
     }
-    settings::gLoaded = true;
+    settings::loaded = true;
 }
 
 void SettingsFile::LoadAll() { ApplyAll(ReadAll()); }
 
-bool SettingsFile::Loaded() { return settings::gLoaded; }
+bool SettingsFile::Loaded() { return settings::loaded; }
 
 void SettingsFile::ResetState() {
-    std::lock_guard<std::mutex> lock(settings::gStateMutex);
-    settings::gAchievementsFileProtected = false;
-    settings::gSettingsOnDisk.clear();
-    settings::gSettingsFailureTold = false;
-    settings::gLoaded = false;
+    std::lock_guard<std::mutex> lock(settings::stateMutex);
+    settings::achievementsFileProtected = false;
+    settings::settingsOnDisk.clear();
+    settings::settingsFailureTold = false;
+    settings::loaded = false;
 }
 
 void MainGame::LoadSettings() { SettingsFile::LoadAll(); }

@@ -258,11 +258,11 @@ TEST_F(StorageTest, ReplaceAtomicFailsInAReadOnlyFolder) {
 }
 
 TEST_F(StorageTest, ConcurrentReplacementsLeaveOneWholeFile) {
-    constexpr int threads = 8, rounds = 20;
+    constexpr int Threads = 8, Rounds = 20;
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < Threads; ++t)
         workers.emplace_back([&, t] {
-            for (int r = 0; r < rounds; ++r)
+            for (int r = 0; r < Rounds; ++r)
                 EXPECT_TRUE(fw::Storage::ReplaceAtomic(P("save"), Bytes(1000, static_cast<uint8_t>(t)), P("bak")));
         });
     for (auto& w : workers) w.join();

@@ -101,7 +101,7 @@ TEST_F(CheckpointContinueRunTest, TheFirstTwoSecondsAtAContinuedCheckpointAreSaf
 TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsStartOnce) {
     const std::string room = "gatehouse.tmx";
     // Past the crusher's fight, when the story has opened the gatehouse and its fight is over.
-    constexpr int story = StoryBeat::CrusherDefeated;
+    constexpr int Story = StoryBeat::CrusherDefeated;
     const fw::Vector2 checkpoints[] = {{448.0f, 760.0f}, {448.0f, 700.0f}, {2040.0f, 512.0f}};
     int left = 0, loads = 0, saves = 0, fellBack = 0;
     fw::Log::SetSink([&](const std::string& line) {
@@ -123,7 +123,7 @@ TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsS
         SCOPED_TRACE(std::to_string(checkpoint.X) + "," + std::to_string(checkpoint.Y));
         Restart();
         ASSERT_TRUE(StartTitle(5));
-        ASSERT_TRUE(WriteSlot(room, checkpoint, story));
+        ASSERT_TRUE(WriteSlot(room, checkpoint, Story));
         left = loads = saves = fellBack = 0;
         ContinueFromTitle(1);
         player = MainGame::PlayerInstance.get();

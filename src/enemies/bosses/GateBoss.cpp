@@ -415,13 +415,13 @@ void GateBoss::StompLanding() {
             const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side * (4 * i + 20)), foot);
             const float vx = static_cast<float>(side < 0 ? random.Next(-3, 0) : random.Next(0, 3));
             const float vy = static_cast<float>(random.Next(-1, 0));
-            const int fw_ = random.Next(1, 5);
-            const int fh = random.Next(1, 5);
+            const int width = random.Next(1, 5);
+            const int height = random.Next(1, 5);
             const int g = random.Next(100, 255);
             const float alpha = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(21, 75)) + 0.03f;
             const auto grey = static_cast<uint8_t>(g);
-            GameState::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(vx, vy), fw_, fh, alpha,
+            GameState::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(vx, vy), width, height, alpha,
                                                                       fw::Color(grey, grey, grey, 255), 1,
                                                                       kind::KindParticleFleck, depth, 20));
         }

@@ -149,8 +149,8 @@ void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& Checkpoint::FileProperties() {
-    static const ObjectPropertyList properties{{objectfile::KeptVector(objectfile::VectorKept::X)}};
-    return properties;
+    static const ObjectPropertyList Properties{{objectfile::KeptVector(objectfile::VectorKept::X)}};
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> Checkpoint::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

@@ -32,14 +32,14 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t MawShotsOf() {
+size_t ShotsInFlight() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
 }
 
 template <class T>
-size_t MawFoesOf(const Level& level) {
+size_t FoesIn(const Level& level) {
     size_t n = 0;
     for (const auto& f : level.Foes) n += f && typeid(*f) == typeid(T) ? 1 : 0;
     return n;
@@ -106,14 +106,14 @@ TEST_F(ChainedMawTest, EachActionsLengthAndWhatItLeaves) {
         const int frames = RunEntry(c.Action);
         EXPECT_TRUE(boss->ActionDone) << c.Action;
         EXPECT_EQ(frames, c.Frames) << c.Action;
-        EXPECT_EQ(MawShotsOf<FoeBullet>(), c.Bullets) << c.Action;
-        EXPECT_EQ(MawShotsOf<AimedRay>(), c.Rays) << c.Action;
+        EXPECT_EQ(ShotsInFlight<FoeBullet>(), c.Bullets) << c.Action;
+        EXPECT_EQ(ShotsInFlight<AimedRay>(), c.Rays) << c.Action;
         for (const auto& p : MainGame::Projectiles) {
             if (dynamic_cast<AimedRay*>(p.get())) {
                 EXPECT_EQ(p->Damage, 3) << "a beam's ray";
             }
         }
-        EXPECT_EQ(MawFoesOf<CarrierMinion>(*level), c.Minions) << c.Action;
+        EXPECT_EQ(FoesIn<CarrierMinion>(*level), c.Minions) << c.Action;
         size_t marks = 0;
         for (const auto& o : level->Objects) marks += dynamic_cast<OneShotEffect*>(o.get()) ? 1 : 0;
         EXPECT_EQ(marks, c.Marks) << c.Action;
@@ -136,10 +136,10 @@ TEST_F(ChainedMawTest, ItForeseesTheShotsItsVolleysAndAimedShotsFire) {
         boss->Frame = 0;
         boss->FrameTimer = 0.0f;
         boss->RepeatCount = 0;
-        constexpr int horizon = 600;
-        const ChainedMaw::Outlook ahead = boss->Ahead(horizon);
+        constexpr int Horizon = 600;
+        const ChainedMaw::Outlook ahead = boss->Ahead(Horizon);
         std::vector<ChainedMaw::ComingShot> fired;
-        for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
+        for (int t = 1; t <= Horizon && !boss->ActionDone; ++t) {
             const size_t before = MainGame::Projectiles.size();
             boss->Update(Time());
             for (size_t i = before; i < MainGame::Projectiles.size(); ++i)
@@ -170,11 +170,11 @@ TEST_F(ChainedMawTest, ItForeseesItsBeamsAimsAndFire) {
     boss->ActionIndex = 0;
     boss->ActionDone = true;
     boss->Update(Time());
-    constexpr int horizon = 400;
-    const ChainedMaw::Outlook ahead = boss->Ahead(horizon);
+    constexpr int Horizon = 400;
+    const ChainedMaw::Outlook ahead = boss->Ahead(Horizon);
     std::vector<int> first, second;
     int firstAim = -1, secondAim = -1;
-    for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
+    for (int t = 1; t <= Horizon && !boss->ActionDone; ++t) {
         const float a1 = boss->BeamAngle1, a2 = boss->BeamAngle2;
         const size_t before = MainGame::Projectiles.size();
         boss->Update(Time());
@@ -213,7 +213,7 @@ TEST_F(ChainedMawTest, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeThePro
     EXPECT_GE(boss->Position.Y, 348.0f - 100.0f);
     boss->Actions = {ChainedMaw::Bob};                   // nothing more of its own while the crates come down
     for (int i = 0; i < 120; ++i) boss->Update(Time());  // the rest of the crate run
-    EXPECT_EQ(MawFoesOf<FallingCrate>(*level), 3u);
+    EXPECT_EQ(FoesIn<FallingCrate>(*level), 3u);
     EXPECT_EQ(boss->CrateCountdown, ChainedMaw::NoCrateRun);
     for (const auto& foe : level->Foes)
         if (dynamic_cast<FallingCrate*>(foe.get())) {
