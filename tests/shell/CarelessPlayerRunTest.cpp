@@ -18,7 +18,6 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "progress/StoryRooms.h"
-#include "ui/PauseMenu.h"
 
 namespace game {
 namespace {
@@ -122,19 +121,6 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // The pause menu's last row by keys, confirmed twice, and the title settles.
-    ::testing::AssertionResult QuitToTitleByKeys() {
-        const Unseen unseen(game);
-        Tap(fw::Keys::Escape);
-        Steps(MenuSettleFrames);
-        if (!MainGame::PauseMenuInstance->IsOpen)
-            return ::testing::AssertionFailure() << "the pause menu does not open";
-        Tap(fw::Keys::Up);
-        Steps(MenuSettleFrames);
-        if (!PressUntil(fw::Keys::Enter, [&] { return OnTitle(); }))
-            return ::testing::AssertionFailure() << "Quit to title does not lead to the title";
-        return ::testing::AssertionSuccess();
-    }
     // Back from the title: his slot continued when it holds a game, else a new game in it, as the title
     // offers. Then in play again, in `room` at `story`, and (after a continue) with the lives he saved.
     ::testing::AssertionResult ComeBack(int slot, const std::string& room, int story) {
