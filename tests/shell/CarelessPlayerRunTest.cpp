@@ -43,13 +43,15 @@ public:
     static constexpr int SwarmSlot = 3;
     static constexpr const char* SwarmHall = "swarm_hall.tmx";
 
-    // Standing in a room the story lets him into, alive, with the HUD, no scene moving him.
+    // Standing in a room the story lets him into, as its load made it (named as its file, no lost life's
+    // mark on it), alive and held by no hazard or pool, with the HUD, no scene moving him.
     bool InPlayAgain() const {
         const Player& p = ThePlayer();
         const Level* level = MainGame::CurrentLevel.get();
-        return Playing() && level && story::OpenAt(level->FileName(), Record().StoryProgress) && p.OnGround &&
-               p.DeathTimer == 0.0f && p.RespawnTimer <= 0.0f && p.Health > 0 && !p.Scripted && !p.Suspended &&
-               MainGame::HudVisible && !Player::OutsidePlayfield(p.Position, level->PlayfieldBounds());
+        return Playing() && level && level->Name == level->FileName() && !level->MarkedForReload() &&
+               story::OpenAt(level->Name, Record().StoryProgress) && p.OnGround && !Harmed() && p.DeathTimer == 0.0f &&
+               p.RespawnTimer <= 0.0f && p.Health > 0 && !p.Scripted && !p.Suspended && MainGame::HudVisible &&
+               !Player::OutsidePlayfield(p.Position, level->PlayfieldBounds());
     }
     ::testing::AssertionResult BackInPlay() {
         for (int n = 0; n < BackInPlayFrames && !InPlayAgain(); ++n) {
@@ -57,7 +59,11 @@ public:
             Step();
         }
         if (InPlayAgain()) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "not back in play in " << MainGame::CurrentLevelName();
+        const Player& p = ThePlayer();
+        return ::testing::AssertionFailure()
+               << "not back in play after " << BackInPlayFrames << " frames: in " << MainGame::CurrentLevelName()
+               << ", playing " << Playing() << ", on the ground " << p.OnGround << ", dying " << p.DeathTimer
+               << ", held " << Harmed() << ", arriving " << p.RespawnTimer << ", health " << p.Health;
     }
 
     // The lives a lost life leaves: one fewer, but never under the lives option's floor.
