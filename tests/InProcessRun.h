@@ -38,6 +38,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SaveWriter.h"
 #include "shell/SlotFile.h"
+#include "ui/PauseMenu.h"
 #include "ui/TitleScreen.h"
 #include "world/LevelReader.h"
 
@@ -266,6 +267,20 @@ protected:
             return ::testing::AssertionFailure() << "play did not begin";
         if (!StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the player did not leave the warp station";
+        return ::testing::AssertionSuccess();
+    }
+    // In play: the pause menu's last row by keys (Quit to title, which saves the slot), confirmed twice,
+    // and the title settles.
+    ::testing::AssertionResult QuitToTitleByKeys() {
+        const Unseen unseen(game);
+        Tap(fw::Keys::Escape);
+        Steps(MenuSettleFrames);
+        if (!MainGame::PauseMenuInstance->IsOpen)
+            return ::testing::AssertionFailure() << "the pause menu does not open";
+        Tap(fw::Keys::Up);
+        Steps(MenuSettleFrames);
+        if (!PressUntil(fw::Keys::Enter, [&] { return OnTitle(); }))
+            return ::testing::AssertionFailure() << "Quit to title does not lead to the title";
         return ::testing::AssertionSuccess();
     }
     // From the started title: the saved-games page (Escape on the main menu), the file picked with

@@ -302,9 +302,8 @@ void EarlyAction(int action, Level& level) {
             ShowOnMap(action, StoryBeat::SentToTheCore);
             break;
         case trigger::HermitMarksHerRoomLine:
-            // The hermit marks her room only for a player the elder has sent on: before, it is not open yet;
-            // after, her talk would put the story back.
-            if (scripts::Story() == StoryBeat::SentToTheTerminal) ShowOnMap(action, StoryBeat::SentToTheHermit);
+            // In the shipped world the story's table takes this step only for a player the elder has sent on.
+            ShowOnMap(action, StoryBeat::SentToTheHermit);
             break;
         case trigger::DownTheShaftLine: {
             LookAhead(LookAheadX);

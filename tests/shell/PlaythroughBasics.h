@@ -92,7 +92,7 @@ public:
         const bool inPlay = dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) != nullptr;
         // Where a life is lost: where the death, the hazard's hold or the pool's took him.
         const bool harmed = Harmed();
-        // (A death renames the level for its reload: the room is the one he was last seen unharmed in.)
+        // (The room is the one he was last seen unharmed in.)
         if (!harmed && MainGame::CurrentLevel) roomSeen = MainGame::CurrentLevelName();
         if (harmed && !seen.Harmed)
             harmedAt = roomSeen + " at " + std::to_string(static_cast<int>(p->Position.X)) + "," +
