@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,21 @@ constexpr double StartLimitSeconds = 60.0;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A smoke run's loop keeps a clock this many times as fast as the wall's: the same loop, catching up
+// as it does when drawing is slow, through the title's fade, the flight and the fade-in in a fraction
+// of their seconds.
+constexpr int64_t SmokeClockSpeed = 8;
+
+void RunFastInSmokeRun(fw::Game& g) {
+    if (!bench::SmokeRun()) return;
+    const Clock::time_point start = Clock::now();
+    g.SetClock(
+        [start] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count() * SmokeClockSpeed;
+        },
+        [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns / SmokeClockSpeed)); });
+}
 
 // The p99 of a draw's interval that keeps 60 frames a second: a scene that fails on a long frame fails
 // over it.
@@ -137,6 +153,7 @@ void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene)
     bench::UseOwnDocumentsFolder();
     for (auto _ : state) {
         CountingGame g(scene);
+        RunFastInSmokeRun(g);
         fw::RunOptions options;
         // No frame limit: the real-time loop.
         options.Headless = !windowed;
