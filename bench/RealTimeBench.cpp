@@ -1,7 +1,7 @@
 // The game's own real-time loop for a few seconds: updates and drawn frames a second and the p99 of
 // the interval between two frames' ends (swapped, or headless drawn). Headless standing in the start
 // room, and in a window (on the display in DISPLAY, a virtual one where there is no screen) standing
-// there and in the wyrm fight. Each enters its room from the title as a player's continue does
+// there, in the wyrm fight and on the title's main menu. Each enters its room from the title as a player's continue does
 // (bench/RoomEntry.h), and fails when the game does not take play there; the headless scene also
 // fails on long frames (a p99 over 25 ms).
 // Run it pinned to two cores (`taskset -c 0,1`) to see what a small machine draws. Each scene in a
@@ -57,8 +57,8 @@ void RunFastInSmokeRun(fw::Game& g) {
 // over it.
 constexpr double LongFrameMs = 25.0;
 
-// A scene of the real-time loop: the room it stands in, the fight played there (none: standing), and
-// whether its long frames fail it.
+// A scene of the real-time loop: the room it stands in (none: the title's main menu, once faded in),
+// the fight played there (none: standing), and whether its long frames fail it.
 struct LoopScene {
     std::string Room;
     std::optional<bench::Fight> Fight;
@@ -119,6 +119,7 @@ private:
     void Prepare(Clock::time_point now) {
         if (step_ == Step::AtTitle) {
             if (!dynamic_cast<game::TitleScreen*>(CurrentScreen.get()) || !bench::PlaySettled()) return;
+            if (scene_.Room.empty()) return StartMeasuring(now);
             std::string why;
             if (!bench::StartEntering(*this, scene_.Room, why)) return Fail(why);
             step_ = Step::Continuing;
@@ -135,6 +136,10 @@ private:
             step_ = Step::ByEntry;
             return;
         }
+        StartMeasuring(now);
+    }
+
+    void StartMeasuring(Clock::time_point now) {
         step_ = Step::Measuring;
         measuring_ = true;
         start_ = now;
@@ -192,6 +197,7 @@ void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene)
 const LoopScene ContinuedStanding{game::levelname::LevelNameStart, std::nullopt, true};
 const LoopScene Standing{game::levelname::LevelNameStart, std::nullopt};
 const LoopScene WyrmFight{bench::WyrmFight.Room, bench::WyrmFight};
+const LoopScene Title{"", std::nullopt};
 
 void BM_RealTimeDrawRate(benchmark::State& state) { RunRealTime(state, false, ContinuedStanding); }
 BENCHMARK(BM_RealTimeDrawRate)->Unit(benchmark::kSecond)->Iterations(1);
@@ -201,6 +207,9 @@ BENCHMARK(BM_RealTimeWindowStanding)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RealTimeWindowWyrmFight(benchmark::State& state) { RunRealTime(state, true, WyrmFight); }
 BENCHMARK(BM_RealTimeWindowWyrmFight)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RealTimeWindowTitle(benchmark::State& state) { RunRealTime(state, true, Title); }
+BENCHMARK(BM_RealTimeWindowTitle)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace real_time_bench
 }  // namespace
