@@ -309,6 +309,15 @@ void GraphicsDevice::BeginFrame() {
     ++frameIndex_;
 }
 
+void GraphicsDevice::EndUnshownFrame(bool waitForPicture) {
+    FlushBatches();
+    if (waitForPicture)
+        glFinish();
+    else
+        glFlush();
+    BeginFrame();
+}
+
 PixelData GraphicsDevice::ReadBackBufferPixels() {
     FlushBatches();
     ResolveBackBufferClear();
