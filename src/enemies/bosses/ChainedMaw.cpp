@@ -1,8 +1,5 @@
 #include "enemies/bosses/ChainedMaw.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "combat/AimedRay.h"
 #include "combat/FoeBullet.h"
 #include "combat/ImpactEffect.h"
@@ -11,7 +8,6 @@
 #include "enemies/contact/FallingCrate.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
-#include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/features/TriggeredAnimProp.h"

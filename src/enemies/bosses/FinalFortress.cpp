@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "combat/AimedRay.h"
 #include "combat/BossOrb.h"

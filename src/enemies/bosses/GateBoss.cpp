@@ -1,18 +1,13 @@
 #include "enemies/bosses/GateBoss.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "combat/AimedRay.h"
 #include "combat/GateBossMissile.h"
 #include "combat/Particle.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
-#include "level/CollisionValues.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
-#include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/GateBossBomb.h"
