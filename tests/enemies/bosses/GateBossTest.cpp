@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../EnemyTestSupport.h"
+#include "BossForesightSupport.h"
 #include "combat/AimedRay.h"
 #include "combat/GateBossMissile.h"
 #include "combat/TripleShotSide.h"
@@ -180,7 +181,9 @@ TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
         std::vector<GateBoss::Outlook> foreseen;
         std::vector<Seen> seen(1);
         for (int t = 1; t <= FramesRun; ++t) {
+            const WorldBefore before;
             foreseen.push_back(boss->Ahead(Horizon));
+            ASSERT_TRUE(before.Untouched()) << t;
             const size_t objects = level->Objects.size(), shots = MainGame::Projectiles.size();
             const size_t thrown = MainGame::ThrownObjects.size();
             boss->Update(Time());
