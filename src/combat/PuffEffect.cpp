@@ -25,8 +25,8 @@ void PuffEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void PuffEffect::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetEffectSheet;
-    DrawFrame(batch, fx::RegistryTexture(sheet), fx::EffectCells.WithScale(Scale), Position, {Frame, Row},
+    static const std::string Sheet = asset::AssetEffectSheet;
+    DrawFrame(batch, fx::RegistryTexture(Sheet), fx::EffectCells.WithScale(Scale), Position, {Frame, Row},
               {.Colour = fw::Color::White() * Alpha, .Depth = Depth});
 }
 

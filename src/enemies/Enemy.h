@@ -177,6 +177,7 @@ public:
 
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;
+    static fw::Rectangle BoundsAt(fw::Vector2 centre, fw::Vector2 size);
     // (sin a, -cos a): angle 0 points up the screen, pi/2 to the right.
     static fw::Vector2 DirectionFromAngle(float angle);
 };

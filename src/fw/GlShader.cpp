@@ -93,13 +93,13 @@ void main() {
 }  // namespace
 
 const char* GlShader::SpriteFragmentSource() {
-    static const std::string source = gl_shader::SpriteFragment("");
-    return source.c_str();
+    static const std::string Source = gl_shader::SpriteFragment("");
+    return Source.c_str();
 }
 
 const char* GlShader::DoubledSpriteFragmentSource() {
-    static const std::string source = gl_shader::SpriteFragment(" * 2.0");
-    return source.c_str();
+    static const std::string Source = gl_shader::SpriteFragment(" * 2.0");
+    return Source.c_str();
 }
 
 const char* GlShader::ColourFragmentSource() {

@@ -11,19 +11,11 @@
 #include "fw/FillMeter.h"
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"
+#include "fw/QueuedSprite.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 
 namespace fw {
-
-struct SpriteBatch::Sprite {
-    const Texture2D* Texture;
-    float Depth;
-    // Every texel it shows is opaque, in a blend that keeps an opaque source as it is: it is sent
-    // with blending off, which writes the same pixels for less work.
-    bool Unblended;
-    VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
-};
 
 namespace {
 namespace sprite_batch {
@@ -212,67 +204,6 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     r.Transform = transform_;
     r.Rasterized = device_ != nullptr && device_->Rasterizing();
     recorded_.push_back(std::move(r));
-}
-
-bool SpriteBatch::KeepsOpaqueTexels() const {
-    const bool keepsOpaque = blend_ == BlendState::AlphaBlend || blend_ == BlendState::NonPremultiplied;
-    const bool alongAxes = transform_.M[0][1] == 0.0f && transform_.M[1][0] == 0.0f;
-    return keepsOpaque && effect_ == nullptr && !activeEffect_ && alongAxes;
-}
-
-bool SpriteBatch::OpaqueTexelsReplace() const {
-    return inBegin_ && device_ != nullptr && device_->Rasterizing() && !recording_ && KeepsOpaqueTexels();
-}
-
-bool SpriteBatch::ColourWritesNothing(Color color) const {
-    if (effect_ != nullptr || activeEffect_) return false;
-    const bool black = color.R == 0 && color.G == 0 && color.B == 0;
-    switch (blend_) {
-        case BlendState::AlphaBlend:
-            return black && color.A == 0;
-        case BlendState::Additive:
-        case BlendState::NonPremultiplied:
-        case BlendState::AddLight:
-            return color.A == 0;
-        case BlendState::AddColour:
-        case BlendState::AddColourTwice:
-            return black;
-        case BlendState::Opaque:
-            break;
-    }
-    return false;
-}
-
-bool SpriteBatch::OpaqueSendsUnblended() const { return sampler_ == SamplerState::PointClamp && KeepsOpaqueTexels(); }
-
-// Texels that are transparent black leave the target as it was under every blend but Opaque, and
-// under the plain sprite shader (an effect may do anything with them), so the quad shrinks to the
-// part of the source that shows, keeping each texel where it was. Drawn additively, a texel too
-// faint to add half a step leaves it as it was too (the soft rims of glows). A filtered read reaches
-// one texel further and mixes texels, so there only transparent black is cut. False when nothing
-// shows.
-bool SpriteBatch::TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
-                                SpriteEffects effects) const {
-    if (blend_ == BlendState::Opaque || effect_ != nullptr || activeEffect_) return true;
-    if (sampler_ != SamplerState::PointClamp && sampler_ != SamplerState::LinearClamp) return true;
-    const int margin = sampler_ == SamplerState::LinearClamp ? 1 : 0;
-    const bool faintAddsNothing =
-        (blend_ == BlendState::Additive || blend_ == BlendState::AddLight) && sampler_ == SamplerState::PointClamp;
-    const Rectangle shown = texture.VisibleBounds(
-        source, margin,
-        faintAddsNothing ? Texture2D::TexelShows::AddsHalfStep : Texture2D::TexelShows::NotTransparentBlack);
-    if (shown.Width <= 0 || shown.Height <= 0) return false;
-    if (shown == source) return true;
-    const Vector2 perTexel(size.X / static_cast<float>(source.Width), size.Y / static_cast<float>(source.Height));
-    // Texels cut from the quad's left and top edges (the source's far edges when mirrored).
-    const int cutLeft =
-        HasFlag(effects, SpriteEffects::FlipHorizontally) ? source.Right() - shown.Right() : shown.X - source.X;
-    const int cutTop =
-        HasFlag(effects, SpriteEffects::FlipVertically) ? source.Bottom() - shown.Bottom() : shown.Y - source.Y;
-    origin = origin - Vector2(static_cast<float>(cutLeft) * perTexel.X, static_cast<float>(cutTop) * perTexel.Y);
-    size = {static_cast<float>(shown.Width) * perTexel.X, static_cast<float>(shown.Height) * perTexel.Y};
-    source = shown;
-    return true;
 }
 
 // origin and size are already in destination units.
@@ -521,158 +452,6 @@ int SpriteBatch::StreamVertices(size_t start, size_t count) {
     return base;
 }
 
-bool SpriteBatch::ReplacesViewport(const Sprite& s, const Viewport& viewport) const {
-    const bool plainOpaque =
-        blend_ == BlendState::Opaque && effect_ == nullptr && !activeEffect_ && !s.Texture->IsPlaceholder();
-    if (!s.Unblended && !plainOpaque) return false;
-    // An upright rectangle (no turn in the sprite or the transform) whose box holds the viewport.
-    const VertexData* c = s.Corners;
-    if (c[0].X != c[2].X || c[1].X != c[3].X || c[0].Y != c[1].Y || c[2].Y != c[3].Y) return false;
-    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
-    const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
-    const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
-    return std::min(a.X, b.X) <= 0.0f && std::min(a.Y, b.Y) <= 0.0f &&
-           std::max(a.X, b.X) >= static_cast<float>(viewport.Width) &&
-           std::max(a.Y, b.Y) >= static_cast<float>(viewport.Height);
-}
-
-void SpriteBatch::DropCovered() {
-    const Viewport viewport = device_->GetViewport();
-    for (size_t k = order_.size(); k-- > 1;)
-        if (ReplacesViewport(queue_[order_[k]], viewport)) {
-            order_.erase(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(k));
-            return;
-        }
-}
-
-// Which cells of the viewport (CellPixels square) opaque sprites already sent over, sprite by
-// sprite from the last: a cell counts once every one of its pixels is written. Cells beyond the
-// viewport count as covered, since nothing is drawn there.
-struct SpriteBatch::CoverGrid {
-    static constexpr int CellPixels = 16;
-    int Columns = 0, Rows = 0;
-    std::vector<char> Covered;
-    bool At(int column, int row) const {
-        return column < 0 || row < 0 || column >= Columns || row >= Rows ||
-               Covered[static_cast<size_t>(row * Columns + column)] != 0;
-    }
-    // Every cell of columns [c0, c1] and rows [r0, r1] covered.
-    bool All(int c0, int c1, int r0, int r1) const {
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                if (!At(c, r)) return false;
-        return true;
-    }
-    void Mark(float left, float top, float right, float bottom) {
-        const int c0 = static_cast<int>(std::ceil(left / CellPixels)),
-                  r0 = static_cast<int>(std::ceil(top / CellPixels));
-        const int c1 = static_cast<int>(std::floor(right / CellPixels)) - 1;
-        const int r1 = static_cast<int>(std::floor(bottom / CellPixels)) - 1;
-        for (int r = std::max(r0, 0); r <= std::min(r1, Rows - 1); ++r)
-            for (int c = std::max(c0, 0); c <= std::min(c1, Columns - 1); ++c)
-                Covered[static_cast<size_t>(r * Columns + c)] = 1;
-    }
-};
-
-namespace {
-namespace sprite_batch {
-
-// Sprites smaller than this many pixels are not worth the look.
-constexpr float SmallestCutPixels = 64.0f * 64.0f;
-
-}  // namespace sprite_batch
-}  // namespace
-
-void SpriteBatch::CutHiddenEdges() {
-    if (sampler_ != SamplerState::PointClamp || transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f ||
-        order_.size() < 2)
-        return;
-    const Viewport viewport = device_->GetViewport();
-    CoverGrid grid;
-    grid.Columns = (viewport.Width + CoverGrid::CellPixels - 1) / CoverGrid::CellPixels;
-    grid.Rows = (viewport.Height + CoverGrid::CellPixels - 1) / CoverGrid::CellPixels;
-    grid.Covered.assign(static_cast<size_t>(grid.Columns) * static_cast<size_t>(grid.Rows), 0);
-    for (size_t k = order_.size(); k-- > 0;) {
-        Sprite& s = queue_[order_[k]];
-        const Vector2 a = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
-        const Vector2 b = Transform(Vector2(s.Corners[3].X, s.Corners[3].Y), transform_);
-        const bool upright = s.Corners[0].X == s.Corners[2].X && s.Corners[1].X == s.Corners[3].X &&
-                             s.Corners[0].Y == s.Corners[1].Y && s.Corners[2].Y == s.Corners[3].Y;
-        if (!upright) continue;
-        const bool shows = (b.X - a.X) * (b.Y - a.Y) < sprite_batch::SmallestCutPixels || CutEdges(s, grid);
-        if (s.Unblended && b.X > a.X && b.Y > a.Y) grid.Mark(a.X, a.Y, b.X, b.Y);
-        if (!shows) order_[k] = UINT32_MAX;
-    }
-    std::erase(order_, UINT32_MAX);
-}
-
-bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
-    VertexData* c = s.Corners;
-    // Only an unmirrored sprite kept inside its source, drawn left to right and top to bottom.
-    if (c[0].SourceRight == NoSourceClamp || c[1].U <= c[0].U || c[2].V <= c[0].V || c[1].X <= c[0].X ||
-        c[2].Y <= c[0].Y || transform_.M[0][0] <= 0.0f || transform_.M[1][1] <= 0.0f)
-        return true;
-    const int texelsX = c[0].SourceRight - c[0].SourceLeft, texelsY = c[0].SourceBottom - c[0].SourceTop;
-    if (texelsX <= 0 || texelsY <= 0) return true;
-    const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
-    const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
-    const float texelW = (b.X - a.X) / static_cast<float>(texelsX), texelH = (b.Y - a.Y) / static_cast<float>(texelsY);
-    constexpr float cell = CoverGrid::CellPixels;
-    const auto cellOf = [](float at) { return static_cast<int>(std::floor(at / cell)); };
-    const int r0 = cellOf(a.Y), r1 = cellOf(std::nextafter(b.Y, a.Y));
-    const int c0 = cellOf(a.X), c1 = cellOf(std::nextafter(b.X, a.X));
-    // Whole covered columns of cells from each side, then the texels that lie wholly within them.
-    int left = c0, right = c1;
-    while (left <= c1 && grid.All(left, left, r0, r1)) ++left;
-    if (left > c1) return false;
-    while (right > left && grid.All(right, right, r0, r1)) --right;
-    // Only where every texel edge keeps clear of pixel centres (whole pixels a texel, the corner off
-    // a centre) do the kept pixels read the texels they did, whatever the rounding of moved corners.
-    const auto clearOfCentres = [](float at) { return std::abs(at - std::floor(at) - 0.5f) > 1.0f / 64.0f; };
-    if (texelW != std::floor(texelW) || texelH != std::floor(texelH) || !clearOfCentres(a.X) || !clearOfCentres(a.Y))
-        return true;
-    const auto texels = [](float pixels, float perTexel, int most) {
-        return std::clamp(static_cast<int>(std::floor(pixels / perTexel)), 0, most);
-    };
-    const int cutLeft = texels(static_cast<float>(left) * cell - a.X, texelW, texelsX - 1);
-    const int cutRight = texels(b.X - static_cast<float>(right + 1) * cell, texelW, texelsX - 1 - cutLeft);
-    // Then whole covered rows over the columns left.
-    const int cl = cellOf(a.X + static_cast<float>(cutLeft) * texelW);
-    const int cr = cellOf(std::nextafter(b.X - static_cast<float>(cutRight) * texelW, a.X));
-    int top = r0, bottom = r1;
-    while (top <= r1 && grid.All(cl, cr, top, top)) ++top;
-    if (top > r1) return false;
-    while (bottom > top && grid.All(cl, cr, bottom, bottom)) --bottom;
-    const int cutTop = texels(static_cast<float>(top) * cell - a.Y, texelH, texelsY - 1);
-    const int cutBottom = texels(b.Y - static_cast<float>(bottom + 1) * cell, texelH, texelsY - 1 - cutTop);
-    if (cutLeft + cutRight + cutTop + cutBottom == 0) return true;
-    // The kept texels where they were: corners moved by whole texels (in the batch's units), the
-    // texture coordinates and the source clamp to the kept source.
-    const Texture2D& t = *s.Texture;
-    const float unitX = (c[1].X - c[0].X) / static_cast<float>(texelsX);
-    const float unitY = (c[2].Y - c[0].Y) / static_cast<float>(texelsY);
-    const int sl = c[0].SourceLeft + cutLeft, sr = c[0].SourceRight - cutRight;
-    const int st = c[0].SourceTop + cutTop, sb = c[0].SourceBottom - cutBottom;
-    const float x0 = c[0].X + static_cast<float>(cutLeft) * unitX, x1 = c[1].X - static_cast<float>(cutRight) * unitX;
-    const float y0 = c[0].Y + static_cast<float>(cutTop) * unitY, y1 = c[2].Y - static_cast<float>(cutBottom) * unitY;
-    const float u0 = static_cast<float>(sl) / static_cast<float>(t.GlWidth());
-    const float u1 = static_cast<float>(sr) / static_cast<float>(t.GlWidth());
-    const float v0 = static_cast<float>(st) / static_cast<float>(t.GlHeight());
-    const float v1 = static_cast<float>(sb) / static_cast<float>(t.GlHeight());
-    const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1}, us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
-    for (int i = 0; i < 4; ++i) {
-        c[i].X = xs[i];
-        c[i].Y = ys[i];
-        c[i].U = us[i];
-        c[i].V = vs[i];
-        c[i].SourceLeft = static_cast<uint16_t>(sl);
-        c[i].SourceRight = static_cast<uint16_t>(sr);
-        c[i].SourceTop = static_cast<uint16_t>(st);
-        c[i].SourceBottom = static_cast<uint16_t>(sb);
-    }
-    return true;
-}
-
 namespace {
 namespace sprite_batch {
 
@@ -798,24 +577,28 @@ void SpriteBatch::SendLayersByTexture() {
     }
 }
 
+void SpriteBatch::ForgetQueued() {
+    queue_.clear();
+    retained_.clear();
+}
+
 void SpriteBatch::Flush() {
     const bool unseen = queuedUnseen_;
     queuedUnseen_ = false;
-    if (device_ == nullptr || (queue_.empty() && !unseen)) {
-        queue_.clear();
-        retained_.clear();
-        return;
-    }
+    if (device_ == nullptr || (queue_.empty() && !unseen)) return ForgetQueued();
     EnsureGl();
-    // A frame drawn without pixels sends nothing: its sprites need no order.
-    if (!device_->Rasterizing()) {
-        device_->PrepareDraw();
-        queue_.clear();
-        retained_.clear();
-        return;
+    // A frame drawn without pixels sends nothing: its sprites need no order. Nothing of them may
+    // show either (all beyond the viewport, say).
+    const bool sends = device_->Rasterizing() && OrderForSending();
+    device_->PrepareDraw();
+    if (sends) {
+        ApplyBlend();
+        SendRuns();
     }
+    ForgetQueued();
+}
 
-    // Order of sending.
+bool SpriteBatch::OrderForSending() {
     order_.resize(queue_.size());
     std::iota(order_.begin(), order_.end(), 0u);
     switch (sortMode_) {
@@ -836,25 +619,23 @@ void SpriteBatch::Flush() {
     }
     DropCovered();
     CutHiddenEdges();
-    if (order_.empty()) {
-        // Nothing of it shows (all beyond the viewport, say).
-        device_->PrepareDraw();
-        queue_.clear();
-        retained_.clear();
-        return;
-    }
+    if (order_.empty()) return false;
     GroupByTexture();
+    return true;
+}
 
-    device_->PrepareDraw();
-    Viewport vp = device_->GetViewport();
+Matrix SpriteBatch::ViewportMatrix() const {
+    const Viewport vp = device_->GetViewport();
     // Row 0 of the viewport is the picture's top: the first row of a target, the last of the window.
     const float rows = static_cast<float>(std::max(vp.Height, 1));
     const bool fromBottom = device_->TargetRowsFromBottom();
-    Matrix projection =
+    const Matrix projection =
         Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(std::max(vp.Width, 1)), fromBottom ? rows : 0.0f,
                                             fromBottom ? 0.0f : rows, 0.0f, 1.0f);
-    Matrix matrix = transform_ * projection;
+    return transform_ * projection;
+}
 
+void SpriteBatch::ApplyBlend() const {
     switch (blend_) {
         case BlendState::AlphaBlend:
             glEnable(GL_BLEND);
@@ -889,52 +670,80 @@ void SpriteBatch::Flush() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
+}
 
-    unsigned sampler = samplers_[static_cast<int>(sampler_)];
-    bool linear = sampler_ == SamplerState::LinearClamp || sampler_ == SamplerState::LinearWrap;
-    unsigned wrapSampler = samplers_[static_cast<int>(linear ? SamplerState::LinearWrap : SamplerState::PointWrap)];
+namespace {
+namespace sprite_batch {
 
-    // The effect of this batch: the pass applied inside an immediate batch, else the Begin effect's
-    // current pass, else plain sprites.
-    bool usingEffect = false;
-    if (activeEffect_) {
-        usingEffect = activeEffect_->UsePass(activePass_, &matrix.M[0][0], sampler, samplers_);
-    } else if (effect_ != nullptr) {
-        usingEffect = effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler, samplers_);
+// The program each run is sent with. Without an effect, a texture of opaque white texels gives the
+// vertex colour alone: its sprites are sent without reading it. A program is bound (and given the
+// matrix) only once a run needs it; with an effect bound, none is.
+class RunPrograms {
+public:
+    RunPrograms(unsigned textured, unsigned plainWhite, const Matrix& matrix, bool effectBound, bool anyPlainWhite)
+        : textured_(textured),
+          plainWhite_(plainWhite),
+          matrix_(matrix),
+          effectBound_(effectBound),
+          anyPlainWhite_(anyPlainWhite && !effectBound),
+          plainWhiteReady_(plainWhite == textured) {}
+    void UseFor(const Texture2D& texture) {
+        const unsigned program = anyPlainWhite_ && texture.IsPlainWhite() ? plainWhite_ : textured_;
+        if (effectBound_ || program == used_) return;
+        glUseProgram(program);
+        used_ = program;
+        if (program == textured_ || !plainWhiteReady_) {
+            glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix_.M[0][0]);
+            if (program == plainWhite_) plainWhiteReady_ = true;
+        }
     }
-    // Without an effect, a texture of opaque white texels gives the vertex colour alone: its sprites
-    // are sent without reading it. A program is bound (and given the matrix) only once a run needs it.
+
+private:
+    unsigned textured_;
+    unsigned plainWhite_;
+    Matrix matrix_;
+    bool effectBound_;
+    bool anyPlainWhite_;
+    bool plainWhiteReady_;
+    unsigned used_ = 0;
+};
+
+}  // namespace sprite_batch
+}  // namespace
+
+bool SpriteBatch::UseEffect(const Matrix& matrix, unsigned sampler) {
+    // The pass applied inside an immediate batch, else the Begin effect's current pass, else plain
+    // sprites.
+    if (activeEffect_) return activeEffect_->UsePass(activePass_, &matrix.M[0][0], sampler, samplers_);
+    if (effect_ != nullptr) return effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler, samplers_);
+    return false;
+}
+
+void SpriteBatch::SendRuns() {
+    const Matrix matrix = ViewportMatrix();
+    const unsigned sampler = samplers_[static_cast<int>(sampler_)];
+    const bool linear = sampler_ == SamplerState::LinearClamp || sampler_ == SamplerState::LinearWrap;
+    const unsigned wrapSampler =
+        samplers_[static_cast<int>(linear ? SamplerState::LinearWrap : SamplerState::PointWrap)];
+    const bool usingEffect = UseEffect(matrix, sampler);
     const bool doubled = blend_ == BlendState::AddColourTwice;
     const unsigned textured = doubled ? device_->DoubledSpriteProgram() : device_->SpriteProgram();
-    const unsigned plainWhite = doubled ? textured : device_->ColourProgram();
-    unsigned usedProgram = 0;
-    bool plainWhiteReady = plainWhite == textured;
-    const auto use = [&](unsigned program) {
-        if (usingEffect || program == usedProgram) return;
-        glUseProgram(program);
-        usedProgram = program;
-        if (program == textured || !plainWhiteReady) {
-            glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix.M[0][0]);
-            if (program == plainWhite) plainWhiteReady = true;
-        }
-    };
-    const bool anyPlainWhite = !usingEffect && std::any_of(order_.begin(), order_.end(), [&](uint32_t at) {
-        return queue_[at].Texture->IsPlainWhite();
-    });
-    use(anyPlainWhite && queue_[order_.front()].Texture->IsPlainWhite() ? plainWhite : textured);
+    const bool anyPlainWhite =
+        std::any_of(order_.begin(), order_.end(), [&](uint32_t at) { return queue_[at].Texture->IsPlainWhite(); });
+    sprite_batch::RunPrograms programs(textured, doubled ? textured : device_->ColourProgram(), matrix, usingEffect,
+                                       anyPlainWhite);
+    programs.UseFor(*queue_[order_.front()].Texture);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
     bool sentUnblended = false;
-    size_t total = order_.size();
+    const size_t total = order_.size();
     for (size_t start = 0; start < total; start += sprite_batch::MaxSpritesPerUpload) {
-        size_t count = std::min(total - start, static_cast<size_t>(sprite_batch::MaxSpritesPerUpload));
+        const size_t count = std::min(total - start, static_cast<size_t>(sprite_batch::MaxSpritesPerUpload));
         const GLint base = StreamVertices(start, count);
-        size_t run = 0;
-        while (run < count) {
+        for (size_t run = 0; run < count;) {
             const Sprite& first = queue_[order_[start + run]];
-            const Texture2D* texture = first.Texture;
             const uintptr_t group = sprite_batch::SendGroup(first);
             size_t end = run + 1;
             while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group) ++end;
@@ -945,9 +754,9 @@ void SpriteBatch::Flush() {
                 else
                     glEnable(GL_BLEND);
             }
-            if (anyPlainWhite) use(texture->IsPlainWhite() ? plainWhite : textured);
-            glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
-            glBindSampler(0, texture->IsPlaceholder() ? wrapSampler : sampler);
+            programs.UseFor(*first.Texture);
+            glBindTexture(GL_TEXTURE_2D, first.Texture->GlTexture());
+            glBindSampler(0, first.Texture->IsPlaceholder() ? wrapSampler : sampler);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,
                                      base + static_cast<GLint>(run * 4));
             ++drawCalls_;
@@ -955,8 +764,6 @@ void SpriteBatch::Flush() {
         }
     }
     glBindVertexArray(0);
-    queue_.clear();
-    retained_.clear();
 }
 
 }  // namespace fw

@@ -13,10 +13,12 @@
 
 namespace fw {
 
+class CoverGrid;
 class Effect;
 class GraphicsDevice;
 class SpriteFont;
 class Texture2D;
+struct HiddenTexels;
 struct Viewport;
 
 enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBack };
@@ -172,6 +174,7 @@ private:
                 Vector2 origin, Vector2 scale, SpriteEffects effects, float depth);
     void Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
+    // The fill cuts (FillCuts.cpp): what a sprite cannot change is not sent.
     bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                        SpriteEffects effects) const;
     // A blend that keeps an opaque source as it is, no effect, and a transform along the axes.
@@ -189,14 +192,26 @@ private:
     // Large sprites lose the whole texel rows and columns along their edges that later opaque
     // sprites of the batch (or the viewport's edge) hide; one hidden whole is left out.
     void CutHiddenEdges();
-    struct CoverGrid;
     // False when nothing of the sprite shows.
     bool CutEdges(Sprite& s, const CoverGrid& grid) const;
+    static void KeepTexels(Sprite& s, const HiddenTexels& hidden);
+
+    // Sending (SpriteBatch.cpp).
     void GroupByTexture();
     struct QuadBox;
     void LayerSprites(const QuadBox& all);
     void SendLayersByTexture();
     void Flush();
+    void ForgetQueued();
+    // The sprites' order of sending: by the sort mode, less what cannot show, in runs of one texture.
+    // False when nothing is left to send.
+    bool OrderForSending();
+    // The batch's transform onto the viewport's pixels.
+    Matrix ViewportMatrix() const;
+    void ApplyBlend() const;
+    // Binds the effect's pass for the sprites, if any; false for plain sprites.
+    bool UseEffect(const Matrix& matrix, unsigned sampler);
+    void SendRuns();
     // Writes `count` queued sprites (in sending order from `start`) into the vertex store; answers
     // the base vertex of the first.
     int StreamVertices(size_t start, size_t count);

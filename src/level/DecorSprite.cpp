@@ -285,8 +285,8 @@ DecorProperties Declared() {
 }  // namespace
 
 const DecorProperties& DecorSprite::FileProperties() {
-    static const DecorProperties properties = decor_sprite::Declared();
-    return properties;
+    static const DecorProperties Properties = decor_sprite::Declared();
+    return Properties;
 }
 
 }  // namespace game

@@ -299,8 +299,8 @@ SceneryProperties Declared() {
 }  // namespace
 
 const SceneryProperties& SceneryProp::FileProperties() {
-    static const SceneryProperties properties = scenery_prop::Declared();
-    return properties;
+    static const SceneryProperties Properties = scenery_prop::Declared();
+    return Properties;
 }
 
 }  // namespace game

@@ -46,6 +46,9 @@ inline constexpr const char* LogFileTooLarge = "file refused, too large for what
 inline constexpr const char* LogSlotTooLarge = "the slot would be larger than a slot file may be: ";
 inline constexpr const char* LogReplacedSlotKept = "the game slot 3 held is kept as ";
 inline constexpr const char* LogReplacedSlotBack = "the start failed; the game slot 3 held is back in its place";
+inline constexpr const char* LogSaveWriterStillAtWork =
+    "the save writer is still at work after the wait's bound: going on without it (the file it writes keeps its "
+    "last whole version)";
 inline constexpr const char* LogHealthDropCheck = "health drop check";
 inline constexpr const char* LogHealthDrop3 = "health drop 3";
 inline constexpr const char* LogHealthDrop2 = "health drop 2";

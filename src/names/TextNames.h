@@ -133,6 +133,9 @@ inline constexpr const char* TextAchievementsUnreadable = "The achievements coul
 inline constexpr const char* TextFileKeptAs = " (kept as ";
 inline constexpr const char* TextFileKeptAsEnd = ")";
 inline constexpr const char* TextFileLeftUntouched = " (the file is left untouched)";
+// With no home folder, where the saves go is not found again by the next start (the log says why)
+inline constexpr const char* TextSavesThisStartOnly = "No home folder: the next start will not find these saves";
+inline constexpr const char* TextNothingSaved = "No home folder and no folder for the saves: nothing is saved";
 inline constexpr const char* TextSkipPrompt = "Skip";
 inline constexpr const char* TextCaption0 = "Long ago...";
 inline constexpr const char* TextCaption1Primary =

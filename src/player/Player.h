@@ -272,7 +272,7 @@ private:
     void FreeControl(int ms, const fw::GameTime& gameTime);
     void StepCameraLookAhead();
     void StepInvulnerability();
-    // In the shipped game a death renames the level so that the next respawn reloads it from its file.
+    // In the shipped game a lost life marks the level so that the respawn reloads it from its file.
     void MarkLevelForReload();
 
     // ---- Movement and jumps (PlayerMovement.cpp) ----

@@ -271,10 +271,7 @@ void Player::ArrivalStep(float fms) {
 void Player::CaptureStep(float fms) {
     ResetAbilities();
     RewardTimer -= fms;
-    if (RewardTimer <= 0.0f) {
-        Respawn();
-        MarkLevelForReload();
-    }
+    if (RewardTimer <= 0.0f) Respawn();
     if (RoomRulesHere<Rules>().CaptureCarriesOff && Position.X > tune::CaptureCarryEndX)
         Position.X -= tune::CaptureCarryStep;
 }
@@ -296,7 +293,6 @@ void Player::HazardStep(float fms) {
     if (HazardTimer <= 0.0f) {
         HazardTimer = 0.0f;
         Respawn();
-        MarkLevelForReload();
     }
 }
 

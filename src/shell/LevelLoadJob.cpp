@@ -38,7 +38,7 @@ void LevelLoadJob::Run() {
         MainGame::CurrentLevel = Fallback;
         if (Fallback && !fromTitle) {
             // The player stays where he was in the level he was in, free to move.
-            Fallback->RestoreName();
+            Fallback->TakeOffReloadMark();
             if (const std::shared_ptr<Player> player = MainGame::PlayerInstance) player->StayAfterFailedLoad();
             fw::Log::Line(log::LogLevelLoadFallback + Fallback->Name);
         } else {

@@ -217,20 +217,20 @@ bool ShutByTheStory(const std::string& name, int story) {
     return true;
 }
 
-// A load the story refuses still lands the player in play: at the respawn of his story value, the camp,
-// at its start cell (a respawn's life is taken there as anywhere).
+// A load the story refuses still lands the player in play: in the camp, open at every value (where a
+// respawn of a shut room starts too), at its start cell (a respawn's life is taken there as anywhere).
 std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextEntry, bool& instead) {
     instead = ShutByTheStory(name, story);
     if (!instead) return name;
     if (nextEntry != LevelEntry::EntryRespawn) nextEntry = LevelEntry::EntryStartCell;
-    return story::RespawnLevel(name, story);
+    return levelname::LevelNameStart;
 }
 
 // A respawn or a continue that this load is the one of the checkpoint for: the level a continue asks
 // for from there (as a lost life does), by the respawn entry. Its landing decides the level.
 bool RespawnOfTheCheckpoint(const std::string& levelName, int entryId, const ProgressRecord& progress, bool refused) {
     if (refused || entryId != LevelEntry::EntryRespawn) return false;
-    const std::string asked = ContinueLanding::LevelAskedFor(progress.CheckpointLevel, progress.StoryProgress);
+    const std::string asked = ContinueLanding::LevelAskedFor(progress);
     return Level::WithSuffix(levelName) == Level::WithSuffix(asked);
 }
 

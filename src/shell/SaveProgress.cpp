@@ -52,9 +52,9 @@ namespace {
 namespace saving {
 
 // How the last slot write the writer finished ended, for FinishSaves (NothingToSave: none since).
-std::atomic<GameState::SaveOutcome> gLastSlotWrite{GameState::SaveOutcome::NothingToSave};
+std::atomic<GameState::SaveOutcome> lastSlotWrite{GameState::SaveOutcome::NothingToSave};
 // Counts the saves of the slot asked for: only the newest one's good write makes a failure moot.
-std::atomic<uint64_t> gSlotSaves{0};
+std::atomic<uint64_t> slotSaves{0};
 
 // The slot's bytes for the writer: beside the slot, flushed, renamed over it, the previous file kept as
 // the backup a damaged slot falls back to. A temporary file an older run left behind goes first.
@@ -70,11 +70,11 @@ SaveWriter::Write SlotWrite(int slot, std::vector<uint8_t> bytes, uint64_t numbe
         } else {
             fw::Log::Line(std::string(log::LogSaveFailed) + error);
         }
-        gLastSlotWrite = written ? GameState::SaveOutcome::Written : GameState::SaveOutcome::Failed;
+        lastSlotWrite = written ? GameState::SaveOutcome::Written : GameState::SaveOutcome::Failed;
         // The player hears of a failure as play goes on; a later good save makes it moot.
         if (!written) {
             GameState::SaveFailureUntold = true;
-        } else if (gSlotSaves == number) {
+        } else if (slotSaves == number) {
             GameState::SaveFailureUntold = false;
         }
     };
@@ -105,8 +105,7 @@ bool ContinuableLevel(const std::string& name) {
 
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
     // A checkpoint the story keeps shut now gives way to where he plays.
-    const bool checkpointOpen =
-        story::RespawnLevel(record.CheckpointLevel, record.StoryProgress) == record.CheckpointLevel;
+    const bool checkpointOpen = story::RespawnLevel(record) == record.CheckpointLevel;
     if (record.CheckpointReached && checkpointOpen && ContinuableLevel(record.CheckpointLevel))
         return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
@@ -224,7 +223,7 @@ ContinueLanding LandingOf(const SlotData& stored) {
     std::optional<fw::Vector2> position;
     if (d.CheckpointMarker == ProgressCheckpointMark)
         position = fw::Vector2(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
-    return ContinueLanding::Of(d.CheckpointLevel, position, d.StoryProgress, LevelReader::ReadMap);
+    return ContinueLanding::Of(d, position, LevelReader::ReadMap);
 }
 
 // The card's word on where the slot continues.
@@ -330,7 +329,7 @@ SaveOutcome saving::ShellSaves::SaveProgress() {
     if (MainGame::DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal &&
         MainGame::PlayRunning) {
         outcome = SaveOutcome::Failed;
-        const uint64_t number = ++saving::gSlotSaves;
+        const uint64_t number = ++saving::slotSaves;
         try {
             // A slot never keeps the value of a scene in progress: the save's own steps.
             if (record->StoryProgress == StoryBeat::AmbushSprung)
@@ -363,7 +362,7 @@ SaveOutcome saving::ShellSaves::SaveProgress() {
 
 SaveOutcome saving::ShellSaves::FinishSaves() {
     SaveWriter::Finish();
-    return saving::gLastSlotWrite.exchange(SaveOutcome::NothingToSave);
+    return saving::lastSlotWrite.exchange(SaveOutcome::NothingToSave);
 }
 
 void saving::ShellSaves::LoadProgress() {

@@ -96,10 +96,10 @@ Check<int> Within(int low, int high) {
 }
 
 void InsideTheWorld(const char* name, float& value, const SlotNote& note) {
-    constexpr float limit = static_cast<float>(levelvalue::MaxWorldCoordinate);
-    if (value >= -limit && value <= limit) return;
+    constexpr float Limit = static_cast<float>(levelvalue::MaxWorldCoordinate);
+    if (value >= -Limit && value <= Limit) return;
     const float read = value;
-    value = std::clamp(value, -limit, limit);
+    value = std::clamp(value, -Limit, Limit);
     note(std::string(name) + " " + std::to_string(read) + " is outside the world; taken as " +
          std::to_string(static_cast<int>(value)));
 }
@@ -456,8 +456,8 @@ int SlotReader::Count(size_t minEntryBytes) {
 void SlotWriter::Text(const std::string& text) { writer_.WriteString(SlotFile::EncryptLine(text, passphrase_)); }
 
 const std::vector<SlotField>& SlotFields() {
-    static const std::vector<SlotField> fields = slot_fields::MakeFields();
-    return fields;
+    static const std::vector<SlotField> Fields = slot_fields::MakeFields();
+    return Fields;
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ void EnterCheckpointLevel(ScreenHost* host) {
     GameState::NextEntryId = -1;
     // The load lands him by the continue's rule (a checkpoint the story keeps shut, a screen's level,
     // a map that does not load: the camp); the slot keeps its place.
-    GameState::NextLevelName = ContinueLanding::LevelAskedFor(record.CheckpointLevel, record.StoryProgress);
+    GameState::NextLevelName = ContinueLanding::LevelAskedFor(record);
     if (host != nullptr) host->ChangeToGameplayScreen();
     if (songtable::ContinuesInFlight(record.StoryProgress) && GameState::FlightSequenceInstance) {
         GameState::FlightSequenceInstance->Reset();

@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/SlotData.h"
 #include "progress/StoryRooms.h"
 #include "world/LevelEntry.h"
 
@@ -54,12 +55,20 @@ bool InsideAWall(const Level& map, fw::Vector2 position) {
     return false;
 }
 
+// Where a continue of the place lands, the level it asks for (the respawn level of its record or slot)
+// already worked out.
+ContinueLanding Land(const std::string& place, const std::string& room, std::optional<fw::Vector2> position, int story,
+                     const ContinueLanding::MapReader& read);
+
 }  // namespace landing
 }  // namespace
 
-std::string ContinueLanding::LevelAskedFor(const std::string& place, int story) {
-    if (!Level::IsSafeLevelName(place)) return levelname::LevelNameStart;
-    return story::RespawnLevel(place, story);
+std::string ContinueLanding::LevelAskedFor(const ProgressRecord& record) {
+    return Level::IsSafeLevelName(record.CheckpointLevel) ? story::RespawnLevel(record) : levelname::LevelNameStart;
+}
+
+std::string ContinueLanding::LevelAskedFor(const SlotData& slot) {
+    return Level::IsSafeLevelName(slot.CheckpointLevel) ? story::RespawnLevel(slot) : levelname::LevelNameStart;
 }
 
 bool ContinueLanding::StandsInTheRoom(const Level& map, fw::Vector2 position) {
@@ -71,11 +80,16 @@ bool ContinueLanding::StandsInTheRoom(const Level& map, fw::Vector2 position) {
     return across && down && !landing::InsideAWall(map, position);
 }
 
-ContinueLanding ContinueLanding::Of(const std::string& place, std::optional<fw::Vector2> position, int story,
-                                    const MapReader& read) {
-    // A place the story keeps shut at the value, and a screen's level, are no place to play on; a name
-    // no level file can have has no map.
-    const std::string room = LevelAskedFor(place, story);
+ContinueLanding ContinueLanding::Of(const SlotData& slot, std::optional<fw::Vector2> position, const MapReader& read) {
+    return landing::Land(slot.CheckpointLevel, LevelAskedFor(slot), position, slot.StoryProgress, read);
+}
+
+ContinueLanding landing::Land(const std::string& place, const std::string& room, std::optional<fw::Vector2> position,
+                              int story, const ContinueLanding::MapReader& read) {
+    using Where = ContinueLanding::Where;
+    using Reason = ContinueLanding::Reason;
+    // A place the story keeps shut at the value, and a screen's level, are no place to play on (the
+    // level asked for is the camp); a name no level file can have has no map.
     if (room != place) {
         const bool named = Level::IsSafeLevelName(place);
         if (!named) fw::Log::Line(std::string(log::LogContinueMapUnloadable) + "(no level's name)");
@@ -92,14 +106,14 @@ ContinueLanding ContinueLanding::Of(const std::string& place, std::optional<fw::
     l.LevelName = room;
     l.Landing = Where::AtThePlace;
     l.Position = position;
-    if (!position || StandsInTheRoom(*l.Map, *position)) return l;
+    if (!position || ContinueLanding::StandsInTheRoom(*l.Map, *position)) return l;
     // Outside the room or inside a wall: the room's start, where a load without a place puts him.
     fw::Log::Line(std::string(log::LogPlaceNotInTheRoom) + room + " " + std::to_string(fw::Trunc(position->X)) + "," +
                   std::to_string(fw::Trunc(position->Y)));
     l.Why = Reason::NotInTheRoom;
     l.Landing = Where::AtTheRoomsEntry;
     l.Position = LevelEntry::StartCell(*l.Map);
-    if (l.Position && StandsInTheRoom(*l.Map, *l.Position)) return l;
+    if (l.Position && ContinueLanding::StandsInTheRoom(*l.Map, *l.Position)) return l;
     return landing::InTheCamp(Reason::NotInTheRoom, story, read);
 }
 
@@ -108,7 +122,7 @@ ContinueLanding ContinueLanding::OfRecord(const ProgressRecord& record, const Ma
     // position lies.
     std::optional<fw::Vector2> position;
     if (record.CheckpointMarker == ProgressCheckpointMark) position = record.CheckpointPosition;
-    return Of(record.CheckpointLevel, position, record.StoryProgress, read);
+    return landing::Land(record.CheckpointLevel, LevelAskedFor(record), position, record.StoryProgress, read);
 }
 
 const char* ContinueLanding::Notice() const {

@@ -19,6 +19,7 @@ namespace game {
 
 class Level;
 class ProgressRecord;
+struct SlotData;
 
 struct ContinueLanding {
     enum class Where { AtThePlace, AtTheRoomsEntry, InTheCamp, Nowhere };
@@ -29,14 +30,14 @@ struct ContinueLanding {
 
     // The slot's place at its story value, looked at through the reader: its level, and the position he
     // stands at there (none: the level's own start, as a slot without a checkpoint's mark has it).
-    static ContinueLanding Of(const std::string& place, std::optional<fw::Vector2> position, int story,
-                              const MapReader& read);
+    static ContinueLanding Of(const SlotData& slot, std::optional<fw::Vector2> position, const MapReader& read);
     // The same for the record's checkpoint, as play keeps it.
     static ContinueLanding OfRecord(const ProgressRecord& record, const MapReader& read);
-    // The level a continue or a respawn of the place asks the load for before any map is read: the
-    // place's own, or the camp when the story keeps it shut, it names a screen's level or no level
+    // The level a continue or a respawn of the checkpoint asks the load for before any map is read: the
+    // checkpoint's own, or the camp when the story keeps it shut, it names a screen's level or no level
     // file can have its name.
-    static std::string LevelAskedFor(const std::string& place, int story);
+    static std::string LevelAskedFor(const ProgressRecord& record);
+    static std::string LevelAskedFor(const SlotData& slot);
     // Whether a player can stand at the position in the map: his body's centre within the playfield
     // (or not more than 12 cells above its top, as a drop entrance's or a warp's arrival is) and his
     // body clear of every solid cell.

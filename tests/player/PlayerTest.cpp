@@ -19,7 +19,6 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/GeneratedObject.h"
 #include "objects/features/ObjectGenerator.h"
@@ -448,7 +447,7 @@ TEST_F(PlayerTest, DeathThenRespawnInPlaceWhenNoLevelCanBeReloaded) {
     player->Health = 0;
     Settle();
     EXPECT_GT(player->DeathTimer, 0.0f);
-    EXPECT_EQ(level->Name, game::levelname::LevelNameDeathMarker);
+    EXPECT_TRUE(level->MarkedForReload());
     const float t = player->DeathTimer;
     player->Die();
     EXPECT_EQ(player->DeathTimer, t);  // a second call does nothing
@@ -458,6 +457,7 @@ TEST_F(PlayerTest, DeathThenRespawnInPlaceWhenNoLevelCanBeReloaded) {
     EXPECT_EQ(player->Health, player->MaxHealth);
     EXPECT_FLOAT_EQ(player->Position.X, 128.0f);
     EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_FALSE(level->MarkedForReload()) << "no reload comes: the room is itself again";
     Frames(70);
     EXPECT_EQ(player->Lives, 4);  // alive again, not dying every frame
     EXPECT_FLOAT_EQ(player->RespawnTimer <= 0.0f ? 0.0f : 1.0f, 0.0f);

@@ -64,8 +64,8 @@ protected:
         player->Facing = 1;
         player->OnGround = true;
         player->HasChargeShot = true;
-        Keys_({});
-        Keys_({});
+        HoldKeys({});
+        HoldKeys({});
     }
     void TearDown() override {
         InputState::CurrentKeyboardState = fw::KeyboardState();
@@ -73,19 +73,19 @@ protected:
         ShotTest::TearDown();
     }
     // One frame of keyboard state: the keys held now.
-    static void Keys_(std::initializer_list<Keys> keys) {
+    static void HoldKeys(std::initializer_list<Keys> keys) {
         InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;
         InputState::CurrentKeyboardState = fw::KeyboardState(keys);
     }
     // A fresh press of the key and one update of the weapon.
     void Press(Weapon& weapon, Keys key = Keys::C, int ms = 16) {
-        Keys_({});
-        Keys_({key});
+        HoldKeys({});
+        HoldKeys({key});
         weapon.Update(Time(ms));
     }
     // Updates with no key held (the shoot pose is the player's, so it is run down by hand).
     void Idle(Weapon& weapon, int ms) {
-        Keys_({});
+        HoldKeys({});
         weapon.Update(Time(ms));
     }
     template <class T>
@@ -281,10 +281,10 @@ TEST_F(WeaponTest, ThePressFireRuleRefusesShortEnergyLoudlyAndBusyPressesSilentl
 TEST_F(WeaponTest, TheAutomaticGunFiresFourShotsPerUnitWhileHeld) {
     AutoGun gun;
     player->Energy = 1;
-    Keys_({});
+    HoldKeys({});
     int empties = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        Keys_({Keys::C});
+        HoldKeys({Keys::C});
         player->ShootPose = 0;
         MainGame::RecentCueNames.clear();
         gun.Update(Time(16));
@@ -463,14 +463,14 @@ TEST_F(WeaponTest, TheChargeGunsTapChargeAndRelease) {
         SCOPED_TRACE(h.HeldMs);
         MainGame::Projectiles.clear();
         player->ShootPose = 100;  // no tap shot gets in the way
-        Keys_({Keys::X});
+        HoldKeys({Keys::X});
         gun.ChargeTime = 0.0f;
         for (int t = 0; t < h.HeldMs; t += 4) {
-            Keys_({Keys::X});
+            HoldKeys({Keys::X});
             gun.Update(Time(4));
         }
         EXPECT_EQ(gun.ChargeTime, static_cast<float>(h.HeldMs));
-        Keys_({});
+        HoldKeys({});
         gun.Update(Time(0));
         EXPECT_EQ(CountShots<HeavyShot>(), h.HeavyShots);
         EXPECT_EQ(gun.GlowFrame, h.GlowAfter);

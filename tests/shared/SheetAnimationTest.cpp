@@ -131,13 +131,13 @@ TEST(SheetClockTest, StepDueTimesWithoutTouchingAFrame) {
 }
 
 TEST(SheetClockTest, ASheetCarriesItsAnimation) {
-    constexpr SpriteSheet still{.FrameWidth = 16, .FrameHeight = 16};
-    static_assert(!still.Animation.Animated());
-    constexpr SpriteSheet flame = still.WithAnimation(FourLoop);
-    static_assert(flame.Animation.Animated() && flame.Animation.Count() == 4);
-    static_assert(flame.WithScale(2.0f).Animation.Last == 3);
+    constexpr SpriteSheet Still{.FrameWidth = 16, .FrameHeight = 16};
+    static_assert(!Still.Animation.Animated());
+    constexpr SpriteSheet Flame = Still.WithAnimation(FourLoop);
+    static_assert(Flame.Animation.Animated() && Flame.Animation.Count() == 4);
+    static_assert(Flame.WithScale(2.0f).Animation.Last == 3);
     SheetClock clock{.Frame = 3};
-    EXPECT_TRUE(Advance(clock, flame, 51.0f).Ended);
+    EXPECT_TRUE(Advance(clock, Flame, 51.0f).Ended);
     EXPECT_EQ(clock.Frame, 0);
 }
 
@@ -162,18 +162,18 @@ TEST(SheetClockTest, AFrameAndTimerKeptApartStepAsAClock) {
 // Two rows on one clock: the update's time is added once, a row that ends hands on to the next in
 // the same update without a second share, and an update with no step keeps the time.
 TEST(SheetClockTest, RowsOnOneClockShareTheUpdatesTime) {
-    constexpr SheetAnimation fire{.FrameMs = 50.0f, .Last = 1};
-    constexpr SheetAnimation walk{.FrameMs = 30.0f, .Last = 3};
+    constexpr SheetAnimation Fire{.FrameMs = 50.0f, .Last = 1};
+    constexpr SheetAnimation Walk{.FrameMs = 30.0f, .Last = 3};
     float ms = 0.0f;
     int frame = 1;
     game::RunRowClock(ms, 51.0f);
-    ASSERT_TRUE(game::StepRow(ms, frame, fire).Ended);
-    EXPECT_FALSE(game::StepRow(ms, frame, walk)) << "the walk's row takes no time of this update";
+    ASSERT_TRUE(game::StepRow(ms, frame, Fire).Ended);
+    EXPECT_FALSE(game::StepRow(ms, frame, Walk)) << "the walk's row takes no time of this update";
     EXPECT_EQ(frame, 0);
     game::RunRowClock(ms, 20.0f);
     game::RunRowClock(ms, 20.0f);  // two updates standing in no row
     EXPECT_FLOAT_EQ(ms, 40.0f);
-    EXPECT_TRUE(game::RowStepDue(ms, walk));
+    EXPECT_TRUE(game::RowStepDue(ms, Walk));
     EXPECT_FLOAT_EQ(ms, 0.0f);
 }
 

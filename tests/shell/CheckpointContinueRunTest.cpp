@@ -40,24 +40,10 @@ public:
     CheckpointContinueRunTest() : InProcessRun("shell-checkpoint-continue") {}
 
 protected:
-    // Slot 1 as a checkpoint in `level` saves it, early in the story, to come back at `respawn`.
-    // Slot 1 saved at the checkpoint at this story value (one the story opens the room at).
+    // Slot 1 as a checkpoint in `level` saves it, early in the story (at a value the story opens the
+    // room at), to come back at `respawn`, with the first gun only.
     static bool WriteSlot(const std::string& level, fw::Vector2 respawn, int story = StoryBeat::SentToTheHermit) {
-        SlotData d;
-        d.Summary = {"checkpoint", "0:05:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
-        d.Lives = 15;
-        d.MaxHealth = 10;
-        d.MaxEnergy = 4;
-        d.MaxThrowables = 3;
-        d.CheckpointLevel = level;
-        d.CheckpointX = static_cast<int>(respawn.X);
-        d.CheckpointY = static_cast<int>(respawn.Y);
-        d.CheckpointMarker = ProgressCheckpointMark;
-        d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = story;
-        d.AcquiredItems = {AcquiredItem::ChargeGun};
-        d.VisitedLevels = {level};
-        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
+        return WriteSlotAt(level, story, respawn, 1, {AcquiredItem::ChargeGun});
     }
     // As a new process would start: the game object and its shared state made anew.
     void Restart() {

@@ -433,7 +433,7 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
         EMBER_KEPT("second panel value", 63, MainGame::ValuePanelInstance->SecondLine, 42),
     };
 #undef EMBER_KEPT
-    constexpr int untouched = 3;  // in every range, and no value the slot holds
+    constexpr int Untouched = 3;  // in every range, and no value the slot holds
     const int completionField = 3;
     const int notesField = 67;
     // One cut for each number of fields read in full.
@@ -448,11 +448,11 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
         fw::Storage::Delete(SaveFolder::BackupPath(1));
         ForgetEverything();
         MainGame::SlotSummaries[0] = SlotSummary{};
-        for (const Kept& k : kept) k.Put(untouched);
+        for (const Kept& k : kept) k.Put(Untouched);
 
         MainGame::LoadSlot();
         EXPECT_TRUE(MainGame::LoadFailed);
-        for (const Kept& k : kept) EXPECT_EQ(k.Value(), fields >= k.Field ? k.Saved : untouched) << k.Name;
+        for (const Kept& k : kept) EXPECT_EQ(k.Value(), fields >= k.Field ? k.Saved : Untouched) << k.Name;
         EXPECT_EQ(MainGame::SlotSummaries[0].Completion,
                   fields >= completionField ? SlotFile::CompletionSummary(20) : std::string());
         if (fields >= notesField) {
@@ -468,18 +468,18 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
 // with, converts or places things at is clamped where it is read, with one log line, and the game
 // then runs on it without overflowing (the sanitizers of the test build stop at the first one).
 TEST_F(SaveProgressTest, ExtremeSlotValuesAreClampedWhereRead) {
-    constexpr int big = std::numeric_limits<int>::max();
-    constexpr int low = std::numeric_limits<int>::min();
+    constexpr int Big = std::numeric_limits<int>::max();
+    constexpr int Low = std::numeric_limits<int>::min();
     SlotData d;
     d.CheckpointLevel = levelname::LevelNameStart;
-    d.PlayDays = d.PlayHours = d.PlayMinutes = d.PlaySeconds = big;
-    d.Lives = d.Money = d.MaxHealth = d.MaxEnergy = d.MaxThrowables = d.AirAbility = big;
-    d.CheckpointX = big;
-    d.CheckpointY = low;
-    d.StoryProgress = big;
-    d.StoryCounter = big;
-    d.CountAchievement11 = d.HealthAtLevelStart = d.CountAchievements7And8 = d.CountAchievements9And10 = big;
-    d.CountAchievement18 = d.MoneyCollected = d.CountAchievement4 = d.CountAchievement5 = big;
+    d.PlayDays = d.PlayHours = d.PlayMinutes = d.PlaySeconds = Big;
+    d.Lives = d.Money = d.MaxHealth = d.MaxEnergy = d.MaxThrowables = d.AirAbility = Big;
+    d.CheckpointX = Big;
+    d.CheckpointY = Low;
+    d.StoryProgress = Big;
+    d.StoryCounter = Big;
+    d.CountAchievement11 = d.HealthAtLevelStart = d.CountAchievements7And8 = d.CountAchievements9And10 = Big;
+    d.CountAchievement18 = d.MoneyCollected = d.CountAchievement4 = d.CountAchievement5 = Big;
     d.UsedObjects = {ItemRecord(levelname::LevelNameStart, kind::KindItemDispenser, {3.0e9f, -3.0e9f})};
     d.SwitchStates = {ItemRecord(levelname::LevelNameStart, "True", {64.0f, 3.0e9f})};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));

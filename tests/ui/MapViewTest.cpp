@@ -38,7 +38,7 @@ fw::GestureSample Pinch(float from, float to) {
     return g;
 }
 
-MapRoom ViewRoom(const std::string& name, float x, float y, float w, float h) {
+MapRoom RoomAt(const std::string& name, float x, float y, float w, float h) {
     MapRoom r;
     r.Name = name;
     r.Position = fw::Vector2(x, y);
@@ -103,8 +103,8 @@ TEST_F(MapViewTest, EveryDragKindPansByTheTruncatedQuotientAndStopsAtTheMargins)
 }
 
 TEST_F(MapViewTest, CentreButtonCentresBetweenCurrentAndObjectiveRooms) {
-    map_->Rooms = {ViewRoom("a.tmx", 100.0f, 40.0f, 31.0f, 20.0f), ViewRoom("b.tmx", 300.0f, 140.0f, 40.0f, 40.0f),
-                   ViewRoom("a", 0.0f, 0.0f, 10.0f, 10.0f)};  // only exact names count here
+    map_->Rooms = {RoomAt("a.tmx", 100.0f, 40.0f, 31.0f, 20.0f), RoomAt("b.tmx", 300.0f, 140.0f, 40.0f, 40.0f),
+                   RoomAt("a", 0.0f, 0.0f, 10.0f, 10.0f)};  // only exact names count here
     auto level = std::make_shared<Level>();
     level->Name = "a.tmx";
     MainGame::CurrentLevel = level;
@@ -178,7 +178,7 @@ TEST_F(MapViewTest, KeysPanZoomCentreAndClose) {
     auto level = std::make_shared<Level>();
     level->Name = "a.tmx";
     MainGame::CurrentLevel = level;
-    map_->Rooms = {ViewRoom("a.tmx", 100.0f, 40.0f, 30.0f, 20.0f)};
+    map_->Rooms = {RoomAt("a.tmx", 100.0f, 40.0f, 30.0f, 20.0f)};
     MapKeys centre;
     centre.Centre = true;
     view_.Step(16, NoTap, false, std::nullopt, centre);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SavedSlots.h"
 #include "TestFiles.h"
 #include "dialogue/FlightSequence.h"
 #include "fw/SignedInGamer.h"
@@ -1058,9 +1059,7 @@ protected:
         MainGame::Content = contentManager_.get();
     }
     void Prepared(const std::string& name, int lives) {
-        SlotData d;
-        d.Summary = {"prepared", "0h", "50%", std::to_string(lives), "10", "4", "3"};
-        d.Lives = lives;
+        SlotData d = test::SlotHoldingLoadFigures("prepared", "0h", "50%", lives);
         d.StoryProgress = StoryBeat::WickGaveHisGift;
         d.CheckpointLevel = levelname::LevelNameStart;
         ASSERT_TRUE(fw::Storage::WriteAllBytes((dir_ / "content" / "saves" / name).string(),
@@ -1259,10 +1258,7 @@ TEST_F(PreparedSavesTest, AGameContinuesAlikeFromItsCardAndFromTheSavedGamesPage
     for (const int story : {StoryBeat::WickGaveHisGift, StoryBeat::RepairingTheLaunchPad, StoryBeat::CraftBoarded,
                             StoryBeat::SentForTheGatehouseSwitch}) {
         SCOPED_TRACE(story);
-        SlotData d;
-        d.Summary = {"prepared", "0h", "50%", "6", "10", "4", "3"};
-        d.Lives = 6;
-        d.MaxHealth = 10;
+        SlotData d = test::SlotHoldingLoadFigures("prepared", "0h", "50%", 6);
         d.StoryProgress = story;
         d.CheckpointLevel = levelname::LevelNameStart;
         d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun};

@@ -32,7 +32,7 @@
 namespace game {
 namespace {
 
-std::vector<std::string> ContentLevelNames() {
+std::vector<std::string> ShippedLevelNames() {
     std::vector<std::string> names;
     std::filesystem::path folder = std::filesystem::path(EMBER_SOURCE_DIR) / "content" / levelname::LevelFolderPrefix;
     std::error_code ec;
@@ -71,7 +71,7 @@ TEST(ContentLevelsTest, EveryPlaceASlotCanNameIsOneAContinueLandsAt) {
     test::LogCapture log;
     std::map<std::string, std::shared_ptr<Level>> levels;
     std::map<std::string, std::vector<int>> entries;  // by level: the entry ids play arrives there by
-    for (const std::string& name : ContentLevelNames()) {
+    for (const std::string& name : ShippedLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         levels[name] = level;
@@ -113,7 +113,7 @@ TEST(ContentLevelsTest, EveryPlaceASlotCanNameIsOneAContinueLandsAt) {
 
 TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
     test::LogCapture log;
-    const std::vector<std::string> names = ContentLevelNames();
+    const std::vector<std::string> names = ShippedLevelNames();
     ASSERT_FALSE(names.empty());
     std::map<std::string, std::shared_ptr<Level>> levels;
     for (const std::string& name : names) {
@@ -164,7 +164,7 @@ TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
     constexpr int FrontTo = LevelDoor::FrameToX - BodyHalf - 1;
     constexpr int BodyInset = 8;  // the player's horizontal body box
     constexpr int BodyWidth = 49;
-    for (const std::string& name : ContentLevelNames()) {
+    for (const std::string& name : ShippedLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         for (const auto& object : level->Objects) {
@@ -200,7 +200,7 @@ TEST(ContentLevelsTest, NoPickupIsDrawnOverADoor) {
     fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");  // the sheets, for their draws
     MainGame::Content = &content;
     size_t drawnDoors = 0;
-    for (const std::string& name : ContentLevelNames()) {
+    for (const std::string& name : ShippedLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         std::vector<std::pair<fw::Rectangle, std::string>> doors;
@@ -224,7 +224,7 @@ TEST(ContentLevelsTest, NoPickupIsDrawnOverADoor) {
 }
 
 TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {
-    const std::vector<std::string> names = ContentLevelNames();
+    const std::vector<std::string> names = ShippedLevelNames();
     for (const char* needed : {levelname::LevelNameTitle, levelname::LevelNameStart})
         EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
 }

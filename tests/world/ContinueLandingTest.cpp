@@ -15,6 +15,7 @@
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
+#include "progress/SlotData.h"
 #include "world/ContinueLanding.h"
 #include "world/TileSpawner.h"
 
@@ -24,6 +25,14 @@ namespace {
 using B = StoryBeat;
 using Where = ContinueLanding::Where;
 using Reason = ContinueLanding::Reason;
+
+// A slot whose checkpoint is the place, at the story value.
+SlotData SlotAt(const std::string& place, int story) {
+    SlotData slot;
+    slot.CheckpointLevel = place;
+    slot.StoryProgress = story;
+    return slot;
+}
 
 constexpr int CellUnits = Level::CellSize;
 constexpr int RoomColumns = 20;
@@ -282,7 +291,7 @@ TEST(ContinueLandingTest, ThePlaceTheRoomsStartTheCampOrNowhere) {
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.What);
-        const ContinueLanding l = ContinueLanding::Of(c.Place, c.At, c.Story, c.FakeMaps.Reader());
+        const ContinueLanding l = ContinueLanding::Of(SlotAt(c.Place, c.Story), c.At, c.FakeMaps.Reader());
         EXPECT_EQ(l.Landing, c.Landing);
         EXPECT_EQ(l.Why, c.Why);
         EXPECT_EQ(l.Notice() ? std::string(l.Notice()) : "", c.Notice ? std::string(c.Notice) : "");
@@ -296,7 +305,7 @@ TEST(ContinueLandingTest, ThePlaceTheRoomsStartTheCampOrNowhere) {
         if (c.Why == Reason::ShutOrScreen) EXPECT_EQ(std::count(asked.begin(), asked.end(), c.Place), 0);
         // What a continue asks the load for before any map is read.
         const bool asksForThePlace = c.Why != Reason::ShutOrScreen && !c.Place.empty() && c.Place[0] != '.';
-        EXPECT_EQ(ContinueLanding::LevelAskedFor(c.Place, c.Story), asksForThePlace ? c.Place : camp);
+        EXPECT_EQ(ContinueLanding::LevelAskedFor(SlotAt(c.Place, c.Story)), asksForThePlace ? c.Place : camp);
     }
 }
 
@@ -304,7 +313,7 @@ TEST(ContinueLandingTest, ThePlaceTheRoomsStartTheCampOrNowhere) {
 TEST(ContinueLandingTest, TheMapLookedAtIsThePlacesStoryVariant) {
     FakeMaps maps{{levelname::LevelNameDescentRoom}};
     const ContinueLanding l =
-        ContinueLanding::Of(levelname::LevelNameEncounterRoom, StandingAt, B::StoryEnded, maps.Reader());
+        ContinueLanding::Of(SlotAt(levelname::LevelNameEncounterRoom, B::StoryEnded), StandingAt, maps.Reader());
     EXPECT_EQ(maps.Asked, (std::vector<std::string>{levelname::LevelNameDescentRoom}));
     EXPECT_EQ(l.Landing, Where::AtThePlace);
     EXPECT_EQ(l.LevelName, levelname::LevelNameEncounterRoom);

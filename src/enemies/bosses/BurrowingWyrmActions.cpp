@@ -50,10 +50,10 @@ constexpr int DustPoints = 9;
 constexpr float ShudderMs = 25.0f;
 constexpr int ShudderJolts = 31;
 constexpr float ShudderTopY = 370.0f;
-constexpr float BurrowMs = 1000.0f;
-constexpr float BurrowSplitX = 1021.0f;
-constexpr float BurrowLeftX = 600.0f;
-constexpr float BurrowRightX = 1470.0f;
+constexpr float UndergroundMs = 1000.0f;
+constexpr float SurfaceSplitX = 1021.0f;
+constexpr float SurfaceLeftX = 600.0f;
+constexpr float SurfaceRightX = 1470.0f;
 constexpr int SparkPoints = 4;
 constexpr int SparkFirstKind = 37;
 constexpr int DustKindNear = 31;
@@ -281,12 +281,12 @@ void BurrowingWyrm::StepShudder() {
 }
 
 void BurrowingWyrm::StepBurrow() {
-    if (Tick(wyrmactions::BurrowMs)) {
+    if (Tick(wyrmactions::UndergroundMs)) {
         RepeatCount += 1;
         if (RepeatCount == 1) {
             const Player* player = GameState::PlayerInstance.get();
-            Position.X = player && player->Position.X > wyrmactions::BurrowSplitX ? wyrmactions::BurrowRightX
-                                                                                  : wyrmactions::BurrowLeftX;
+            Position.X = player && player->Position.X > wyrmactions::SurfaceSplitX ? wyrmactions::SurfaceRightX
+                                                                                   : wyrmactions::SurfaceLeftX;
         }
         if (RepeatCount >= 2) EndAction();
     }

@@ -379,8 +379,8 @@ void CoreBoss::ActCannon(int) {
         int Frame;
         fw::Vector2 Offset, Velocity;
     };
-    static const Shot shots[] = {{2, {130, 36}, {7, -7}}, {6, {98, 36}, {9, 0}}, {10, {66, 36}, {7, 7}}};
-    for (const Shot& s : shots) {
+    static const Shot Shots[] = {{2, {130, 36}, {7, -7}}, {6, {98, 36}, {9, 0}}, {10, {66, 36}, {7, 7}}};
+    for (const Shot& s : Shots) {
         if (CannonFrame != s.Frame) continue;
         GameState::PlaySound(cue::CueRiderCannon, Position);
         Recoil = GameState::SharedRandom.Next(10, 14);

@@ -25,7 +25,7 @@ namespace game {
 namespace {
 namespace deepwardenactions {
 
-constexpr float ActionStepMs = 160.0f;  // most actions' frame period
+constexpr float FrameStepMs = 160.0f;  // most actions' frame period
 constexpr float WarpStepMs = 70.0f;
 constexpr float SlamImpactMs = 200.0f;
 constexpr float SlamHoldMs = 240.0f;
@@ -114,7 +114,7 @@ bool DeepWarden::Act(int action, const fw::GameTime&) {
 
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void DeepWarden::Hop() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
+    if (!Tick(deepwardenactions::FrameStepMs)) return;
     if (Frame == deepwardenactions::HopLift) {
         Velocity.Y = deepwardenactions::HopLeapSpeed;
         TurnPlatforms(0.0f);
@@ -208,7 +208,7 @@ void DeepWarden::StartRing() {
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void DeepWarden::SlamStep() {
-    const float period = Frame <= 4                               ? deepwardenactions::ActionStepMs
+    const float period = Frame <= 4                               ? deepwardenactions::FrameStepMs
                          : Frame == deepwardenactions::SlamImpact ? deepwardenactions::SlamImpactMs
                                                                   : deepwardenactions::SlamHoldMs;
     if (!Tick(period)) return;
@@ -235,7 +235,7 @@ void DeepWarden::SlamStep() {
 }
 
 void DeepWarden::WindUpStep() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
+    if (!Tick(deepwardenactions::FrameStepMs)) return;
     Frame += 1;
     if (Frame <= deepwardenactions::WindUpLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
@@ -243,7 +243,7 @@ void DeepWarden::WindUpStep() {
 }
 
 void DeepWarden::FanStep(DeepWardenAction fan) {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
+    if (!Tick(deepwardenactions::FrameStepMs)) return;
     Frame += 1;
     if (Frame == deepwardenactions::FanFire) {
         GameState::PlaySound(cue::CueDeepWardenVolley, Position);
@@ -288,7 +288,7 @@ void DeepWarden::EndVolley() {
 
 // The first platform under it (a box from its centre 64 right and down) gets the fuse.
 void DeepWarden::ArmStep() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
+    if (!Tick(deepwardenactions::FrameStepMs)) return;
     Frame += 1;
     if (Frame == deepwardenactions::ArmFrame) {
         if (Level* level = GameState::CurrentLevel.get()) {
@@ -315,7 +315,7 @@ void DeepWarden::RestStep() {
 // Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
 // 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
 void DeepWarden::RingStep() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
+    if (!Tick(deepwardenactions::FrameStepMs)) return;
     Frame += 1;
     if (Frame == deepwardenactions::RingFire) {
         if (GameState::TintCounter1 < deepwardenactions::RedFlashBelow)

@@ -95,23 +95,23 @@ struct VolleyShape {
 };
 
 const VolleyShape& ShapeOf(int action) {
-    static const VolleyShape volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
+    static const VolleyShape Volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
                                     {-160, -32}, cue::CueHiveShot, 6};
-    static const VolleyShape cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
+    static const VolleyShape Cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
                                     {-288, -40}, cue::CueHiveShot, 6};
-    static const VolleyShape wave{
+    static const VolleyShape Wave{
         2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 7};
-    static const VolleyShape shortWave{
+    static const VolleyShape ShortWave{
         2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 2};
     switch (action) {
         case HiveMother::CannonVolley:
-            return cannon;
+            return Cannon;
         case HiveMother::WaveVolley:
-            return wave;
+            return Wave;
         case HiveMother::ShortWaveVolley:
-            return shortWave;
+            return ShortWave;
         default:
-            return volley;
+            return Volley;
     }
 }
 

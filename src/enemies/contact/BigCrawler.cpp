@@ -96,15 +96,15 @@ constexpr CornerTurn CounterWraps[] = {
 int SignOf(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
 
 fw::Rectangle BodyBoxAt(fw::Vector2 centre) {
-    constexpr int half = Enemy::HalfBody;
-    return {static_cast<int>(centre.X) - half, static_cast<int>(centre.Y) - half, 2 * half, 2 * half};
+    constexpr int Half = Enemy::HalfBody;
+    return {static_cast<int>(centre.X) - Half, static_cast<int>(centre.Y) - Half, 2 * Half, 2 * Half};
 }
 
 // The shot's climb by the player's distance: a step per hundred units, with no -6 step.
 float LobClimb(float distance) {
-    constexpr float steps[] = {0.0f, -1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
+    constexpr float Steps[] = {0.0f, -1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
     for (int k = 0; k < 6; ++k)
-        if (distance < 100.0f * static_cast<float>(k + 1)) return steps[k];
+        if (distance < 100.0f * static_cast<float>(k + 1)) return Steps[k];
     return -7.0f;
 }
 
@@ -590,7 +590,7 @@ void TakeStartVelocity(BigCrawler& f) { f.StartVelocity = f.Velocity; }
 }  // namespace
 
 const FoeProperties& BigCrawler::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         // It turns round and round the walls in play: the file keeps how it was placed.
         FoeProperty::OfPlaced(&BigCrawler::PlacedFacing, &BigCrawler::Facing)
             .File(key::KeyBigFoeDirection, Stored::Int)
@@ -608,7 +608,7 @@ const FoeProperties& BigCrawler::FileProperties() {
             .ReadOnlyFile(key::KeyVelocityY, Stored::Speed)
             .ThenOnRead(bigcrawler::TakeStartVelocity),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> BigCrawler::PlacedFromPreview(const Enemy&, fw::Point at, const Level& level) {

@@ -198,13 +198,13 @@ void DartingHornet::Die() {
 
 const FoeProperties& DartingHornet::FileProperties() {
     constexpr float ReachStep = 10.0f;  // world units
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&DartingHornet::WakeDepth)
             .File(key::KeyDartingHornetRange, Stored::Int)
             .Held(fw::Keys::W, edit::UpDown(ReachStep))
             .Shows(panel::Line1, "Reach below (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

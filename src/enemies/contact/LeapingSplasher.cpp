@@ -99,7 +99,7 @@ void LeapingSplasher::Splash() {
 }
 
 const FoeProperties& LeapingSplasher::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&LeapingSplasher::LeapTick)
             .File(key::KeyLeapingSplasherEventStep, Stored::Int)
             .Held(fw::Keys::R, edit::UpDown(1))
@@ -110,7 +110,7 @@ const FoeProperties& LeapingSplasher::FileProperties() {
             .CopiedWithThing(),
         foefile::Velocity(Axis::X).Held(fw::Keys::E, edit::UpDown(1)).Shows(panel::Line3, "Jump speed (E): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

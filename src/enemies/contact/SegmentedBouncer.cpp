@@ -26,9 +26,9 @@ namespace segmentedbouncer {
 constexpr int HeadSheetRow = 1;
 constexpr int TailRow = 2;
 constexpr float TailDepthStep = 0.03f;
-constexpr float SegmentDepthPerStep = 0.01f;  // segments further back lie further behind
-constexpr int SegmentFragment = 330;          // a segment's first fragment; its other six are the next kind
-constexpr int SegmentFragments = 7;
+constexpr float PieceDepthStep = 0.01f;  // segments further back lie further behind
+constexpr int PieceFragment = 330;       // a segment's first fragment; its other six are the next kind
+constexpr int PieceFragments = 7;
 
 fw::Rectangle SmallBox(fw::Vector2 at, int size) {
     return {static_cast<int>(at.X) - size / 2, static_cast<int>(at.Y) - size / 2, size, size};
@@ -118,9 +118,8 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
     GameState::PlaySound(cue::CueFoeDeath, at);
     shot.Alive = false;
     --SegmentCount;
-    for (int k = 0; k < segmentedbouncer::SegmentFragments; ++k) {
-        AddThrownFragment(k == 0 ? segmentedbouncer::SegmentFragment : segmentedbouncer::SegmentFragment + 1, at, -40,
-                          -30);
+    for (int k = 0; k < segmentedbouncer::PieceFragments; ++k) {
+        AddThrownFragment(k == 0 ? segmentedbouncer::PieceFragment : segmentedbouncer::PieceFragment + 1, at, -40, -30);
     }
 }
 
@@ -178,7 +177,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
         DrawFrame(batch, Texture, BodySheet, last, BodyCycle.FrameAt(BodyClock, ahead++),
-                  {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::SegmentDepthPerStep});
+                  {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::PieceDepthStep});
     }
     if (SegmentCount <= 0) return;
     // The tail points away from where the last segment is heading.

@@ -158,7 +158,7 @@ void ShuttleHazard::CarryPlayer() const {
 const FoeProperties& ShuttleHazard::FileProperties() {
     constexpr float EndStep = 4.0f;  // world units; 32 with Shift
     constexpr float EndShiftStep = 32.0f;
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&ShuttleHazard::FarPoint)
             .File(key::KeyPointBX, key::KeyPointBY, Stored::Whole)
             .Held(fw::Keys::E, edit::Point(EndStep, EndShiftStep))
@@ -172,7 +172,7 @@ const FoeProperties& ShuttleHazard::FileProperties() {
             .Held(fw::Keys::M, edit::UpDown(1).Within(1, foefile::MaxShuttleStep))
             .Shows(panel::Line4, "Step (M): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 namespace column {
 
-constexpr int SwayLimit = 7;     // past this the sway turns back
+constexpr int MaxOffset = 7;     // past this the sway turns back
 constexpr int CellBurstAt = 24;  // burst point below the top of a cell's slot
 
 // The cells its falls and walks look at: four rows up and down, two columns to each side (it is
@@ -140,7 +140,7 @@ void SwayingColumn::Sway() {
     for (ColumnCell& cell : Cells) {
         StepFrame(cell.Frame, Swaying);
         cell.Offset += cell.Direction;
-        if (cell.Offset > column::SwayLimit || cell.Offset < -column::SwayLimit) cell.Direction = -cell.Direction;
+        if (cell.Offset > column::MaxOffset || cell.Offset < -column::MaxOffset) cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
     StepFrame(Frame, Swaying);

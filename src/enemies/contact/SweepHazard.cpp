@@ -132,13 +132,13 @@ void SweepHazard::Step(int ms) {
 const FoeProperties& SweepHazard::FileProperties() {
     constexpr float TrackStep = 4.0f;  // world units; 32 with Shift
     constexpr float TrackShiftStep = 32.0f;
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&SweepHazard::SweepWidth)
             .Held(fw::Keys::W, edit::LeftRight(TrackStep, TrackShiftStep))
             .Shows(panel::Line1, "Track, not saved (W): ")
             .CopiedWithThing(),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

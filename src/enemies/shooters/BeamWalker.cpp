@@ -148,7 +148,7 @@ void BeamWalker::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 
 const FoeProperties& BeamWalker::FileProperties() {
     constexpr float RingTurnStep = 0.1f;  // degrees
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&BeamWalker::BeamCount)
             .File(key::KeyBeamWalkerShotCount, Stored::Int, 0, foefile::MaxReleases)
             .Held(fw::Keys::Q, edit::UpDown(1).Within(0, foefile::MaxReleases))
@@ -158,7 +158,7 @@ const FoeProperties& BeamWalker::FileProperties() {
             .Held(fw::Keys::W, edit::UpDown(RingTurnStep))
             .Shows(panel::Line2, "Ring turn (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -146,10 +146,10 @@ void BigCannon::Wreck() {
 }
 
 const FoeProperties& BigCannon::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::WalkingFacing(),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -114,12 +114,12 @@ void FixedTurret::ThrowWreck(fw::Vector2 at) {
 }
 
 const FoeProperties& FixedTurret::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity(Axis::X)
             .Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f))
             .ShowsText(panel::Line1, "W flattens the arc"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -36,14 +36,14 @@ constexpr int WanderReach = 130;  // wander targets lie this close to its spawn 
 
 constexpr float ShotStepMs = 41.0f;
 constexpr int LastMuzzleFlashFrame = 5;
-constexpr float HoverStepMs = 83.0f;
+constexpr float FloatStepMs = 83.0f;
 constexpr float RowStepMs = 166.0f;
-constexpr int LastHoverFrame = 2;
+constexpr int LastFloatFrame = 2;
 constexpr int LastRowFrame = 3;
 // The hovering row's frames and every other row's, each in a loop; a burst's muzzle flash once,
 // resting on -1 (no burst) after its last frame; the thruster's strip (below) in a loop.
 constexpr SheetAnimation MuzzlePose{.FrameMs = ShotStepMs, .First = -1, .Last = LastMuzzleFlashFrame};
-constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .Last = LastHoverFrame};
+constexpr SheetAnimation FloatPose{.FrameMs = FloatStepMs, .Last = LastFloatFrame};
 constexpr SheetAnimation RowPose{.FrameMs = RowStepMs, .Last = LastRowFrame};
 constexpr float ThrusterStepMs = 62.0f;
 constexpr int LastThrusterFrame = 5;
@@ -52,8 +52,8 @@ constexpr SheetAnimation ThrusterPose{.FrameMs = ThrusterStepMs, .Last = LastThr
 // Steering toward the target, per update.
 constexpr float SteerAlerted = 0.1f;
 constexpr float SteerWandering = 0.05f;
-constexpr float HoverMaxSpeedX = 4.0f;
-constexpr float HoverMaxSpeedY = 3.0f;
+constexpr float MaxSpeedX = 4.0f;
+constexpr float MaxSpeedY = 3.0f;
 constexpr int FloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
 constexpr float BumpMs = 100.0f;
 
@@ -204,7 +204,7 @@ void HoveringGunner::RunBurst(float ms) {
 void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
     if (Row == RowHovering) {
-        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::HoverPose, ms);
+        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::FloatPose, ms);
         if (!step) return;
         if (step.Ended) {
             if (random.Next(0, 10) < 5) {
@@ -238,11 +238,11 @@ void HoveringGunner::Move() {
         if (v > d) v -= steer;
         v = std::clamp(v, -cap, cap);
     };
-    approach(Velocity.X, Target.X - Position.X, hoveringgunner::HoverMaxSpeedX);
+    approach(Velocity.X, Target.X - Position.X, hoveringgunner::MaxSpeedX);
     Position.X += Velocity.X * traits_.MoveFactor;
     if (DriftFrames > 0) Position.X += Drift.X;
     PushOutHorizontally(cells);
-    approach(Velocity.Y, Target.Y - Position.Y, hoveringgunner::HoverMaxSpeedY);
+    approach(Velocity.Y, Target.Y - Position.Y, hoveringgunner::MaxSpeedY);
     Position.Y += Bob.Y;
     Position.Y += Velocity.Y * traits_.MoveFactor;
     if (DriftFrames > 0) Position.Y += Drift.Y;

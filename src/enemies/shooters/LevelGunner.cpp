@@ -80,13 +80,13 @@ void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 }
 
 const FoeProperties& LevelGunner::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&LevelGunner::WanderPeriod)
             .File(key::KeyLevelGunnerInterval, Stored::Int, 1, foefile::MaxWanderPeriod)
             .Held(fw::Keys::R, edit::UpDown(1, 10).Within(1, foefile::MaxWanderPeriod))
             .Shows(panel::Line1, "Wander (R): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

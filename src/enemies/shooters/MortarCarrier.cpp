@@ -143,10 +143,10 @@ void MortarCarrier::Die() {
 }
 
 const FoeProperties& MortarCarrier::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::WalkingFacing(),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

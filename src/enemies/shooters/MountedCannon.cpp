@@ -119,7 +119,7 @@ const FoeProperties& MountedCannon::FileProperties() {
     constexpr float FireAngleStep = 90.0f;  // degrees
     constexpr float LastFireAngle = 270.0f;
     constexpr float VolleyStep = 10.0f;  // updates
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&MountedCannon::FireDirection)
             .File(key::KeyMountedCannonAngle, Stored::Int)
             .Pressed(fw::Keys::R, edit::Cycle(FireAngleStep, 0.0f, LastFireAngle))
@@ -130,7 +130,7 @@ const FoeProperties& MountedCannon::FileProperties() {
             .Held(fw::Keys::W, edit::UpDown(VolleyStep))
             .Shows(panel::Line3, "Volley pause (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> MountedCannon::PlacedFromPreview(const Enemy& preview, fw::Point at, const Level&) {

@@ -26,15 +26,14 @@ constexpr int RowsAbove = 2;
 constexpr int RowsBelow = 3;
 
 // The eleven fragments of its death: kind and size in world units. The fourth flies in whole units.
-struct RifleFragment {
+struct Fragment {
     int Kind, Width, Height;
 };
-constexpr int RifleWholeUnitFragment = 3;
-constexpr RifleFragment RifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16},
-                                            {53, 12, 24}, {54, 48, 12}, {55, 28, 12}, {56, 12, 28},
-                                            {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
+constexpr int WholeUnitFragment = 3;
+constexpr Fragment Fragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16}, {53, 12, 24}, {54, 48, 12},
+                                  {55, 28, 12}, {56, 12, 28}, {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
 
-CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow WindowAround(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, RowsAbove, RowsBelow, ColumnsAround, ColumnsAround, grid);
 }
 
@@ -200,7 +199,7 @@ void PatrolRifleman::Fall() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = rifleman::RifleWindow(Position, grid);
+    const CellWindow window = rifleman::WindowAround(Position, grid);
     const float halfHeight = Size.Y / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
@@ -224,7 +223,7 @@ void PatrolRifleman::Walk() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = rifleman::RifleWindow(Position, grid);
+    const CellWindow window = rifleman::WindowAround(Position, grid);
     const float halfWidth = Size.X / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float cellLeft = static_cast<float>(c * foegrid::Tile);
@@ -270,8 +269,8 @@ void PatrolRifleman::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const rifleman::RifleFragment& f : rifleman::RifleFragments) {
-        if (n++ == rifleman::RifleWholeUnitFragment) {
+    for (const rifleman::Fragment& f : rifleman::Fragments) {
+        if (n++ == rifleman::WholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -276,7 +276,7 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
 }
 
 const FoeProperties& RailTurret::FileProperties() {
-    static const FoeProperties properties{
+    static const FoeProperties Properties{
         {
             FoeProperty::Of(&RailTurret::RailStart)
                 .File(key::KeyRailTurretPointAX, key::KeyRailTurretPointAY, Stored::Whole)
@@ -297,7 +297,7 @@ const FoeProperties& RailTurret::FileProperties() {
                 .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
         },
         true};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> RailTurret::PlacedFromPreview(const Enemy& preview, fw::Point at, const Level&) {

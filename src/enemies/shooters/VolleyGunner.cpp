@@ -148,12 +148,12 @@ void VolleyGunner::Draw(fw::SpriteBatch& batch) {
 const FoeProperties& VolleyGunner::FileProperties() {
     constexpr float DriftStep = 1.0f;  // world units per frame
     constexpr float LiftStep = 32.0f;
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity().Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
         foefile::PlacedVelocity(Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
         foefile::PlacedVelocity(Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

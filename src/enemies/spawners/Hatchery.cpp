@@ -103,10 +103,10 @@ void Hatchery::Draw(fw::SpriteBatch& batch) {
 }
 
 const FoeProperties& Hatchery::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity(Axis::X).Held(fw::Keys::W, edit::UpDown(1)).Shows(panel::Line1, "Release pause (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -45,12 +45,12 @@ void AnimatedDecoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& AnimatedDecoration::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Y)
             .Pressed(fw::Keys::R, edit::Negate())
             .ShowsText(panel::Line1, "Look: R"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -130,23 +130,23 @@ void KnownFoeKind(FoeSpawner& s) {
 }
 
 std::string KindName(FoeSpawner& s) {
-    static constexpr std::array<const char*, 4> names{"Carrier", "Hopper", "Hornet", "VentFoe"};
-    const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(names.size());
-    return named ? std::string(names[static_cast<size_t>(s.FoeKind)]) : levelvalue::IntText(s.FoeKind);
+    static constexpr std::array<const char*, 4> Names{"Carrier", "Hopper", "Hornet", "VentFoe"};
+    const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(Names.size());
+    return named ? std::string(Names[static_cast<size_t>(s.FoeKind)]) : levelvalue::IntText(s.FoeKind);
 }
 
 }  // namespace foe_spawner
 }  // namespace
 
 const ObjectPropertyList& FoeSpawner::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&FoeSpawner::FoeKind)
             .File(key::KeySpawnerKind, Stored::Int)
             .ThenOnRead(foe_spawner::KnownFoeKind)
             .Held(fw::Keys::T, foe_spawner::KindKeys)
             .ShowsMade(panel::Line1, "Foe: ", foe_spawner::KindName),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

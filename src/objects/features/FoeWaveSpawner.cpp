@@ -175,7 +175,7 @@ void RangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Held(fw::Keys::E, foe_wave_spawner::NumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),
@@ -192,7 +192,7 @@ const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
             .File(key::KeyWaveRangeY, Stored::Int)
             .Shows(panel::WaveDepthLine, "Depth: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

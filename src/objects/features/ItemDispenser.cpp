@@ -124,12 +124,12 @@ void NextUpgrade(float& upgrade, const EditArrows&) {
 }  // namespace
 
 const ObjectPropertyList& ItemDispenser::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::W, item_dispenser::NextUpgrade)
             .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -75,14 +75,14 @@ void GoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
 }  // namespace
 
 const ObjectPropertyList& ItemPickup::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
             .ThenOnRead(item_pickup::GoneOnceAcquired)
             .Held(fw::Keys::N, item_pickup::RewardKeys)
             .Shows(panel::Line1, "Reward: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

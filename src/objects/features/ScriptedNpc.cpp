@@ -133,7 +133,7 @@ constexpr int TriggerRadiusStep = 10;
 }  // namespace
 
 const ObjectPropertyList& ScriptedNpc::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ScriptedNpc::ScriptId)
             .File(key::KeyScriptedScript, Stored::Int)
             .Held(fw::Keys::X, objectfile::ScriptIdKeys)
@@ -144,7 +144,7 @@ const ObjectPropertyList& ScriptedNpc::FileProperties() {
             .TriedFirst()
             .Shows(panel::NearRadiusLine, "Near radius: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -152,7 +152,7 @@ void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
 
 const ObjectPropertyList& ShootableNpc::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{ObjectProperty{}.ShowsText(panel::Line2, "Scripts: T, Y H I O P")}};
         const auto scripts = objectfile::CharacterScripts<ShootableNpc>(
             {KeyShootScriptCount,
@@ -171,7 +171,7 @@ const ObjectPropertyList& ShootableNpc::FileProperties() {
                           {K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

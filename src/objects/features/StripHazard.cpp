@@ -92,9 +92,9 @@ void StripHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 }
 
 const ObjectPropertyList& StripHazard::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         {ObjectProperty::Of(&StripHazard::Group).File(key::KeyStripSetting, Stored::Int)}};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -286,7 +286,7 @@ ObjectProperty PoseAt(size_t i, const char* name, fw::Keys key, void (*keys)(Tal
 
 const ObjectPropertyList& TalkingNpc::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             ObjectProperty::Of(&TalkingNpc::Look)
                 .File(KeyTalkLook, Stored::Held, 0, LookCount - 1)
@@ -321,7 +321,7 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
         TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> TalkingNpc::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

@@ -73,10 +73,10 @@ void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 }
 
 const ObjectPropertyList& TouchHazard::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&TouchHazard::StartPosition).Held(fw::Keys::Q, edit::NudgedPoint()),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

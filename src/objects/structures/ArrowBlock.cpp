@@ -217,7 +217,7 @@ constexpr float LastDirection = 3.0f;
 }  // namespace
 
 const ObjectPropertyList& ArrowBlock::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, arrow_block::LastDirection))
             .Shows(panel::Line1, "Direction: "),
@@ -225,7 +225,7 @@ const ObjectPropertyList& ArrowBlock::FileProperties() {
             .Held(fw::Keys::W, edit::Point(arrow_block::Step, arrow_block::Step))
             .ShowsText(panel::Line2, "R turns, W sizes"),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> ArrowBlock::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

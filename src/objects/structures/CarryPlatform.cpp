@@ -196,7 +196,7 @@ void TurnRound(CarryPlatform& p, const EditArrows&) { p.Parameter = -p.Parameter
 
 const ObjectPropertyList& CarryPlatform::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::X)
                 .Held(fw::Keys::E, edit::UpDown(1.0f))
@@ -221,7 +221,7 @@ const ObjectPropertyList& CarryPlatform::FileProperties() {
         TryLettersInOrder(list.Values, {K::Q, K::R, K::T, K::W, K::E});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

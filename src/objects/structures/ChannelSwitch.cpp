@@ -97,7 +97,7 @@ void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& ChannelSwitch::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ChannelSwitch::Channel)
             .File(key::KeySwitchChannel, Stored::Int)
             .Held(fw::Keys::N, objectfile::ChannelKeys)
@@ -107,7 +107,7 @@ const ObjectPropertyList& ChannelSwitch::FileProperties() {
             .Pressed(fw::Keys::F, edit::Toggle())
             .Shows(panel::Line4, "On: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

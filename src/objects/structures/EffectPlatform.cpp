@@ -257,12 +257,12 @@ void VelocityKeys(EffectPlatform& p, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& EffectPlatform::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Both)
             .Held(fw::Keys::T, effect_platform::VelocityKeys)
             .Shows(panel::Line1, "Velocity: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -96,12 +96,12 @@ void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& HitBreakBlock::FileProperties() {
     constexpr float PlainLook = 0.0f, OtherLook = 17.0f;
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Y)
             .Pressed(fw::Keys::W, edit::Switch(PlainLook, OtherLook))
             .ShowsText(panel::Line1, "Look: W"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

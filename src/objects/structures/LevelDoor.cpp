@@ -192,7 +192,7 @@ void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         .Values = {
             ObjectProperty::Of(&LevelDoor::EntryId)
                 .File(key::KeyDoorEntryId, Stored::Int)
@@ -210,7 +210,7 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
                 .TriedFirst()
                 .Shows(panel::Line3, "Parallax: "),
         }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> LevelDoor::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,

@@ -99,7 +99,7 @@ void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
 }
 
 const ObjectPropertyList& LeverPanel::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&LeverPanel::Channel)
             .File(key::KeyLeverChannel, Stored::Int)
             .Held(fw::Keys::N, objectfile::ChannelKeys)
@@ -109,7 +109,7 @@ const ObjectPropertyList& LeverPanel::FileProperties() {
             .Pressed(fw::Keys::F, edit::Toggle())
             .Shows(panel::Line4, "On: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

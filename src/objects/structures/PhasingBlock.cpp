@@ -89,10 +89,10 @@ void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
 }
 
 const ObjectPropertyList& PhasingBlock::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         objectfile::SecondsCycle(&PhasingBlock::AppearAt, &PhasingBlock::VanishAt, &PhasingBlock::CycleLength,
                                  {key::KeyBreakFirstStep, key::KeyBreakSecondStep, key::KeyBreakStepCount})};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -94,13 +94,13 @@ void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& PlatformGenerator::FileProperties() {
     constexpr float RiseStep = 1.0f;
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X),
         objectfile::KeptVector(objectfile::VectorKept::Y)
             .Held(fw::Keys::W, edit::UpDown(RiseStep))
             .Shows(panel::Line2, "Rise speed: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -94,10 +94,10 @@ void NextQuarterTurn(float& turn, const EditArrows&) {
 }  // namespace
 
 const ObjectPropertyList& ProjectileDeflector::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X).Pressed(fw::Keys::R, projectile_deflector::NextQuarterTurn),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

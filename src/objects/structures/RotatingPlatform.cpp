@@ -181,7 +181,7 @@ void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAn
 
 const ObjectPropertyList& RotatingPlatform::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::X)
                 .Pressed(fw::Keys::R, edit::Negate())
@@ -205,7 +205,7 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
         TryLettersInOrder(list.Values, {K::T, K::R, K::E, K::W, K::Q});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> RotatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,

@@ -105,14 +105,14 @@ void HeightKeys(float& h, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& Shutter::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, shutter::HeightKeys),
         ObjectProperty::Of(&Shutter::Side)
             .File(key::KeyShutterDirection, Stored::Int)
             .Pressed(fw::Keys::E, edit::Negate())
             .Shows(panel::Line2, "Open side: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

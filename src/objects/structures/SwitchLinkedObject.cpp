@@ -83,7 +83,7 @@ std::string SheetSize(SwitchLinkedObject& l) {
 }  // namespace
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             ObjectProperty::Of(&SwitchLinkedObject::LinkId)
                 .File(key::KeyLinkedId, Stored::Held, 0, SheetCount - 1)
@@ -117,7 +117,7 @@ const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
         TryLettersInOrder(list.Values, {K::C, K::F, K::T, K::E, K::P, K::B, K::K});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -119,7 +119,7 @@ void TimedInteractiveObject::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Positi
 void TimedInteractiveObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, 0); }
 
 const ObjectPropertyList& TimedInteractiveObject::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{objectfile::SecondsCycle(
             &TimedInteractiveObject::OnStep, &TimedInteractiveObject::OffStep, &TimedInteractiveObject::CycleSteps,
             {key::KeyTimedFirstStep, key::KeyTimedSecondStep, key::KeyTimedStepCount}, "Cycle ticks: ")};
@@ -130,7 +130,7 @@ const ObjectPropertyList& TimedInteractiveObject::FileProperties() {
                                   .Shows(panel::Line4, "Facing: "));
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> TimedInteractiveObject::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,

@@ -23,13 +23,13 @@
 namespace game {
 namespace {
 
-using DoorTest = test::ObjectTest;
+using ObjectFixtureBase = test::ObjectTest;
 
 // A door at (1000, 640) and the player standing in front of it on the ground.
-class DoorFixture : public DoorTest {
+class DoorFixture : public ObjectFixtureBase {
 protected:
     void SetUp() override {
-        DoorTest::SetUp();
+        ObjectFixtureBase::SetUp();
         door = std::make_shared<LevelDoor>(10, "ember_grotto.tmx", fw::Vector2(1000.0f, 640.0f),
                                            fw::Vector2(64.0f, 64.0f));
         player->Position = {1000.0f, 640.0f};

@@ -1,0 +1,51 @@
+// The geometry of the sprite batch's fill cuts: which cells of the viewport opaque sprites cover,
+// and which whole texel rows and columns along an upright sprite's edges they (or the viewport's
+// edges) hide. Worked out on boxes in the viewport's pixels, so that it can be checked without a GPU.
+#pragma once
+
+#include <vector>
+
+#include "fw/Math.h"
+
+namespace fw {
+
+// Which cells of the viewport (CellPixels square) opaque sprites cover: a cell counts once every
+// one of its pixels is written. Cells beyond the viewport count as covered, since nothing is drawn
+// there.
+class CoverGrid {
+public:
+    static constexpr int CellPixels = 16;
+    CoverGrid(int viewportWidth, int viewportHeight);
+    bool At(int column, int row) const;
+    // Every cell of columns [c0, c1] and rows [r0, r1] covered.
+    bool All(int c0, int c1, int r0, int r1) const;
+    // The cells an opaque box (viewport pixels) writes every pixel of.
+    void Mark(float left, float top, float right, float bottom);
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<char> covered_;
+};
+
+// Whole texels an upright sprite leaves out along each edge; Hidden when nothing of it shows.
+struct HiddenTexels {
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Bottom = 0;
+    bool Hidden = false;
+};
+
+// What the grid hides of a sprite drawn left to right and top to bottom over the box from topLeft to
+// bottomRight (viewport pixels), its source `texels` across and down: whole covered columns of cells
+// from each side, then whole covered rows over the columns left, each as the texels that lie wholly
+// within them. Texels are cut only where each is a whole number of pixels and the box's corner keeps
+// clear of pixel centres, so that the kept pixels read the texels they did whatever the rounding of
+// the moved corners; a sprite hidden whole is Hidden either way.
+HiddenTexels FindHiddenTexels(Vector2 topLeft, Vector2 bottomRight, Point texels, const CoverGrid& grid);
+
+// Whether a box between two corners (viewport pixels) holds the whole viewport.
+bool HoldsViewport(Vector2 a, Vector2 b, int viewportWidth, int viewportHeight);
+
+}  // namespace fw
