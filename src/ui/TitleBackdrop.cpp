@@ -2,7 +2,10 @@
 // sparks, the title image and ground sprites), the hidden input sequence listened for on every
 // menu page, and the new-game prologue: captions, the craft's launch and the skip.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "fw/Keys.h"
 #include "fw/Log.h"
@@ -92,8 +95,37 @@ int OpaqueFromRow(const fw::Texture2D* texture) {
     return row;
 }
 
+// The first and one past the last art row holding a texel that is not transparent black (all four
+// channels 0): under the backdrop's blend such a texel leaves the picture as it was. A texture whose
+// pixels are not known here shows all its rows.
+std::array<int, 2> RowsShown(const fw::Texture2D& texture) {
+    const std::vector<fw::Color> pixels = texture.IsPlaceholder() ? std::vector<fw::Color>() : texture.GetData();
+    const auto width = static_cast<size_t>(texture.Width());
+    if (pixels.size() != width * static_cast<size_t>(texture.Height())) return {0, texture.Height()};
+    const auto rowShows = [&](int row) {
+        const auto begin = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * width);
+        return std::any_of(begin, begin + static_cast<std::ptrdiff_t>(width),
+                           [](const fw::Color& c) { return c.R != 0 || c.G != 0 || c.B != 0 || c.A != 0; });
+    };
+    int first = 0;
+    while (first < texture.Height() && !rowShows(first)) ++first;
+    int end = texture.Height();
+    while (end > first && !rowShows(end - 1)) --end;
+    return {first, end};
+}
+
 }  // namespace backdrop
 }  // namespace
+
+std::array<int, 2> TitleScreen::LayerShownRows(size_t layer) const {
+    const std::shared_ptr<fw::Texture2D>& texture = backdrop::LayerTexture(*this, layer);
+    if (!texture) return {0, 0};
+    if (layerShownRowsOf_[layer].lock() != texture) {
+        layerShownRows_[layer] = backdrop::RowsShown(*texture);
+        layerShownRowsOf_[layer] = texture;
+    }
+    return layerShownRows_[layer];
+}
 
 void TitleScreen::FindOpaqueLayerRows() {
     for (size_t k = 0; k < backdrop::LayerCount; ++k) {
@@ -313,15 +345,18 @@ void TitleScreen::UpdateProloguePage() {
 
 void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
-    // Each layer is drawn down to where the layers after it hide it: the rows below add no pixel.
+    // Each layer is drawn from its first row that shows down to where the layers after it hide it: the
+    // rows outside add no pixel.
     const auto layer = [&](size_t k, fw::Color colour) {
         const std::shared_ptr<fw::Texture2D>& t = backdrop::LayerTexture(*this, k);
         if (!t) return;
-        const float shownRows = std::ceil((BackdropCoveredFrom(k) - backdrop::LayerTops[k]) / backdrop::ArtScale);
-        const int rows = std::clamp(static_cast<int>(shownRows), 0, t->Height());
-        if (rows == 0) return;
-        batch.Draw(t, fw::Vector2(0.0f, backdrop::LayerTops[k]), fw::Rectangle(0, 0, t->Width(), rows), colour, 0.0f,
-                   none, backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
+        const float unhidden = std::ceil((BackdropCoveredFrom(k) - backdrop::LayerTops[k]) / backdrop::ArtScale);
+        const std::array<int, 2> shown = LayerShownRows(k);
+        const int end = std::min(std::clamp(static_cast<int>(unhidden), 0, t->Height()), shown[1]);
+        if (end <= shown[0]) return;
+        const fw::Vector2 at(0.0f, backdrop::LayerTops[k] + backdrop::ArtScale * static_cast<float>(shown[0]));
+        batch.Draw(t, at, fw::Rectangle(0, shown[0], t->Width(), end - shown[0]), colour, 0.0f, none,
+                   backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     };
     const auto particlesOf = [&](int depth) {
         for (const TitleParticle& p : particles) {

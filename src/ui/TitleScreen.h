@@ -218,6 +218,9 @@ private:
     // after it cover every pixel with opaque art (the screen's bottom when they do not).
     float BackdropCoveredFrom(size_t layer) const;
     void FindOpaqueLayerRows();
+    // The art rows [first, end) of a backdrop layer that hold a texel other than transparent black:
+    // the rows outside them leave the picture as it was, and are not drawn.
+    std::array<int, 2> LayerShownRows(size_t layer) const;
     void DrawIntro(fw::SpriteBatch& batch) const;
     void DrawBackdrop(fw::SpriteBatch& batch);
     void DrawPanel(fw::SpriteBatch& batch) const;
@@ -241,6 +244,9 @@ private:
     // Per full-width backdrop layer (base, pulse, mid, near, foreground): the art row from which it is
     // opaque down to its bottom (its height when it is not); found once its textures are loaded.
     std::array<int, 5> layerOpaqueFrom_{};
+    // Per backdrop layer, its shown rows and the texture they were found in (found again for another).
+    mutable std::array<std::array<int, 2>, 5> layerShownRows_{};
+    mutable std::array<std::weak_ptr<fw::Texture2D>, 5> layerShownRowsOf_{};
 };
 
 }  // namespace game

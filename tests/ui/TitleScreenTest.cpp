@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1539,6 +1540,11 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
         {&title->flameTexture, "t-flame"},
     };
     for (const auto& t : textures) *t.Field = std::make_shared<fw::Texture2D>(t.Name, 64, 64);
+    // The landscape's layers show in every row (half see-through, so that none hides another).
+    for (std::shared_ptr<fw::Texture2D>* layer :
+         {&title->baseLayerTexture, &title->pulseLayerTexture, &title->midLayerTexture, &title->nearLayerTexture,
+          &title->foregroundTexture})
+        (*layer)->SetData(std::vector<fw::Color>(64 * 64, fw::Color(255, 255, 255, 128)));
     title->particles = {{{100, 400}, 1.5f, 2, 4}, {{200, 420}, -0.5f, 1, 6}, {{300, 440}, 0.0f, 0, 0}};
     title->sparks = {{{300, 478}, 5, 0}, {{310, 478}, -1, 0}};
     title->craftSparks = {{{730, 480}, 9, 0}};
@@ -1624,6 +1630,37 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
     for (const auto& s : steps) {
         title->launchStep = s.Step;
         EXPECT_EQ(WithTexture(Draw(), "t-flame").size(), s.Flames) << "launch step " << s.Step;
+    }
+}
+
+// A landscape layer is drawn over the rows that show only: see-through rows above and below it add
+// no pixel, and a layer that shows nothing is not drawn at all.
+TEST_F(TitleScreenTest, ABackdropLayerLeavesOutItsRowsThatShowNothing) {
+    OnPage(TitleScreen::PageMainMenu);
+    constexpr int Size = 64;
+    const struct {
+        int First, End;  // the rows holding a texel, [First, End)
+        std::optional<fw::Rectangle> Drawn;
+    } cases[] = {
+        {0, Size, fw::Rectangle(0, 0, Size, Size)}, {10, Size, fw::Rectangle(0, 10, Size, 54)},
+        {0, 30, fw::Rectangle(0, 0, Size, 30)},     {63, Size, fw::Rectangle(0, 63, Size, 1)},
+        {5, 6, fw::Rectangle(0, 5, Size, 1)},       {0, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::vector<fw::Color> pixels(Size * Size);
+        for (int row = c.First; row < c.End; ++row)
+            for (int x = 0; x < Size; ++x) pixels[static_cast<size_t>(row * Size + x)] = fw::Color(0, 0, 0, 1);
+        title->pulseLayerTexture = std::make_shared<fw::Texture2D>("t-pulse", Size, Size);
+        title->pulseLayerTexture->SetData(pixels);
+        const auto pulse = WithTexture(Draw(), "t-pulse");
+        if (!c.Drawn) {
+            EXPECT_TRUE(pulse.empty()) << "rows " << c.First << " to " << c.End;
+            continue;
+        }
+        ASSERT_EQ(pulse.size(), 1u) << "rows " << c.First << " to " << c.End;
+        EXPECT_EQ(pulse[0].Source, *c.Drawn) << "rows " << c.First << " to " << c.End;
+        // Each shown row keeps its place: the art is drawn at twice its size from the picture's top.
+        EXPECT_EQ(pulse[0].Position, fw::Vector2(0.0f, 2.0f * static_cast<float>(c.First)));
     }
 }
 }  // namespace
