@@ -27,7 +27,7 @@ void TimedEffect::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 bool TimedEffect::TickDue(const fw::GameTime& gameTime, int tickMs) {
     const SheetAnimation ticks{.FrameMs = static_cast<float>(tickMs)};
-    return StepDue(FrameTimer, ticks, static_cast<float>(fx::ElapsedMs(gameTime)));
+    return StepDue(Clock(), ticks, static_cast<float>(fx::ElapsedMs(gameTime)));
 }
 
 bool TimedEffect::Tick(const fw::GameTime& gameTime, int tickMs) {

@@ -78,7 +78,7 @@ void Weapon::Draw(fw::SpriteBatch&) {}
 
 void Weapon::Update(const fw::GameTime& gameTime) {
     const SheetAnimation loop{.FrameMs = static_cast<float>(FrameMs), .Last = FrameCount - 1};
-    Advance(FrameTimer, Frame, loop, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), loop, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 void Weapon::SpawnSpark(fw::Vector2 position) {

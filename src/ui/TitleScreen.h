@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 #include "ui/Screen.h"
 
 namespace fw {
@@ -148,9 +149,9 @@ public:
     bool noticeNoLevel = false;      // the notice says the slot's level is missing, not that it was damaged
     bool noticeLeftInPlace = false;  // the notice says the damaged slot could not be moved aside
     int failedSlot = -1;
-    int primaryCharacterFrame = 0;
-    int alternateCharacterFrame = 0;
-    float characterFrameTimer = 0.0f;
+    SheetClock primaryCharacter;    // the strips' frames, stepped together on the time of
+    SheetClock alternateCharacter;  // characterStrips
+    SheetClock characterStrips;
     bool characterKeyChoice = false;
     bool characterTouchChoice = false;
     bool characterConfirmed = false;

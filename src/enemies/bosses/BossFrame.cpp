@@ -85,7 +85,7 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
 int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
 
 // The fighting frame has advanced the clock already: the step adds no time.
-bool BossFrame::Tick(float periodMs) { return RowStepDue(FrameTimer, SheetAnimation{.FrameMs = periodMs}); }
+bool BossFrame::Tick(float periodMs) { return StepDue(Clock(), SheetAnimation{.FrameMs = periodMs}); }
 
 bool BossFrame::FrameStep(float periodMs) {
     if (!Tick(periodMs)) return false;
@@ -109,7 +109,7 @@ void BossFrame::Update(const fw::GameTime& gameTime) {
     }
     BeforeSequencer(gameTime);
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     AfterAction(gameTime);
     Enemy::Update(gameTime);

@@ -262,7 +262,7 @@ void BurrowingWyrm::StepDive() {
 }
 
 // The climbing animation of a rise or a dive.
-void BurrowingWyrm::Climb() { StepRow(FrameTimer, Frame, wyrmactions::ClimbPose); }
+void BurrowingWyrm::Climb() { Advance(Clock(), wyrmactions::ClimbPose); }
 
 void BurrowingWyrm::StepShudder() {
     ShakeTime = ShakeStart;

@@ -77,9 +77,7 @@ void CollapseSequence::StepIdleAnimation(int ms) {
     StepMachine(ms);
 }
 
-void CollapseSequence::StepMachine(int ms) {
-    Advance(FrameTimer, Frame, collapse::MachinePose, static_cast<float>(ms));
-}
+void CollapseSequence::StepMachine(int ms) { Advance(Clock(), collapse::MachinePose, static_cast<float>(ms)); }
 
 void CollapseSequence::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -140,7 +138,7 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
 // The run-up: footsteps on its way up to frame 16, then a roar on every second step between 15 and 16.
 void CollapseSequence::StepRunUp(int ms) {
     const int stepping = Frame;
-    const SheetStep step = Advance(FrameTimer, Frame, collapse::RunUpPose, static_cast<float>(ms));
+    const SheetStep step = Advance(Clock(), collapse::RunUpPose, static_cast<float>(ms));
     if (!step) return;
     if (stepping == 1 || stepping == 5 || stepping == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
     if (step.Ended) GameState::PlaySound(cue::CueCollapseRoar, collapse::CameraAt());

@@ -123,8 +123,8 @@ void CoreBoss::Update(const fw::GameTime& gameTime) {
     Recoil = Recoil > 0 ? Recoil - 2 : 0;
     StepSequencer();
     StepIdle(ms);
-    RunRowClock(FrameTimer, static_cast<float>(ms));
-    if (CurrentAction == Cannon) RunRowClock(FrameTimer, static_cast<float>(ms));  // the cannon runs at double pace
+    RunClock(Clock(), static_cast<float>(ms));
+    if (CurrentAction == Cannon) RunClock(Clock(), static_cast<float>(ms));  // the cannon runs at double pace
     RunAction(gameTime);
     Exhaust();
     KeepInArena();
@@ -176,8 +176,7 @@ void CoreBoss::Land() {
 }
 
 void CoreBoss::OnActionStart(int action) {
-    FrameTimer = 0.0f;
-    Frame = 0;
+    Restart(Clock(), 0);
     SecondVolley = false;
     if (action != Reposition && action != Cannon) return;
     if (action == Reposition) GameState::PlaySound(cue::CueRiderReposition, Position);
@@ -260,7 +259,7 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
             ActFans(RearGunFrame, true);
             return true;
         case FrontFans:
-            ActFans(FrontGunFrame, false);
+            ActFans(FrontGun.Frame, false);
             return true;
         case Missiles:
             ActMissiles();
@@ -280,7 +279,7 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void CoreBoss::ActSummon() {
-    if (const SheetStep step = StepRow(FrameTimer, Frame, coreboss::SummonPose)) {
+    if (const SheetStep step = Advance(Clock(), coreboss::SummonPose)) {
         if (Frame == coreboss::SummonLastFrame && Position.Y < coreboss::RiderDrop && RepeatCount < 1) Frame = 2;
         if (step.Ended) {
             RepeatCount += 1;
@@ -421,10 +420,9 @@ void CoreBoss::ActReposition() {
     if (Tick(100.0f)) {
         RepeatCount += 1;
         Frame += 1;
-        StepFrame(FrontGunFrame, coreboss::FrontGunPose);
+        StepFrame(FrontGun, coreboss::FrontGunPose);
         if (Frame > 0) {
-            Frame = -1;
-            FrameTimer = 40.0f;
+            Restart(Clock(), -1, 40.0f);
         }
     }
     Move();
@@ -528,9 +526,9 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
     if (RearGunFrame == 2)
         DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(88.0f, 48.0f), 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
-    DrawFrame(batch, GunTexture, GunSheet, a + fw::Vector2(160.0f, 48.0f), FrontGunFrame,
+    DrawFrame(batch, GunTexture, GunSheet, a + fw::Vector2(160.0f, 48.0f), FrontGun.Frame,
               {.Colour = white, .Effects = none, .Depth = Depth - 0.01f});
-    if (FrontGunFrame == 2)
+    if (FrontGun.Frame == 2)
         DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(296.0f, 48.0f), 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     if (CurrentAction == Missiles && FrameTimer < 200.0f && RepeatCount >= 1 && RepeatCount <= 8)

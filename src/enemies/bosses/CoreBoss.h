@@ -75,7 +75,7 @@ public:
     std::shared_ptr<fw::Texture2D> BeamTexture;
     std::shared_ptr<fw::Texture2D> BeamGlowTexture;
     int RearGunFrame = 0;
-    int FrontGunFrame = 0;
+    SheetClock FrontGun;  // the front gun's frame, stepped on the reposition ticks
     int CannonFrame = 0;
     int CannonPhase = 1;  // 1 shut, opening or closing; 0 firing
     int IdleFrame = 0;

@@ -93,7 +93,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     }
     if (RideTimer > 0) RideTimer -= 1;
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ms));
+    RunClock(Clock(), static_cast<float>(ms));
     RunAction(gameTime);
     if (AppearCounter < 1)
         AppearCounter = GameState::SharedRandom.Next(deepwarden::FirstCounter, deepwarden::CounterEnd);
@@ -107,13 +107,10 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
 void DeepWarden::Idle(int ms) {
     Row = deepwarden::IdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
-    Advance(FrameTimer, Frame, deepwarden::IdlePose, static_cast<float>(ms));
+    Advance(Clock(), deepwarden::IdlePose, static_cast<float>(ms));
 }
 
-void DeepWarden::OnActionStart(int) {
-    FrameTimer = 0.0f;
-    Frame = 0;
-}
+void DeepWarden::OnActionStart(int) { Restart(Clock(), 0); }
 
 void DeepWarden::TurnPlatforms(float speed) {
     if (Level* level = GameState::CurrentLevel.get())

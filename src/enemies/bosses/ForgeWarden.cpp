@@ -135,7 +135,7 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
         StepSequencer();
         StepTimers(ms);
         Steer();
-        RunRowClock(AnimTimer, static_cast<float>(ms));
+        RunClock(Clock(), static_cast<float>(ms));
         RunStage(ms);
         MoveAndCollide();
         if (Rumble > 0.0f) {
@@ -153,7 +153,7 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
 // Idle in place: no movement, no hit flash countdown, no death test.
 void ForgeWarden::WaitForStart(int ms) {
     CurrentStage = Hover;
-    Advance(AnimTimer, Frame, forgewarden::WaitPose, static_cast<float>(ms));
+    Advance(Clock(), forgewarden::WaitPose, static_cast<float>(ms));
     StepExhaust(ms);
 }
 
@@ -333,11 +333,11 @@ void ForgeWarden::Arrive() {
 void ForgeWarden::RunStage(int ms) {
     switch (CurrentStage) {
         case Hover:
-            StepRow(AnimTimer, Frame, forgewarden::HoverPose);
+            Advance(Clock(), forgewarden::HoverPose);
             break;
         case Opening: {
             const bool first = Frame == 0;
-            const SheetStep step = StepRow(AnimTimer, Frame, forgewarden::OpeningPose);
+            const SheetStep step = Advance(Clock(), forgewarden::OpeningPose);
             if (step && first) forgewarden::CueAtCamera(cue::CueWardenOpen);
             if (step.Ended) {
                 forgewarden::CueAtCamera(cue::CueWardenReady);
@@ -349,7 +349,7 @@ void ForgeWarden::RunStage(int ms) {
             StageLaunching();
             break;
         case Closing:
-            if (StepRow(AnimTimer, Frame, forgewarden::ClosingPose).Ended) {
+            if (Advance(Clock(), forgewarden::ClosingPose).Ended) {
                 CurrentStage = Hover;
                 ActionDone = true;
             }
@@ -361,7 +361,7 @@ void ForgeWarden::RunStage(int ms) {
             if (heavy) Rumble = forgewarden::RumbleStart;
             const SheetAnimation swing =
                 heavy ? forgewarden::SwingPose.WithFrameMs(forgewarden::HeavySwingMs) : forgewarden::SwingPose;
-            if (StepRow(AnimTimer, Frame, swing).Ended) CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
+            if (Advance(Clock(), swing).Ended) CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
             break;
         }
         case Charging:
@@ -373,7 +373,7 @@ void ForgeWarden::RunStage(int ms) {
 }
 
 void ForgeWarden::StageLaunching() {
-    if (const SheetStep step = StepRow(AnimTimer, Frame, forgewarden::LaunchPose)) {
+    if (const SheetStep step = Advance(Clock(), forgewarden::LaunchPose)) {
         Rumble = forgewarden::RumbleStart;
         if (step.Ended) {
             RepeatCount += 1;
@@ -389,7 +389,7 @@ void ForgeWarden::StageLaunching() {
 
 void ForgeWarden::StageCharging() {
     // The charge counts its own frames (thirteen to a pass) at its pose's pace.
-    if (!RowStepDue(AnimTimer, forgewarden::ChargePose)) return;
+    if (!StepDue(Clock(), forgewarden::ChargePose)) return;
     Frame += 1;
     if (Frame == 1) forgewarden::CueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;

@@ -52,7 +52,6 @@ public:
     std::shared_ptr<fw::Texture2D> ArcTexture;
     std::shared_ptr<fw::Texture2D> ExhaustTexture;
     int CurrentStage = Hover;
-    float AnimTimer = 0.0f;
     float Rumble = 0.0f;
     fw::Vector2 Target;
     float RoamTimer = 2000.0f;

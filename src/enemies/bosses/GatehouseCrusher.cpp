@@ -98,7 +98,7 @@ void GatehouseCrusher::Update(const fw::GameTime& gameTime) {
     } else {
         StepSequencer();
         StepCrateRun();
-        RunRowClock(AnimTimer, static_cast<float>(ms));
+        RunClock(Clock(), static_cast<float>(ms));
         RunAction(gameTime);
     }
     StepMuzzleFlash(ms);
@@ -117,8 +117,8 @@ void GatehouseCrusher::WaitForStart(int ms) {
     if (OnGround && !WasOnGround) GameState::PlaySound(cue::CueCrusherLand, Position);
     WasOnGround = OnGround;
     CurrentAction = Taunt;
-    RunRowClock(AnimTimer, static_cast<float>(ms));
-    StepRow(AnimTimer, Frame, gatehousecrusher::BlinkPose);
+    RunClock(Clock(), static_cast<float>(ms));
+    Advance(Clock(), gatehousecrusher::BlinkPose);
 }
 
 void GatehouseCrusher::FaceTowardsPlayer() {

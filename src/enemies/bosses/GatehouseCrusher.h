@@ -70,7 +70,6 @@ public:
     int ShotRepeats = 0;
     int ShotFrameTime = 100;
     int ChargeSpeed = 8;
-    float AnimTimer = 0.0f;
     float MuzzleFlashTimer = 0.0f;
     int MuzzleFlashFrame = -1;
     fw::Vector2 MuzzlePoint;

@@ -42,7 +42,7 @@ fw::Vector2 CameraPoint() {
 
 }  // namespace
 
-bool GatehouseCrusher::AnimStep(float periodMs) { return RowStepDue(AnimTimer, SheetAnimation{.FrameMs = periodMs}); }
+bool GatehouseCrusher::AnimStep(float periodMs) { return StepDue(Clock(), SheetAnimation{.FrameMs = periodMs}); }
 
 bool GatehouseCrusher::Act(int action, const fw::GameTime&) {
     switch (action) {
@@ -163,7 +163,7 @@ void GatehouseCrusher::ActCharge() {
     } else {
         Facing = 1;
     }
-    if (!StepRow(AnimTimer, Frame, crusheractions::ChargePose)) return;
+    if (!Advance(Clock(), crusheractions::ChargePose)) return;
     ShakeAmount = crusheractions::ChargeShake;
     if (Frame % 2 == 0) GameState::PlaySound(cue::CueCrusherStep, crusheractions::CameraPoint());
 }

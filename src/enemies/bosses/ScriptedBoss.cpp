@@ -144,7 +144,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
         player->Scripted = true;
     }
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     BurrowingWyrm::WriggleBody(Segments, Position);
     ShakeCamera();
@@ -152,8 +152,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
 }
 
 void ScriptedBoss::OnActionStart(int action) {
-    FrameTimer = 0.0f;
-    Frame = action == Strike ? scriptedboss::SceneLungeFirstFrame : 0;
+    Restart(Clock(), action == Strike ? scriptedboss::SceneLungeFirstFrame : 0);
     if (action == Fall || action == Rise) {
         GameState::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
         GameState::PlaySound(cue::CueWyrmRumble, Position);
@@ -234,7 +233,7 @@ void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
 }
 
 void ScriptedBoss::StepShake() {
-    const SheetStep step = StepRow(FrameTimer, Frame, scriptedboss::SceneShakePose);
+    const SheetStep step = Advance(Clock(), scriptedboss::SceneShakePose);
     if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueWyrmShake, Position);
     if (step.Ended) {

@@ -164,8 +164,7 @@ void BigCrawler::PropertiesRead() {
 
 void BigCrawler::OnAreaHit() {
     if (Frame == 1) return;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
     Health = -1;
 }
 
@@ -177,7 +176,7 @@ void BigCrawler::Finish() {
 
 void BigCrawler::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    RunRowClock(FrameTimer, static_cast<float>(ms));
+    RunClock(Clock(), static_cast<float>(ms));
     if (Dropping) {
         DropStep();
     } else {
@@ -211,7 +210,7 @@ void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
     const SheetAnimation pose =
         Frame < bigcrawler::LobFireFrame ? bigcrawler::Attack : bigcrawler::Attack.WithFrameMs(bigcrawler::FastFrameMs);
-    const SheetStep step = StepRow(FrameTimer, Frame, pose);
+    const SheetStep step = Advance(Clock(), pose);
     if (!step) return;
     if (Frame == bigcrawler::LobFireFrame) FireLobbedShot();
     if (step.Ended) Row = CrawlState;
@@ -231,7 +230,7 @@ void BigCrawler::FireLobbedShot() {
 }
 
 void BigCrawler::BreakUpStep() {
-    const SheetStep step = StepRow(FrameTimer, Frame, bigcrawler::BreakUp);
+    const SheetStep step = Advance(Clock(), bigcrawler::BreakUp);
     if (!step) return;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
     if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
@@ -251,7 +250,7 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (StepRow(FrameTimer, Frame, bigcrawler::Crawl)) SpawnSmoke();
+    if (Advance(Clock(), bigcrawler::Crawl)) SpawnSmoke();
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
     return true;
@@ -312,7 +311,7 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    if (!RowStepDue(FrameTimer, bigcrawler::BreakUp)) return false;
+    if (!StepDue(Clock(), bigcrawler::BreakUp)) return false;
     ++Frame;
     return true;
 }

@@ -79,14 +79,13 @@ void ShuttleHazard::Update(const fw::GameTime& gameTime) {
     if (RotorCounter > RotorLastFrame) RotorCounter = 0;
     // The body animates except during the warning, whose blinks set the frame themselves.
     if (StunTimer < 1.0f || StunTimer > WarnMs) {
-        if (StepDue(FrameTimer, BodySheet.Animation, ms)) Frame ^= 1;  // 0 <-> 1, 2 <-> 3
+        if (StepDue(Clock(), BodySheet.Animation, ms)) Frame ^= 1;  // 0 <-> 1, 2 <-> 3
     }
     if (StunTimer > 0.0f) {
         StunTimer -= ms;
         if (StunTimer <= 0.0f) {
             StunTimer = 0.0f;
-            FrameTimer = 0.0f;
-            Frame = 0;
+            Restart(Clock(), 0);
         }
     } else {
         if (PauseFrames < 1) {

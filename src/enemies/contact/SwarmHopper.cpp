@@ -136,7 +136,7 @@ void SwarmHopper::Animate(int ms) {
     const SheetAnimation& pose = Row == Resting  ? swarmhopper::Resting
                                  : Row == Rising ? swarmhopper::Rising
                                                  : swarmhopper::Falling;
-    Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
+    Advance(Clock(), pose, static_cast<float>(ms));
 }
 
 void SwarmHopper::CountDownAndHop(int ms) {

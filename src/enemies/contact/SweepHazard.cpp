@@ -110,8 +110,7 @@ void SweepHazard::Step(int ms) {
                 Extension += ExtensionStep;
             } else {
                 Phase = Pulsing;
-                FrameTimer = 0.0f;
-                Frame = 0;
+                Restart(Clock(), 0);
                 PulseFrame = 0;
             }
             break;

@@ -126,7 +126,7 @@ void ArmouredGunner::TouchPlayer() {
 void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (RestFrames > 0) --RestFrames;
-    RunRowClock(FrameTimer, static_cast<float>(ms));
+    RunClock(Clock(), static_cast<float>(ms));
     Step();
     if (MuzzleFrame > -1) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, static_cast<float>(ms));
     if (Velocity.X > 0.0f)
@@ -154,7 +154,7 @@ void ArmouredGunner::Step() {
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
         case gunner::StateKind::Recovering:
-            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) State = gunner::StateKind::Firing;
+            if (Advance(Clock(), RecoverPose).Ended) State = gunner::StateKind::Firing;
             break;
         case gunner::StateKind::Firing:
             StepFiring();
@@ -163,10 +163,10 @@ void ArmouredGunner::Step() {
             StepCharging();
             break;
         case gunner::StateKind::Dazed:
-            if (StepRow(FrameTimer, Frame, DazePose).Ended) Velocity = fw::Vector2();
+            if (Advance(Clock(), DazePose).Ended) Velocity = fw::Vector2();
             break;
         case gunner::StateKind::WindUp:
-            if (StepRow(FrameTimer, Frame, WindUpPose).Ended) {
+            if (Advance(Clock(), WindUpPose).Ended) {
                 State = gunner::StateKind::Charging;
                 Velocity.X = playerRight ? WindUpSpeed : -WindUpSpeed;
             }
@@ -180,11 +180,10 @@ void ArmouredGunner::Step() {
 void ArmouredGunner::StepFiring() {
     if (RestFrames >= 1) {
         State = gunner::StateKind::Charging;
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
         return;
     }
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     const float facing = static_cast<float>(Facing);
     if (Frame == FirstShotFrame)
@@ -218,7 +217,7 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void ArmouredGunner::StepCharging() {
-    if (StepRow(FrameTimer, Frame, ChargePose)) ShakeAmount = gunner::ChargeShake;
+    if (Advance(Clock(), ChargePose)) ShakeAmount = gunner::ChargeShake;
     const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
     const float feet = Size.Y / 2.0f;
@@ -244,7 +243,7 @@ void ArmouredGunner::StepCharging() {
 
 void ArmouredGunner::StepJumping() {
     const Player* player = GameState::PlayerInstance.get();
-    if (const SheetStep step = StepRow(FrameTimer, Frame, gunner::JumpSteps)) {
+    if (const SheetStep step = Advance(Clock(), gunner::JumpSteps)) {
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
         // Still in the air, the end of the jump waits too.
         if ((step.Ended || Frame > gunner::HoldFrom) && !OnGround)

@@ -66,7 +66,7 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
             p.Y < Position.Y + WakeHeight && Stage == 0 && Frame <= 0)
             Frame = 1;
     }
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Step();
     FacePlayer();
     Enemy::Update(gameTime);
@@ -75,13 +75,13 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
 void BigCannon::Step() {
     if (Stage != 0) {
         if (ShotCooldown > 0) return;
-        const SheetStep step = StepRow(FrameTimer, Frame, VolleyPose);
+        const SheetStep step = Advance(Clock(), VolleyPose);
         if (step && Frame == VolleyFrame) Volley();
         if (step.Ended) {
             Stage = 1;
             ShotCooldown = VolleyPause;
         }
-    } else if (StepRow(FrameTimer, Frame, OpeningPose).Ended) {
+    } else if (Advance(Clock(), OpeningPose).Ended) {
         Stage = 1;
     }
 }

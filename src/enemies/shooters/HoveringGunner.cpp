@@ -204,7 +204,7 @@ void HoveringGunner::RunBurst(float ms) {
 void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
     if (Row == RowHovering) {
-        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::FloatPose, ms);
+        const SheetStep step = Advance(Clock(), hoveringgunner::FloatPose, ms);
         if (!step) return;
         if (step.Ended) {
             if (random.Next(0, 10) < 5) {
@@ -216,7 +216,7 @@ void HoveringGunner::Animate(float ms) {
         Bob.Y = -Bob.Y;
         return;
     }
-    const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::RowPose, ms);
+    const SheetStep step = Advance(Clock(), hoveringgunner::RowPose, ms);
     if (!step) return;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
         MuzzleFrame = 0;

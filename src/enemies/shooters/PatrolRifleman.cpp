@@ -91,7 +91,7 @@ void PatrolRifleman::TakeHit(Projectile& shot) {
 void PatrolRifleman::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (FireCooldown > 0) --FireCooldown;
-    RunRowClock(FrameTimer, ms);
+    RunClock(Clock(), ms);
     StepState();
     StepMuzzle(ms);
     Fall();
@@ -122,7 +122,7 @@ void PatrolRifleman::StepState() {
             StepDown(DazePose, Recovering);
             break;
         case Recovering:
-            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) {
+            if (Advance(Clock(), RecoverPose).Ended) {
                 const Player* player = GameState::PlayerInstance.get();
                 Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
                 GameState::PlaySound(cue::CueRiflemanRecover, Position);
@@ -147,11 +147,11 @@ void PatrolRifleman::StepPatrol() {
         }
     }
     // The walking animation runs on in the update that raised the gun.
-    StepRow(FrameTimer, Frame, WalkPose);
+    Advance(Clock(), WalkPose);
 }
 
 void PatrolRifleman::StepFiring() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     if (step.Ended) {
         State = Patrol;
@@ -162,14 +162,13 @@ void PatrolRifleman::StepFiring() {
     } else if (Frame == ShotFrame) {
         FireDart();
     } else if (Frame == ReplayFrame && BurstLeft > 0) {
-        Frame = ShotFrame - 1;
-        FrameTimer = ReplayClockMs;  // the next step comes one update later
+        Restart(Clock(), ShotFrame - 1, ReplayClockMs);  // the next step comes one update later
         --BurstLeft;
     }
 }
 
 void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
-    if (StepRow(FrameTimer, Frame, pose).Ended) State = next;
+    if (Advance(Clock(), pose).Ended) State = next;
 }
 
 void PatrolRifleman::FireDart() {

@@ -64,8 +64,7 @@ void SwivelCannon::Draw(fw::SpriteBatch& batch) {
 }
 
 void SwivelCannon::Update(const fw::GameTime& gameTime) {
-    const SheetStep step =
-        Advance(FrameTimer, Frame, GunSheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    const SheetStep step = Advance(Clock(), GunSheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (step) {
         if (Row == FiringRow && Frame == ShotFrame) Fire();
         if (step.Ended) {

@@ -44,7 +44,7 @@ BossEncounter::BossEncounter(fw::Vector2 position) {
 
 void BossEncounter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    Advance(FrameTimer, Frame, TorchSheet, ms);
+    Advance(Clock(), TorchSheet, ms);
     if (BackdropSpeed > BossSpeed) {
         BackdropSpeed -= BackdropSlowing;
         if (BackdropSpeed <= BossSpeed) BringInBoss();

@@ -57,7 +57,7 @@ void ExplosiveCharge::OnTouch(const std::string&) {
 
 void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
     if (Frame < 1 || Frame >= SpentFrame) return;
-    if (!Advance(FrameTimer, Frame, explosive_charge::Sheet, FrameMs(gameTime))) return;
+    if (!Advance(Clock(), explosive_charge::Sheet, FrameMs(gameTime))) return;
     if (Frame == BlastFrame) Blast();
     if (Frame == SecondBurstFrame) Smoke(false);
 }

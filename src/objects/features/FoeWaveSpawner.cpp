@@ -93,7 +93,7 @@ void FoeWaveSpawner::WaitForPlayer() {
 
 void FoeWaveSpawner::Count(int ms, bool counting) {
     const SheetAnimation& count = OpenSheet.Animation;
-    if (!Advance(FrameTimer, Frame, counting ? count : count.WithFrameMs(NeverMs), ms) || Frame != LastCount) return;
+    if (!Advance(Clock(), counting ? count : count.WithFrameMs(NeverMs), ms) || Frame != LastCount) return;
     auto foe = std::make_shared<Sentry>(Position + foe_wave_spawner::Outlet - Offset());
     foe->State = foe_wave_spawner::AirborneEntry;
     foe->Velocity = foe_wave_spawner::Velocity;

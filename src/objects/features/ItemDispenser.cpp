@@ -71,7 +71,7 @@ void ItemDispenser::Draw(fw::SpriteBatch& batch) {
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void ItemDispenser::OnTouch(const std::string&) {

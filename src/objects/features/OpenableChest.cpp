@@ -70,7 +70,7 @@ void OpenableChest::Update(const fw::GameTime& gameTime) {
     if (Frame > OpenFrame - 1) return;
     const int ms = FrameMs(gameTime);
     const bool opening = Frame >= OpeningFrame;
-    if (!Advance(FrameTimer, Frame, opening ? OpeningPlay : BodySheet.Animation, opening ? ms : ms / 2)) return;
+    if (!Advance(Clock(), opening ? OpeningPlay : BodySheet.Animation, opening ? ms : ms / 2)) return;
     if (Frame != OpenFrame) return;
     // Recorded when the coins come out, so that leaving while it opens keeps them for the next visit.
     RecordUsed();

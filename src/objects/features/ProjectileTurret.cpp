@@ -33,7 +33,7 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
         Frame = 0;
     }
     const bool firing = Enabled != 0;
-    const SheetStep step = Advance(FrameTimer, Frame, firing ? FiringPlay : BodySheet.Animation, FrameMs(gameTime));
+    const SheetStep step = Advance(Clock(), firing ? FiringPlay : BodySheet.Animation, FrameMs(gameTime));
     if (!step) return;
     if (Frame == FiringFrame)
         GameState::Projectiles.push_back(

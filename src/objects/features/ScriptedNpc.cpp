@@ -64,7 +64,7 @@ void ScriptedNpc::Update(const fw::GameTime& gameTime) {
 
 void ScriptedNpc::WhilePresent(int ms) {
     if (Frame < Shown) {
-        if (Advance(FrameTimer, Frame, Cells, ms) && Frame == 1) GameState::PlaySound(cue::CueVisitorAppear, Position);
+        if (Advance(Clock(), Cells, ms) && Frame == 1) GameState::PlaySound(cue::CueVisitorAppear, Position);
     } else {
         Position.Y += BobSpeed;
         const float top = static_cast<float>(BaseY + BobRange);
@@ -80,8 +80,7 @@ void ScriptedNpc::WhilePresent(int ms) {
     }
     if (talk::BoxesEmpty(true)) {
         Present = false;
-        Frame = Shown;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Shown);
     }
     GlowAlpha += GlowStep;
     if (GlowAlpha > GlowMax) {
@@ -94,7 +93,7 @@ void ScriptedNpc::WhilePresent(int ms) {
 }
 
 void ScriptedNpc::WhileAbsent(int ms) {
-    if (Frame > Hidden && Advance(FrameTimer, Frame, Cells, ms, true) && Frame == Shown - 1)
+    if (Frame > Hidden && Advance(Clock(), Cells.Animation.Reversed(), ms) && Frame == Shown - 1)
         GameState::PlaySound(cue::CueVisitorAppear, Position);
     if (ScriptId == 0 || ScriptDone || !talk::NothingShowing()) return;
     if (talk::PlayerBoxTouches(talk::ProximitySquare(Position, TriggerRadius))) ShowUp();

@@ -77,7 +77,7 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
     if (Bob.Y > shootable_npc::DroneBobLimit || Bob.Y < -shootable_npc::DroneBobLimit) BobSpeed = -BobSpeed;
     Advance(StripTimer, StripFrame, EyeStrip, ms);
     if (Talking) {
-        if (StepDue(Body.Ms, DroneBody.Animation, ms)) {
+        if (StepDue(Body, DroneBody.Animation, ms)) {
             Row = random.Next(0, 2);
             Body.Frame = random.Next(0, DroneBody.Animation.Count());
         }

@@ -188,7 +188,7 @@ void TalkingNpc::StepAnimation(int ms) {
     const talking_npc::PoseFrames pose = talking_npc::FramesOf(Look, Pose);
     // A rate of 0 or less stands still, its clock running on.
     const float frameMs = AnimFps > 0.0f ? 1000.0f / AnimFps : NeverMs;
-    if (Advance(FrameTimer, Frame, SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
+    if (Advance(Clock(), SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
         WaitTimer = 0.0f;
     if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
 }
@@ -236,8 +236,7 @@ void TalkingNpc::Walk() {
         WaypointIndex = GameState::SharedRandom.Next(3);
         WaitTimer = static_cast<float>(GameState::SharedRandom.Next(30, 120));
         if (Look > talking_npc::LastPlainLook) WaitTimer = talking_npc::LongWaitUpdates;
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
 }
 

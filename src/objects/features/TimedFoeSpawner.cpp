@@ -40,7 +40,7 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
         return;
     }
     const SheetAnimation play = TallSheet.Animation.WithFrameMs(static_cast<float>(FrameLength));
-    if (!Advance(FrameTimer, Frame, play, ms)) return;
+    if (!Advance(Clock(), play, ms)) return;
     if (Frame == 1) GameState::PlaySound(cue::CueTransform, Position);
     if (Frame < LastFrame) return;
     if (Repeats > 0) {

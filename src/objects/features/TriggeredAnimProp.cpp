@@ -23,7 +23,7 @@ void TriggeredAnimProp::Shake() {
 void TriggeredAnimProp::Update(const fw::GameTime& gameTime) {
     if (Bump > 0.0f) Bump -= BumpDecay;
     if (Frame < 1) return;
-    Advance(FrameTimer, Frame, TopSheet, FrameMs(gameTime));
+    Advance(Clock(), TopSheet, FrameMs(gameTime));
 }
 
 void TriggeredAnimProp::Draw(fw::SpriteBatch& batch) {

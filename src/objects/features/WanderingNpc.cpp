@@ -70,7 +70,7 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     Bob.Y += BobSpeed;
     if (Bob.Y > wandering_npc::LanternBobLimit || Bob.Y < -wandering_npc::LanternBobLimit) BobSpeed = -BobSpeed;
     if (Talking && !Leaving) {
-        if (StepDue(Body.Ms, BodySheet.Animation, ms)) {
+        if (StepDue(Body, BodySheet.Animation, ms)) {
             Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
             Row = 0;
         }

@@ -105,7 +105,7 @@ void ArrowBlock::Slide() {
 }
 
 void ArrowBlock::Animate(float ms, bool wasSliding) {
-    Advance(FrameTimer, Frame, wasSliding ? arrow_block::SlidePlay : arrow_block::BorderSheet.Animation, ms);
+    Advance(Clock(), wasSliding ? arrow_block::SlidePlay : arrow_block::BorderSheet.Animation, ms);
     Advance(Arrow, arrow_block::Sheet, ms);
 }
 

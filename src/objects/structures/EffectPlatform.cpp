@@ -120,7 +120,7 @@ void EffectPlatform::Move(int ms) {
         if (--State == 0) FrameTimer = 0.0f;
         Position = Position + Parameter;
     }
-    Advance(FrameTimer, Frame, effect_platform::RaftBodySheet, ms);
+    Advance(Clock(), effect_platform::RaftBodySheet, ms);
 }
 
 bool EffectPlatform::FellOutOfPlayfield() const {

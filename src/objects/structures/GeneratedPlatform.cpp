@@ -34,7 +34,7 @@ void GeneratedPlatform::Update(const fw::GameTime& gameTime) {
     Position = Position + Parameter;
     TakenInByGenerators();
     if (FarOutsidePlayfield()) Alive = false;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 // Any ready generator at its height takes it in, however far away; every one of them is marked.

@@ -49,7 +49,7 @@ void PickupBlock::Update(const fw::GameTime& gameTime) {
         Frame = SpentFrame;
         return;
     }
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void PickupBlock::Draw(fw::SpriteBatch& batch) {

@@ -43,7 +43,7 @@ void Shutter::StepFrames(int ms) {
         Closed && ((h == 192.0f && Frame <= 8) || (h == 256.0f && Frame <= 10) || (h == 320.0f && Frame <= 12));
     const bool opening = !Closed && Frame >= 1;
     if (!closing && !opening) return;
-    Advance(FrameTimer, Frame, SlidePlay.Between(0, ClosedFrame(h)), ms, opening);
+    Advance(Clock(), SlidePlay.Between(0, ClosedFrame(h)).Reversed(opening), ms);
 }
 
 void Shutter::Update(const fw::GameTime& gameTime) {

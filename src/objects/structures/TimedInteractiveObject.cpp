@@ -61,10 +61,10 @@ void TimedInteractiveObject::StepClock(float ms) {
 void TimedInteractiveObject::Animate(float ms) {
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
-        Advance(FrameTimer, Frame, IgnitePlay, ms);
+        Advance(Clock(), IgnitePlay, ms);
     } else if (!Burning && Frame >= 3) {
         // Going out: 6, 7, 8, 9, then 0.
-        Advance(FrameTimer, Frame, BodySheet, ms);
+        Advance(Clock(), BodySheet, ms);
     } else if (!Burning) {
         Frame = 0;
         const bool flicker =
