@@ -113,11 +113,10 @@ void BounceFoe::Tremble(float ms) {
     Advance(Clock(), bouncefoe::Trembling, ms);
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
-        FrameTimer = 0.0f;
         State = BounceFoeState::Falling;
         GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
-        Frame = bouncefoe::FirstFallFrame;
+        Restart(Clock(), bouncefoe::FirstFallFrame);
         return;
     }
     StateTimer -= ms;
@@ -139,7 +138,7 @@ void BounceFoe::Fall(float ms) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y > top) return;
         State = BounceFoeState::Landed;
-        Frame = bouncefoe::FirstLandedFrame;
+        Show(Clock(), bouncefoe::FirstLandedFrame);
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
         GameState::PlaySound(cue::CueBlockImpact, Position);
@@ -167,7 +166,7 @@ void BounceFoe::Climb(float ms) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
         State = BounceFoeState::Settling;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
         StateTimer = 0.0f;
     }
 }

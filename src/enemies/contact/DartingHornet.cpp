@@ -104,7 +104,7 @@ bool DartingHornet::PlayerInWakeZone() const {
 }
 
 // Dormant it never moves: it blinks, opens its eyes when the player comes below, and one step later
-// wakes.
+// wakes. Its frame at each step is a rule of its own: a random blink, or its eyes read off the player.
 void DartingHornet::Doze(float ms) {
     if (!StepDue(Clock(), Dozing, ms)) return;
     if (Frame == 2) {

@@ -73,6 +73,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
 
 void LeapingSplasher::Flight(int ms) {
     Advance(Clock(), BodySheet, static_cast<float>(ms));
+    // Its own rule over the loop: rising fast, and near the top of its leap, its frame follows its speed.
     if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
         Velocity.Y += Gravity;
         if (Velocity.Y <= -leapingsplasher::TopBand && Frame > leapingsplasher::RiseFrame)

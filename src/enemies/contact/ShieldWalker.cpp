@@ -71,7 +71,7 @@ void ShieldWalker::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Frame == TurningFrame) {
         if (StepDue(Clock(), BodySheet.Animation, ms)) {
-            Frame = 0;
+            Show(Clock(), 0);
             Velocity.X = -Velocity.X;
         }
     } else {

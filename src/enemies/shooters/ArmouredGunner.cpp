@@ -94,8 +94,8 @@ void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), foegrid::Truncated(Position),
               {Frame, static_cast<int>(State)},
               {.Effects = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
-    if (MuzzleFrame > -1) {
-        DrawFrame(batch, MuzzleTexture, MuzzleSheet, foegrid::Truncated(MuzzlePosition), MuzzleFrame,
+    if (Muzzle.Frame > -1) {
+        DrawFrame(batch, MuzzleTexture, MuzzleSheet, foegrid::Truncated(MuzzlePosition), Muzzle.Frame,
                   {.Effects = MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                    .Depth = Depth + 2.0f});
     }
@@ -128,7 +128,7 @@ void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     if (RestFrames > 0) --RestFrames;
     RunClock(Clock(), static_cast<float>(ms));
     Step();
-    if (MuzzleFrame > -1) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, static_cast<float>(ms));
+    if (Muzzle.Frame > -1) Advance(Muzzle, MuzzlePose, static_cast<float>(ms));
     if (Velocity.X > 0.0f)
         Velocity.X -= Friction;
     else if (Velocity.X < 0.0f)
@@ -208,7 +208,7 @@ bool ArmouredGunner::PlayerOnItsFloorNearby() const {
 }
 
 void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
-    MuzzleFrame = 0;
+    Show(Muzzle, 0);
     MuzzlePosition = muzzle;
     MuzzleFlipped = Facing == 1;
     auto shot = std::make_shared<GhostTrailBolt>(from, fw::Vector2(ShotSpeed * static_cast<float>(Facing), 0.0f));
@@ -237,7 +237,7 @@ void ArmouredGunner::StepCharging() {
         }
     } else {
         State = gunner::StateKind::Firing;  // standing still: back to its volleys in the same frame
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
@@ -247,7 +247,7 @@ void ArmouredGunner::StepJumping() {
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
         // Still in the air, the end of the jump waits too.
         if ((step.Ended || Frame > gunner::HoldFrom) && !OnGround)
-            Frame = gunner::HoldAt;
+            Frame = gunner::HoldAt;  // a rule of its own: held while in the air
         else if (step.Ended)
             State = gunner::StateKind::Dazed;
     }
@@ -353,7 +353,7 @@ void ArmouredGunner::Land(const CellWindow& cells) {
         Velocity.X = 0.0f;
         ShakeAmount = gunner::LandingShake;
         if (Frame >= 3 && Frame <= 5) {
-            Frame = gunner::LandingFrame;
+            Show(Clock(), gunner::LandingFrame);  // the jump goes on from its landing
             for (int i = 0; i < gunner::DustFan; ++i)
                 Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), halfH), -3, 0);
             for (int i = 0; i < gunner::DustFan; ++i)
@@ -378,7 +378,7 @@ void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangl
     const float clear = Size.X / 2.0f - static_cast<float>(gunner::BoxInset) + 20.0f;  // 80: its box 20 off the wall
     Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
-    Frame = 0;
+    Show(Clock(), 0);
     Player* player = GameState::PlayerInstance.get();
     if (player && box.Intersects(gunner::PlayerCrushBox(*player, 0, 64))) {
         State = gunner::StateKind::Recovering;  // the player took the blow instead

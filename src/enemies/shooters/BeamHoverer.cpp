@@ -108,7 +108,7 @@ void BeamHoverer::Update(const fw::GameTime& gameTime) {
 
 void BeamHoverer::SetState(int state) {
     Row = state;
-    Frame = 0;
+    Show(Clock(), 0);
 }
 
 void BeamHoverer::Kick() {
@@ -166,9 +166,10 @@ void BeamHoverer::Hover() {
         player->Position.X + playertuning::BodyHalf < Position.X + TriggerHalfWidth &&
         player->Position.Y > Position.Y) {
         SetState(Warning);
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
     }
-    if (Position.Y > SpawnPosition.Y + SinkLimit) Frame = 0;
+    if (Position.Y > SpawnPosition.Y + SinkLimit)
+        Frame = 0;  // sunk below its limit, it shows its first frame whatever its row
 }
 
 void BeamHoverer::StepAlarm(const SheetAnimation& pose, int nextState) {

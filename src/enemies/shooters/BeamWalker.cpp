@@ -87,7 +87,7 @@ void BeamWalker::Fire() {
             if (NearCameraFocus(StayReachX, StayReachY)) {
                 beamwalker::ResumeBarrage();
             } else {
-                Frame = 0;
+                Show(Clock(), 0);
                 Row = Walking;
                 beamwalker::PauseBarrage();
             }

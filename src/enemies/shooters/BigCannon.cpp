@@ -64,7 +64,7 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
         const fw::Vector2 p = player->Position;
         if (p.X > Position.X - WakeWidth && p.X < Position.X + WakeWidth && p.Y > Position.Y - WakeHeight &&
             p.Y < Position.Y + WakeHeight && Stage == 0 && Frame <= 0)
-            Frame = 1;
+            Show(Clock(), 1);  // woken: the opening goes on from its second frame
     }
     RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Step();

@@ -71,7 +71,7 @@ void FixedTurret::Update(const fw::GameTime& gameTime) {
     if (VolleyCountdown > 0) --VolleyCountdown;
     if (VolleyCountdown <= 0 && !VolleyActive) {
         VolleyActive = true;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
     }
     // The clock runs on between volleys and starts again with each; a step adds no more time.
     const SheetStep step = VolleyActive ? Advance(Clock(), BodySheet) : SheetStep{};

@@ -104,7 +104,7 @@ void HangingBomber::Land() {
     Velocity.Y = 0.0f;
     Cooldown = StandMs;
     if (GameState::CameraInstance) GameState::CameraInstance->Shake(ShakeStrength, ShakeDecay);
-    FrameTimer = 0.0f;
+    Restart(Clock(), Frame);
     GameState::PlaySound(cue::CueBomberLand, Position);
     RaiseDust();
 }

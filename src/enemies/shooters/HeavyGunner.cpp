@@ -115,7 +115,7 @@ void HeavyGunner::TrailSmoke() {
 void HeavyGunner::Walk(float ms) {
     const bool stands = Stands();
     if (stands) {
-        Frame = 0;
+        Show(Clock(), 0);
         if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
     } else {
         Position += Velocity;
@@ -128,7 +128,7 @@ void HeavyGunner::Walk(float ms) {
 
 void HeavyGunner::Turn(float ms) {
     if (!StepDue(Clock(), TurnPose, ms)) return;
-    Frame = 0;
+    Show(Clock(), 0);
     State = Walking;
 }
 

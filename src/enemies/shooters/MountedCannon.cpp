@@ -50,7 +50,7 @@ void MountedCannon::Update(const fw::GameTime& gameTime) {
     // One clock, running in every row; the row's step below adds no more time.
     RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Row == WaitingRow) {
-        Frame = 0;
+        Show(Clock(), 0);  // waiting, it stands on its first frame
         if (WaitCountdown < 1) {
             Row = FiringRow;
         } else {

@@ -72,9 +72,9 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects mirror = rifleman::MirrorUnlessRight(Facing);
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), at, {Frame, State},
               {.Effects = mirror, .Depth = Depth});
-    if (MuzzleFrame >= 0) {
+    if (Muzzle.Frame >= 0) {
         DrawFrame(batch, MuzzleTexture, MuzzleSheet,
-                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), MuzzleFrame,
+                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), Muzzle.Frame,
                   {.Effects = mirror, .Depth = Depth + rifleman::MuzzleDepthAbove});
     }
 }
@@ -143,7 +143,7 @@ void PatrolRifleman::StepPatrol() {
         if (level && near && FireCooldown <= 0 && toward) {
             State = Firing;
             GameState::PlaySound(cue::CueRiflemanAlert, Position);
-            Frame = 0;
+            Show(Clock(), 0);
         }
     }
     // The walking animation runs on in the update that raised the gun.
@@ -174,7 +174,7 @@ void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
 void PatrolRifleman::FireDart() {
     GameState::PlaySound(cue::CueRiflemanShot, Position);
     GameState::PlaySound(cue::CueRailTurretShot, Position);
-    MuzzleFrame = 0;
+    Show(Muzzle, 0);
     const float side = static_cast<float>(Facing);
     fw::Random& random = GameState::SharedRandom;
     auto dart = std::make_shared<Dart>(Position + fw::Vector2(side * DartAhead, -DartRise),
@@ -186,7 +186,7 @@ void PatrolRifleman::FireDart() {
 }
 
 void PatrolRifleman::StepMuzzle(float ms) {
-    if (MuzzleFrame >= 0) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, ms);
+    if (Muzzle.Frame >= 0) Advance(Muzzle, MuzzlePose, ms);
 }
 
 // Gravity, then the vertical pass: it lands on solid cells, foe walls and the top cell of a stack
@@ -259,7 +259,7 @@ void PatrolRifleman::TouchPlayer() {
     player->ActivityTimer = StompSteerFrames;
     State = Squashed;
     GameState::PlaySound(cue::CueRiflemanStomp, Position);
-    Frame = 0;
+    Show(Clock(), 0);
 }
 
 void PatrolRifleman::Die() {

@@ -120,7 +120,7 @@ void RailTurret::Update(const fw::GameTime& gameTime) {
 }
 
 void RailTurret::Move(float ms) {
-    Frame = 0;
+    Show(Clock(), 0);
     Row = OpeningRow;  // the closed picture
     if (RailStart == RailEnd) {
         Position = RailStart;
@@ -133,7 +133,7 @@ void RailTurret::Move(float ms) {
         fw::Random& random = GameState::SharedRandom;
         FireMode = random.Next(Sweep, Spread + 1);
         ModeTimer = static_cast<float>(random.Next(MoveMinMs, MoveMaxMs));
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 

@@ -92,7 +92,7 @@ void Sentry::Update(const fw::GameTime& gameTime) {
     else if (State == Landing)
         Land();
     else if (State == Falling)
-        Frame = FallFrame;
+        Show(Clock(), FallFrame);
     MoveAndCollide();
     StopAtGates();
     ClampToBand();
@@ -110,7 +110,7 @@ void Sentry::Walk() {
     if (walkinggunner::PlayerInAttackWindow(*this) && AttackCooldown < 1) {
         Velocity.X = TowardPlayer();
         State = Shooting;
-        Frame = 0;
+        Show(Clock(), 0);
         ShotHold = HoldFrames;
         AttackCooldown = GameState::SharedRandom.Next(160, 300);
     }
@@ -129,7 +129,7 @@ void Sentry::Shoot() {
     ShotHold -= 1.0f;
     if (ShotHold < 1.0f) {
         State = Walking;
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 

@@ -96,14 +96,16 @@ void ShellLobber::StepClosed() {
 }
 
 void ShellLobber::StepOpen() {
-    if (!StepDue(Clock(), OpenPose)) return;
-    Frame += ShellOpen ? 1 : -1;
-    if (Frame == ShotFrame && ShellOpen) {
-        Lob();
-    } else if (Frame == WideOpenFrame) {
+    if (!ShellOpen) {
+        Advance(Clock(), ClosingPose);
+        return;
+    }
+    const SheetStep step = Advance(Clock(), OpenPose);
+    if (step.Ended) {
         ShellOpen = false;
-        Frame = ShotFrame;
         OpenCountdown = GameState::SharedRandom.Next(lobber::Wait, lobber::WaitEnd);
+    } else if (step && Frame == ShotFrame) {
+        Lob();
     }
 }
 

@@ -41,7 +41,7 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
     Size = {64.0f, 64.0f};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = StartHealth;
-    Frame = 1;  // the first quiet phase is one step short
+    Show(Clock(), 1);  // the first quiet phase is one step short
     Facing = -1;
     Texture = LoadSheet(asset::AssetSwivelCannonSheet);
 }
