@@ -58,7 +58,7 @@ void BossEncounter::BringInBoss() const {
     story::Take(BossStoryValue, story::ByObject);
     auto boss = std::make_shared<HiveMother>(boss_encounter::At);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
-    boss->Frame = boss_encounter::StartFrame;
+    Show(*boss, boss_encounter::StartFrame);
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(boss);
     if (Notices* notices = Notices::Current()) notices->Boss = boss;
 }

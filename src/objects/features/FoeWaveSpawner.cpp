@@ -102,9 +102,9 @@ void FoeWaveSpawner::Count(int ms, bool counting) {
     GameState::PlaySound(cue::CueWaveRelease, Position);
 }
 
+// Sand trickles once its clock's time, which runs on while it waits, is past SandMs.
 void FoeWaveSpawner::TrickleSand() {
-    if (FrameTimer <= static_cast<float>(SandMs)) return;
-    FrameTimer = 0.0f;
+    if (!StepDue(Clock(), SheetAnimation{.FrameMs = SandMs})) return;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const int w = static_cast<int>(Size.X);

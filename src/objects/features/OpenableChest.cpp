@@ -41,7 +41,7 @@ OpenableChest::OpenableChest(fw::Vector2 position) {
 
 // An opened chest stays open.
 bool OpenableChest::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
-    if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) Frame = OpenFrame;
+    if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) Show(Clock(), OpenFrame);
     return true;
 }
 
@@ -61,7 +61,7 @@ void OpenableChest::OnTouch(const std::string&) {
     if (!InputState::ActionSpacePressed()) return;
     p->Velocity = fw::Vector2(0.0f, 0.0f);
     p->PoseTimer = 1.0f;
-    Frame = OpeningFrame;
+    Show(Clock(), OpeningFrame);
     GameState::PlaySound(cue::CueChestOpen, Position);
     InputState::ActionConsumed = true;
 }

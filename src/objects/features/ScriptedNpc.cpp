@@ -26,7 +26,7 @@ ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
     Position = position;
     Size = {64.0f, 64.0f};
     Depth = RandomDepth(65.0, 100, 100.0);
-    Frame = Hidden;
+    Show(Clock(), Hidden);
     BaseY = static_cast<int>(position.Y);
     Texture = LoadSheet(asset::AssetScriptedNpcBody);
     GlowSheet = LoadSheet(asset::AssetScriptedNpcGlow);
@@ -100,7 +100,7 @@ void ScriptedNpc::WhileAbsent(int ms) {
 }
 
 void ScriptedNpc::ShowUp() {
-    Frame = 0;
+    Show(Clock(), 0);
     ScriptDone = true;
     Present = true;
     Player* p = GameState::PlayerInstance.get();

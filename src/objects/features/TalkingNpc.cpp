@@ -190,14 +190,14 @@ void TalkingNpc::StepAnimation(int ms) {
     const float frameMs = AnimFps > 0.0f ? 1000.0f / AnimFps : NeverMs;
     if (Advance(Clock(), SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
         WaitTimer = 0.0f;
-    if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
+    if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;  // its own rule: the early looks' pose 2 shows two
 }
 
 // Stands in its first walk cell facing the player until both boxes are empty. True while talking.
 bool TalkingNpc::TalkingStance() {
     if (!Talking) return false;
     Pose = 1;
-    Frame = 0;
+    Show(Clock(), 0);
     if (talk::BoxesEmpty(true)) {
         Talking = false;
         WaitTimer = 0.0f;

@@ -46,10 +46,10 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Repeats > 0) {
         --Repeats;
         FrameLength = GameState::SharedRandom.Next(timed_foe_spawner::MaxFlickerMs);
-        Frame = props::Next(LastFrame - 1, LastFrame + 1);
+        Frame = props::Next(LastFrame - 1, LastFrame + 1);  // its own rule: it flickers about its last frame
         return;
     }
-    Frame = LastFrame;
+    Show(Clock(), LastFrame);
     BecomeFoe();
 }
 

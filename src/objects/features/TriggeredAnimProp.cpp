@@ -16,7 +16,7 @@ TriggeredAnimProp::TriggeredAnimProp(fw::Vector2 position) {
 }
 
 void TriggeredAnimProp::Shake() {
-    if (Frame == 0) Frame = 1;
+    if (Frame == 0) Show(Clock(), 1);  // at rest, a shake starts its play
     Bump = static_cast<float>(GameState::SharedRandom.Next(12, 28));
 }
 

@@ -71,7 +71,7 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     if (Bob.Y > wandering_npc::LanternBobLimit || Bob.Y < -wandering_npc::LanternBobLimit) BobSpeed = -BobSpeed;
     if (Talking && !Leaving) {
         if (StepDue(Body, BodySheet.Animation, ms)) {
-            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
+            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());  // its own rule: random
             Row = 0;
         }
         if (talk::BoxesEmpty(true)) {

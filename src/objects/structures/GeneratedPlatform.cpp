@@ -47,7 +47,7 @@ void GeneratedPlatform::TakenInByGenerators() {
         if (g->Position.Y - AbsorbBand < Position.Y && Position.Y < g->Position.Y + AbsorbBand) {
             Alive = false;
             g->Occupied = true;
-            g->Frame = 0;
+            Show(*g, 0);  // its hatch shuts at once
         }
     }
 }

@@ -87,7 +87,7 @@ void LevelDoor::OnTouch(const std::string& axis) {
         p->TalkPrompt = 1;
         if (InputState::ActionSpacePressed()) {
             AnimationRow = RowOpening;
-            Door.Frame = 0;
+            Show(Door, 0);
             p->LookHoldTimer = 0;
             p->TalkPrompt = 0;
             p->Frozen = true;
@@ -137,7 +137,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     } else if (AnimationRow == RowOpening && Closing) {
         if (Advance(Door, StripPlay.Reversed(), ms).Ended) {
             AnimationRow = RowIdle;
-            Door.Frame = 0;
+            Show(Door, 0);
             Closing = false;
         }
     } else if (AnimationRow == RowOpening) {
@@ -155,7 +155,7 @@ void LevelDoor::Opened() {
         Requested = false;
         WaitForLeave = true;
         AnimationRow = RowIdle;
-        Door.Frame = 0;
+        Show(Door, 0);
         if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
         return;
     }
@@ -164,7 +164,7 @@ void LevelDoor::Opened() {
     if (!Level::IsSafeLevelName(TargetLevel)) {
         fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
         AnimationRow = RowIdle;
-        Door.Frame = 0;
+        Show(Door, 0);
         if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
         return;
     }

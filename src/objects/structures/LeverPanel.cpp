@@ -72,7 +72,7 @@ void LeverPanel::Update(const fw::GameTime& gameTime) {
     if ((On && Handle.Frame > OnRest) || (!On && Handle.Frame != OffRest)) Advance(Handle, HandleSheet, ms);
     if (RoomRulesHere<Rules>().SpringBack && !On && Handle.Frame == OffRest) {
         On = true;
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 

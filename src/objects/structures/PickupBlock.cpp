@@ -46,7 +46,7 @@ void PickupBlock::Release() {
 void PickupBlock::Update(const fw::GameTime& gameTime) {
     if (static_cast<int>(Releases) % static_cast<int>(ReleaseStep) != 0) Releases += 1.0f;
     if (Releases >= Spent) {
-        Frame = SpentFrame;
+        Show(Clock(), SpentFrame);
         return;
     }
     Advance(Clock(), BodySheet, FrameMs(gameTime));

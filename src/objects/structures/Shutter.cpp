@@ -33,7 +33,7 @@ Shutter::Shutter(fw::Vector2 position) {
 
 int Shutter::ClosedFrame(float height) { return height == 192.0f ? 9 : (height == 256.0f ? 11 : 13); }
 
-void Shutter::FinishReading(Level&, LevelFileContext&) { Frame = ClosedFrame(Size.Y); }
+void Shutter::FinishReading(Level&, LevelFileContext&) { Show(Clock(), ClosedFrame(Size.Y)); }
 
 // Closed, the frames step toward the closed frame of the three known heights (a shutter of another
 // height, once opened, never steps closed again); open, toward 0.

@@ -55,7 +55,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     }
     if (Bouncing == 0) {
         Bouncing = 1;
-        Frame = FirstBounceFrame;
+        Show(Clock(), FirstBounceFrame);
         GameState::PlaySound(cue::CueSpringBounce, Position);
     }
     // Held on top until the launch; the pad gives no ground to jump from.

@@ -28,7 +28,7 @@ void SwitchLinkedObject::Trigger() {
     if (PingPong) {
         if (Frame != 0) Backwards = true;  // one trigger opens, the next closes
     } else if (HiddenWhenIdle) {
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 

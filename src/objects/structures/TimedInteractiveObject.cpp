@@ -48,11 +48,11 @@ void TimedInteractiveObject::StepClock(float ms) {
     ++Step;
     if (Step == OnStep) {
         Burning = true;
-        Frame = IgniteFrame;
+        Show(Clock(), IgniteFrame);
         GameState::PlaySound(cue::CueTimedHazardOn, Position);
     } else if (Step == OffStep) {
         Burning = false;
-        Frame = OutFrame;
+        Show(Clock(), OutFrame);
         GameState::PlaySound(cue::CueTimedHazardOff, Position);
     }
     if (Step >= CycleSteps) Step = 0;
@@ -66,7 +66,7 @@ void TimedInteractiveObject::Animate(float ms) {
         // Going out: 6, 7, 8, 9, then 0.
         Advance(Clock(), BodySheet, ms);
     } else if (!Burning) {
-        Frame = 0;
+        Frame = 0;  // its own rule: out, it shows its cold frame, or a warning flicker read off its step time
         const bool flicker =
             (StepTimer > timed_interactive_object::FlickerAOpen &&
              StepTimer < timed_interactive_object::FlickerAClose) ||
