@@ -87,14 +87,13 @@ int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.Elapsed
 // The fighting frame has advanced the clock already: the step adds no time.
 bool BossFrame::Tick(float periodMs) { return StepDue(Clock(), SheetAnimation{.FrameMs = periodMs}); }
 
+// One step on from the frame it stands on, however far that is: the action's own rule ends its frames.
 bool BossFrame::FrameStep(float periodMs) {
-    if (!Tick(periodMs)) return false;
-    Frame += 1;
-    return true;
+    return Advance(Clock(), SheetAnimation{.FrameMs = periodMs, .First = Frame, .Last = Frame + 1}).Stepped;
 }
 
 void BossFrame::EndAction() {
-    Frame = 0;
+    Show(Clock(), 0);
     ActionDone = true;
 }
 

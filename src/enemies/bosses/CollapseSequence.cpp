@@ -73,7 +73,7 @@ CollapseSequence::CollapseSequence(fw::Vector2 position) {
 }
 
 void CollapseSequence::StepIdleAnimation(int ms) {
-    Advance(TopFrameTimer, TopFrame, collapse::SlabPose, static_cast<float>(ms));
+    Advance(Slab, collapse::SlabPose, static_cast<float>(ms));
     StepMachine(ms);
 }
 
@@ -202,7 +202,7 @@ void CollapseSequence::Crash() {
 void CollapseSequence::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     if (State <= Rumble)
-        DrawFrame(batch, SlabTexture, SlabSheet, collapse::SlabAt, TopFrame,
+        DrawFrame(batch, SlabTexture, SlabSheet, collapse::SlabAt, Slab.Frame,
                   {.Colour = white, .Effects = Flip, .Depth = 52.0f});
     if (State <= Rising) {
         const fw::Vector2 at = State == Rising ? Position : collapse::Home;

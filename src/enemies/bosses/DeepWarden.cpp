@@ -75,7 +75,7 @@ DeepWarden::DeepWarden(fw::Vector2 position)
     WarpTexture = LoadSheet(asset::AssetDeepWardenWarp);
     ArmTexture = LoadSheet(asset::AssetDeepWardenArm);
     FlashTexture = LoadSheet(asset::AssetDeepWardenFlash);
-    Frame = deepwarden::FirstIdleFrame;
+    Show(Clock(), deepwarden::FirstIdleFrame);
     // It faces nowhere until its first slam ends.
     Facing = 0;
     Flip = fw::SpriteEffects::None;
@@ -137,7 +137,7 @@ void DeepWarden::Move() {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y - static_cast<float>(Half) <= top) {
             if (IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamGroundFrame)
-                Frame = deepwarden::SlamGroundFrame;
+                Show(Clock(), deepwarden::SlamGroundFrame);  // the slam meets the ground
             OnGround = true;
             Position.Y = top - static_cast<float>(Half);
             Velocity.Y = deepwarden::LandedSpeed;
@@ -167,7 +167,7 @@ void DeepWarden::PlatformPass() {
                                   deepwarden::PlatformStrip);
         if (!strip.Intersects(lower)) return;
         if (IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamGroundFrame)
-            Frame = deepwarden::SlamGroundFrame;
+            Show(Clock(), deepwarden::SlamGroundFrame);  // the slam meets the platform
         OnGround = true;
         Position.Y = static_cast<float>(fw::Trunc(p.Position.Y) - Half);
         if (RideTimer == 0)

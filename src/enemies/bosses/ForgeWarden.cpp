@@ -184,7 +184,7 @@ void ForgeWarden::StepExhaust(int ms) {
 }
 
 void ForgeWarden::OnActionStart(int action) {
-    Frame = 0;
+    Show(Clock(), 0);
     switch (action) {
         case Roam:
             CurrentStage = Hover;
@@ -303,7 +303,7 @@ void ForgeWarden::Arrive() {
         return;
     }
     CurrentStage = CurrentAction;
-    Frame = 0;
+    Show(Clock(), 0);
     if (CurrentStage == Hover) {
         forgewarden::Alarm();
         NewRoamTarget(200, 400);
@@ -388,14 +388,13 @@ void ForgeWarden::StageLaunching() {
 }
 
 void ForgeWarden::StageCharging() {
-    // The charge counts its own frames (thirteen to a pass) at its pose's pace.
-    if (!StepDue(Clock(), forgewarden::ChargePose)) return;
-    Frame += 1;
+    // The charge loops its thirteen frames; each pass past the last counts.
+    const SheetStep step = Advance(Clock(), forgewarden::ChargePose);
+    if (!step) return;
     if (Frame == 1) forgewarden::CueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;
-    if (Frame < 13 && GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(0, 80);
-    if (Frame == 13) {
-        Frame = 0;
+    if (!step.Ended && GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(0, 80);
+    if (step.Ended) {
         RepeatCount += 1;
         if (RepeatCount > 3) {
             CurrentStage = Hover;

@@ -76,6 +76,10 @@ constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .First = 4, .Last = 5
 constexpr SheetAnimation PausePose{.FrameMs = PauseStepMs, .Last = 1};
 constexpr SheetAnimation WindUpPose{.FrameMs = WindUpStepMs, .First = 1, .Last = 3};
 constexpr SheetAnimation LeapPose{.FrameMs = LeapStepMs, .Last = 3, .End = SheetEnd::Hold};
+constexpr SheetAnimation TakeOffPose{.FrameMs = 80.0f, .Last = 3, .End = SheetEnd::Hold};
+// A volley's frames, once through (its period from the shape); while repeats are left, the step past
+// frame 4 goes back to the shot's frame 3.
+constexpr SheetAnimation VolleyPose{.Last = 6};
 constexpr int DustPairs = 40;
 constexpr float RewardSplitX = 640.0f;
 constexpr int RewardOffer = AcquiredItem::SpreadGun;
@@ -224,10 +228,9 @@ void HiveMother::ActCharge() {
 
 void HiveMother::ActTakeOff() {
     Row = 1;
-    if (FrameStep(80.0f)) {
+    if (Advance(Clock(), hive::TakeOffPose)) {
         if (Frame == 1) GameState::PlaySound(cue::CueHiveJump, Position);
         if (Frame == 2) Velocity.Y = hive::TakeOffSpeed;
-        if (Frame > 3) Frame = 3;
     }
     if (Frame == 3 && Velocity.Y > hive::FallingFast) {
         CurrentAction = BombRun;
@@ -264,7 +267,8 @@ void HiveMother::ActVolley(int action) {
     const hive::VolleyShape& shape = hive::ShapeOf(action);
     Row = shape.Row;
     const bool held = shape.HeldPeriodMs > 0.0f && Frame == 3 && RepeatCount != 0;
-    if (!FrameStep(held ? shape.HeldPeriodMs : shape.PeriodMs)) return;
+    const SheetStep step = Advance(Clock(), hive::VolleyPose.WithFrameMs(held ? shape.HeldPeriodMs : shape.PeriodMs));
+    if (!step) return;
     if (Frame == 4) {
         const bool right = Facing == 1;
         const fw::Vector2 muzzle = Position + (right ? shape.RightMuzzle : shape.LeftMuzzle);
@@ -280,13 +284,10 @@ void HiveMother::ActVolley(int action) {
         GameState::PlaySound(shape.Cue, Position);
     }
     if (Frame > 4 && RepeatCount < shape.Limit) {
-        Frame = 3;
+        Show(Clock(), 3);  // the volley's shot again
         RepeatCount += 1;
     }
-    if (Frame > 6) {
-        Frame = 0;
-        ActionDone = true;
-    }
+    if (step.Ended) ActionDone = true;
 }
 
 void HiveMother::ActPause() {
@@ -302,7 +303,7 @@ void HiveMother::ActWindUp() {
     if (!Advance(Clock(), hive::WindUpPose).Ended) return;
     RepeatCount += 1;
     if (RepeatCount > 4) {
-        Frame = 0;
+        Show(Clock(), 0);
         CurrentAction = Charge;
     }
 }
