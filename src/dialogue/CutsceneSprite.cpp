@@ -87,7 +87,7 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
     FramesPerSecond = row.FramesPerSecond;
     Depth = row.Depth;
     HoldAtEnd = row.Holds;
-    Frame = row.StartFrame;
+    Show(Clock(), row.StartFrame);
     Reverse = row.Backwards;
 }
 

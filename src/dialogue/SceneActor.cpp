@@ -43,9 +43,9 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
         return;
     }
     // Standing, from what is left of the last walking step, until the variant's pose.
-    Frame = 0;
+    Show(Clock(), 0);
     if (StepDue(Clock(), sceneactor::Frames.Animation.WithFrameMs(sceneactor::PoseAfterMs[Variant]), ms))
-        Frame = FinalPose;
+        Show(Clock(), FinalPose);
 }
 
 void SceneActor::Draw(fw::SpriteBatch& batch) {

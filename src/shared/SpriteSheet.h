@@ -267,6 +267,8 @@ inline SheetStep StepRow(float& ms, int& frame, const SheetAnimation& row) { ret
 inline SheetStep StepRow(float& ms, int& frame, const SpriteSheet& sheet) {
     return StepRow(ms, frame, sheet.Animation);
 }
+// The timing alone on a plain timer, for a rule that keeps no frame (a pickup's two pictures taking
+// turns by its kind, a scene's count of steps).
 bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs);
 
 // A plain box of width x height world units: the corner of a plain texture (the blank or the fade

@@ -107,10 +107,8 @@ public:
     std::vector<TitleSpark> craftSparks;
     std::array<int, 3> sparkColumns{};
     std::array<fw::Vector2, 9> craftSparkPoints{};
-    std::array<int, 4> groundSpriteFrames{};
-    std::array<float, 4> groundSpriteTimers{};
-    int craftFrame = 0;
-    float craftFrameTimer = 0.0f;
+    std::array<SheetClock, 4> groundSprites{};
+    SheetClock craftClock;
     fw::Vector2 craftPosition{420.0f, 290.0f};
     float pulseAlpha = 0.9f;
     float pulseStep = 0.001f;
@@ -125,8 +123,7 @@ public:
     int captionIndex = -1;  // -1 idle, 0..4 a caption, 5 done
 
     // ---- Intro ------------------------------------------------------------------------------------
-    int introFrame = 0;
-    float introFrameTimer = 0.0f;
+    SheetClock introClock;
     bool introCuePlayed = false;
 
     // ---- Menu panel, reveal, blink and fades ------------------------------------------------------

@@ -159,7 +159,7 @@ void ForgeWarden::WaitForStart(int ms) {
 
 void ForgeWarden::StepArc(int ms) {
     if (!Sweeping) return;
-    Advance(ArcTimer, ArcFrame, forgewarden::ArcPose, static_cast<float>(ms));
+    Advance(Arc, forgewarden::ArcPose, static_cast<float>(ms));
     const fw::Vector2 player = forgewarden::PlayerPosition();
     if (Frame <= 4 || Frame >= 9 || player.Y + playertuning::BodyHalf <= Position.Y) return;
     if (Frame == 5) forgewarden::CueAtCamera(cue::CueWardenZap);
@@ -171,7 +171,7 @@ void ForgeWarden::StepArc(int ms) {
 }
 
 void ForgeWarden::StepExhaust(int ms) {
-    if (!Advance(ExhaustTimer, ExhaustFrame, forgewarden::ExhaustPose, static_cast<float>(ms))) return;
+    if (!Advance(Exhaust, forgewarden::ExhaustPose, static_cast<float>(ms))) return;
     fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-20, 20));
     const float vy = 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y;
@@ -495,28 +495,28 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
     } else if (CurrentStage == ArcLeft || CurrentStage == ArcRight) {
         DrawFrame(batch, Texture, ArcPoseSheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 36.0f),
                   {Frame, CurrentStage}, look);
-        if (Frame >= forgewarden::ArcFirstFrame && Frame <= forgewarden::ArcLastFrame && ArcFrame % 2 == 0) {
+        if (Frame >= forgewarden::ArcFirstFrame && Frame <= forgewarden::ArcLastFrame && Arc.Frame % 2 == 0) {
             const fw::Vector2 at =
                 Position + (CurrentStage == ArcLeft ? forgewarden::ArcLeftOffset : forgewarden::ArcRightOffset);
             const int height = static_cast<int>(forgewarden::ArcFloor - Position.Y) / 4;
-            DrawFrame(batch, ArcTexture, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2,
+            DrawFrame(batch, ArcTexture, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, Arc.Frame / 2,
                       {.Colour = white, .Depth = Depth + 0.3f});
         }
     } else {
         DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 76.0f), {Frame, CurrentStage},
                   look);
     }
-    DrawFrame(batch, ExhaustTexture, ExhaustSheet, Position + fw::Vector2(0.0f, 60.0f), ExhaustFrame,
+    DrawFrame(batch, ExhaustTexture, ExhaustSheet, Position + fw::Vector2(0.0f, 60.0f), Exhaust.Frame,
               {.Colour = white, .Depth = Depth + 0.3f});
 }
 
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
-    if (Frame < forgewarden::ArcFirstFrame || Frame > forgewarden::ArcLastFrame || ArcFrame % 2 != 0) return;
+    if (Frame < forgewarden::ArcFirstFrame || Frame > forgewarden::ArcLastFrame || Arc.Frame % 2 != 0) return;
     const fw::Vector2 at =
         Position + (CurrentStage == ArcLeft ? forgewarden::ArcLeftOffset : forgewarden::ArcRightOffset);
     const int height = static_cast<int>(forgewarden::ArcFloor - Position.Y) / 4;
-    DrawFrame(batch, renderer.StripGlow, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2);
+    DrawFrame(batch, renderer.StripGlow, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, Arc.Frame / 2);
 }
 
 }  // namespace game

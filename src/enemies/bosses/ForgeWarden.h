@@ -57,10 +57,8 @@ public:
     float RoamTimer = 2000.0f;
     int StripCountdown = 0;
     bool Sweeping = false;
-    float ArcTimer = 0.0f;
-    int ArcFrame = 0;
-    float ExhaustTimer = 0.0f;
-    int ExhaustFrame = 0;
+    SheetClock Arc;      // the arc between its poles
+    SheetClock Exhaust;  // its exhaust
 
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;

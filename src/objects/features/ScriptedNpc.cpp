@@ -110,8 +110,7 @@ void ScriptedNpc::ShowUp() {
     const std::shared_ptr<fw::Cue> loop = GameState::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
     loop->Stop(true);
-    p->EnergyBoostFrame = 0;
-    p->EnergyBoostFrameTimer = 0;
+    Restart(p->EnergyBoost, 0);
     p->EndPowerUp();
 }
 
