@@ -97,7 +97,7 @@ ChargeGun::~ChargeGun() {
 void ChargeGun::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (Cooldown > 0.0f) Cooldown -= static_cast<float>(ms);
-    if (Frame > 0) Frame = 0;
+    if (Frame > 0) Frame = 0;  // its own rule: a tap shows the firing frame for one update
     TapStep();
     ChargeStep(ms);
     ReleaseStep();
@@ -121,7 +121,7 @@ void ChargeGun::TapStep() {
         player->ShootPose = ShootPoseMs;
         Fire();
         Cooldown = static_cast<float>(TapCooldownMs);
-        Frame = 1;
+        Frame = 1;  // the firing frame, until the next update
     }
 }
 
