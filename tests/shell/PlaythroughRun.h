@@ -168,7 +168,7 @@ public:
             }
             ASSERT_TRUE(step.Play(static_cast<Run&>(*this)));
             EXPECT_EQ(Record().StoryProgress, step.StoryAfter);
-            savedIn = MainGame::CurrentLevelName();
+            savedIn = RoomHere();
         }
         // The last step's slot continues too.
         Restart();
