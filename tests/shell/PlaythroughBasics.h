@@ -43,7 +43,9 @@ public:
     // fight stands, keys up, before its plan plays). A third, EMBER_PLAYTHROUGH_LOSE_FIRST_TRY=1, has
     // every fight's first try thrown away by the keys (PlaythroughFights.h), so that each fight's way
     // back after a lost life is played. A run with any of them keeps its folders apart, so that runs of
-    // several seeds can go side by side.
+    // several seeds can go side by side; with EMBER_PLAYTHROUGH_CONTINUE_FIRST_RUN=1 each of its chains
+    // continues the game the chain before it handed over in the first run (the chains' own), so that
+    // a chain of it needs no other chain of it run first.
     static int SettingOr(const char* name, int fallback) {
         const char* text = std::getenv(name);
         if (!text || !*text) return fallback;
@@ -69,6 +71,7 @@ public:
     }
     static int FightDelayFrames() { return SettingOr("EMBER_PLAYTHROUGH_FIGHT_DELAY", 0); }
     static bool FirstTriesThrownAway() { return SettingOr("EMBER_PLAYTHROUGH_LOSE_FIRST_TRY", 0) != 0; }
+    static bool ContinuesTheFirstRun() { return SettingOr("EMBER_PLAYTHROUGH_CONTINUE_FIRST_RUN", 0) != 0; }
     static std::string RunTag() {
         if (Seed() == ChainSeed && FightDelayFrames() == 0 && !FirstTriesThrownAway()) return "";
         return "-seed" + std::to_string(Seed()) + "-delay" + std::to_string(FightDelayFrames()) +
