@@ -255,18 +255,10 @@ inline void RunCycle(SheetClock& clock, const SpriteSheet& sheet, int elapsedMs)
     RunCycle(clock, sheet.Cycle, elapsedMs);
 }
 
-// The older form of the same verbs, for a frame and its time kept as two fields with no direction (a
-// bounce stays on its end frame as a hold does). Only the three bosses whose logic is being rewritten
-// still call it; it goes when they run on their clock.
+// The older form of Advance, for a frame and its time kept as two fields with no direction (a bounce
+// stays on its end frame as a hold does). Only the final fortress's top-hit overlay still calls it,
+// whose frame is read by that field's name.
 SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs);
-inline SheetStep Advance(float& ms, int& frame, const SpriteSheet& sheet, float elapsedMs) {
-    return Advance(ms, frame, sheet.Animation, elapsedMs);
-}
-inline void RunRowClock(float& ms, float elapsedMs) { ms += elapsedMs; }
-inline SheetStep StepRow(float& ms, int& frame, const SheetAnimation& row) { return Advance(ms, frame, row, 0.0f); }
-inline SheetStep StepRow(float& ms, int& frame, const SpriteSheet& sheet) {
-    return StepRow(ms, frame, sheet.Animation);
-}
 // The timing alone on a plain timer, for a rule that keeps no frame (a pickup's two pictures taking
 // turns by its kind, a scene's count of steps).
 bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs);

@@ -268,8 +268,7 @@ TEST(SheetClockTest, AFrameAndTimerKeptApartStepAsAClock) {
     EXPECT_FALSE(Advance(ms, frame, FourLoop, 50.0f));
     EXPECT_TRUE(Advance(ms, frame, FourLoop, 1.0f));
     EXPECT_EQ(frame, 3);
-    game::RunRowClock(ms, 51.0f);
-    EXPECT_TRUE(game::StepRow(ms, frame, FourLoop).Ended);
+    EXPECT_TRUE(Advance(ms, frame, FourLoop, 51.0f).Ended);
     EXPECT_EQ(frame, 0);
     EXPECT_FALSE(StepDue(ms, FourLoop, 50.0f));
 }

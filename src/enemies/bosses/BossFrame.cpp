@@ -52,10 +52,6 @@ constexpr int BlastFrames[] = {30, 60, 90, 110, 130};
 
 Camera* TheCamera() { return GameState::CameraInstance.get(); }
 
-// The fighting frame has advanced the clock already: the step adds no time.
-// The fighting frame has advanced the clock already: the step adds no time.
-bool ActionTick(float& timer, float periodMs) { return StepDue(timer, SheetAnimation{.FrameMs = periodMs}, 0.0f); }
-
 // When the action is done: the next entry (wrapping) with its repeat count at 0. True when it took one.
 bool TakeNext(const std::vector<int>& actions, int& index, int& action, bool& done, int& repeat) {
     if (!done) return false;
@@ -101,19 +97,12 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
 
 int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
 
-bool BossFrame::Tick(float periodMs) { return bossframe::ActionTick(FrameTimer, periodMs); }
+// The fighting frame has advanced the clock already: the step adds no time.
+bool BossFrame::Tick(float periodMs) { return StepDue(Clock(), SheetAnimation{.FrameMs = periodMs}); }
 
 // One step on from the frame it stands on, however far that is: the action's own rule ends its frames.
 bool BossFrame::FrameStep(float periodMs) {
     return Advance(Clock(), SheetAnimation{.FrameMs = periodMs, .First = Frame, .Last = Frame + 1}).Stepped;
-}
-
-bool BossFrame::FightState::Tick(float periodMs) { return bossframe::ActionTick(FrameTimer, periodMs); }
-
-bool BossFrame::FightState::FrameStep(float periodMs) {
-    if (!Tick(periodMs)) return false;
-    Frame += 1;
-    return true;
 }
 
 bool BossFrame::FightState::TakeNextEntry(const std::vector<int>& actions) {
@@ -121,14 +110,13 @@ bool BossFrame::FightState::TakeNextEntry(const std::vector<int>& actions) {
 }
 
 BossFrame::FightState BossFrame::FightStateNow() const {
-    return {Position, Velocity, Frame, FrameTimer, Facing, ActionIndex, CurrentAction, ActionDone, RepeatCount};
+    return {Clock(), Position, Velocity, Facing, ActionIndex, CurrentAction, ActionDone, RepeatCount};
 }
 
 void BossFrame::KeepFightState(const FightState& state) {
+    Clock() = state.Clock();
     Position = state.Position;
     Velocity = state.Velocity;
-    Frame = state.Frame;
-    FrameTimer = state.FrameTimer;
     Facing = state.Facing;
     ActionIndex = state.ActionIndex;
     CurrentAction = state.CurrentAction;

@@ -90,12 +90,11 @@ public:
     // A boss that foresees its own fight keeps its rules in one step function over a plain value of
     // its state: its frame takes its state (FightStateNow), runs the step with what it makes spawned
     // and keeps the result (KeepFightState); its foresight runs the same step on a copy, with what it
-    // makes recorded. This is the frame's part of that state; the boss adds its own fields.
-    struct FightState {
+    // makes recorded. This is the frame's part of that state (its clock is the boss's own, which the
+    // step plays with the clock's verbs); the boss adds its own fields.
+    struct FightState : SheetClock {
         fw::Vector2 Position;
         fw::Vector2 Velocity;
-        int Frame = 0;
-        float FrameTimer = 0.0f;
         int Facing = 0;
         int ActionIndex = Waiting;
         int CurrentAction = 0;
@@ -105,8 +104,6 @@ public:
         // As the boss's own StepSequencer (without the action's start, which the step makes): true
         // when it took the next entry.
         bool TakeNextEntry(const std::vector<int>& actions);
-        bool FrameStep(float periodMs);
-        bool Tick(float periodMs);
     };
     FightState FightStateNow() const;
     void KeepFightState(const FightState& state);

@@ -183,8 +183,9 @@ void ChainedMaw::WaitBobbing(int ms) {
     Position += Velocity;
     if (Position.Y > SpawnPosition.Y + maw::IdleBob) Velocity.Y = -1.0f;
     if (Position.Y < SpawnPosition.Y - maw::IdleBob) Velocity.Y = 1.0f;
-    if (Advance(FrameTimer, Frame, maw::IdlePose, static_cast<float>(ms)).Ended)
-        Frame = GameState::SharedRandom.Next(maw::IdleRestartFrames);
+    // Its own rule: past its last frame the idle loop starts again on a random one of the first.
+    if (Advance(Clock(), maw::IdlePose, static_cast<float>(ms)).Ended)
+        Show(Clock(), GameState::SharedRandom.Next(maw::IdleRestartFrames));
 }
 
 int ChainedMaw::CrateDropX(float playerX) {
@@ -203,8 +204,7 @@ fw::Vector2 ChainedMaw::Muzzle() const { return Position + MuzzleOffset; }
 bool ChainedMaw::CatchesBomb(const fw::Rectangle& bombBox, bool grenade) {
     if (!TakesBombIn(CurrentAction, grenade) || !MouthAt(Position, grenade).Contains(bombBox)) return false;
     CurrentAction = Shudder;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
     Health -= grenade ? 10 : 35;
     BeamTimer = 0.0f;
     BeamAngle1 = 0.0f;

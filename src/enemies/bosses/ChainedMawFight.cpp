@@ -19,6 +19,14 @@ constexpr int BeamChargeFrame = 4;
 constexpr int BeamFireFrame = 5;
 constexpr int BeamLastFrame = 6;
 constexpr int BeamEndFrame = 1;
+// The roar plays once and stands on its end frame. The beams open to their last frame (the attack
+// ends past it) and, once aimed, loop two frames while the first beam charges and two while they
+// fire. The volleys and aimed shots loop their cycle from its wait frame, the cue cycles two frames.
+constexpr SheetAnimation RoarPose{.FrameMs = RoarStepMs, .First = RoarEndFrame, .Last = RoarFrames};
+constexpr SheetAnimation BeamOpenPose{.FrameMs = ChainedMaw::BeamStepMs, .Last = BeamLastFrame};
+constexpr SheetAnimation BeamChargePose = BeamOpenPose.Between(BeamChargeFrame, BeamFireFrame);
+constexpr SheetAnimation BeamFirePose = BeamOpenPose.Between(BeamFireFrame, BeamLastFrame);
+constexpr SheetAnimation CyclePose{.First = ChainedMaw::CycleFirstFrame, .Last = ChainedMaw::CycleLastFrame};
 // The mouth opens over the first flyers and stays open for the rest.
 constexpr SheetAnimation MinionPose{.FrameMs = 90.0f, .Last = 3, .End = SheetEnd::Hold};
 constexpr fw::Vector2 MinionMouth{0.0f, 64.0f};
@@ -49,13 +57,16 @@ constexpr float CueStepMs = 80.0f;
 constexpr float CueHoldMs = 500.0f;
 constexpr int CueHeldTurn = 2;
 constexpr int CueTurns = 4;  // turns after the first
+constexpr SheetAnimation CuePose{.Last = 1};
 // Shiver: small jolts about its spawn point.
 constexpr float ShiverStepMs = 30.0f;
+constexpr SheetAnimation ShiverStep{.FrameMs = ShiverStepMs};
 constexpr int ShiverJolts = 21;
 constexpr int ShiverLow = -4;
 constexpr int ShiverHigh = 5;
 // Shudder: a burst inside, a hard shake, then it rises back at its pace.
 constexpr float ShudderStepMs = 60.0f;
+constexpr SheetAnimation ShudderStep{.FrameMs = ShudderStepMs};
 constexpr int ShudderBurstStep = 4;
 constexpr float ShudderBurstAfterMs = 30.0f;
 constexpr float ShudderShake = 10.0f;
@@ -68,6 +79,7 @@ constexpr int ShudderHigh = 9;
 constexpr int ShudderRising = 101;  // its count once the shaking is over
 constexpr int ShudderFramesUntil = 100;
 constexpr float ShudderRiseStepMs = 200.0f;
+constexpr SheetAnimation ShudderRiseStep{.FrameMs = ShudderRiseStepMs};
 constexpr int ShudderRiseFrames = 2;
 constexpr float ShudderRise = 2.0f;
 constexpr int ShudderCueTurn = 2;  // the cue cycles it ends in start at this turn
@@ -82,7 +94,7 @@ public:
         if (s.TakeNextEntry(w.Actions)) ActionStarts();
         StepCrateRun();
         if (s.BeamTimer > 0.0f) s.BeamTimer -= static_cast<float>(ms);
-        RunRowClock(s.FrameTimer, static_cast<float>(ms));
+        RunClock(s.Clock(), static_cast<float>(ms));
         if (!Act() && !w.Actions.empty()) {
             out.UnknownAction(s.CurrentAction);
             s.ActionDone = true;
@@ -96,10 +108,7 @@ private:
     // The butts start at once (the timer starts past the sinking time). Whatever the table holds, a
     // player close to the boss is slammed first and the entry is taken again afterwards.
     void ActionStarts() {
-        if (s.CurrentAction == ChainedMaw::CeilingButts) {
-            s.FrameTimer = ButtSinkMs;
-            s.Frame = 0;
-        }
+        if (s.CurrentAction == ChainedMaw::CeilingButts) Restart(s.Clock(), 0, ButtSinkMs);
         if (out.PlayerRightOf(w.Spawn.X - ChainedMaw::SlamReach)) {
             s.CurrentAction = ChainedMaw::Slam;
             if (s.ActionIndex > 0) s.ActionIndex -= 1;
@@ -155,7 +164,7 @@ private:
                 return true;
             case ChainedMaw::Bob:
                 BobStep();
-                s.Frame = 0;
+                Show(s.Clock(), 0);
                 return true;
             case ChainedMaw::Slam:
                 ActSlam();
@@ -185,34 +194,31 @@ private:
 
     void ActRoar() {
         BobStep();
-        if (!s.FrameStep(RoarStepMs)) return;
-        if (s.Frame == RoarCueFrame) out.Sound(cue::CueMawRoar, s.Position);
-        if (s.Frame > RoarFrames) {
-            s.Frame = RoarEndFrame;
+        const SheetStep step = Advance(s.Clock(), RoarPose);
+        if (step.Ended)
             s.ActionDone = true;
-        }
+        else if (step && s.Frame == RoarCueFrame)
+            out.Sound(cue::CueMawRoar, s.Position);
     }
 
     // Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and
     // the second aim once, late in the attack.
     void ActBeams() {
-        if (s.FrameStep(ChainedMaw::BeamStepMs)) {
-            if (s.Frame == ChainedMaw::BeamAimFrame && s.BeamTimer < 1.0f) {
+        const bool aimed = s.BeamTimer >= 1.0f;
+        const SheetAnimation& pose = !aimed                                  ? BeamOpenPose
+                                     : s.BeamTimer > ChainedMaw::FirstBeamMs ? BeamChargePose
+                                                                             : BeamFirePose;
+        if (const SheetStep step = Advance(s.Clock(), pose)) {
+            if (s.Frame == ChainedMaw::BeamAimFrame && !aimed) {
                 out.Sound(cue::CueMawBeam, s.Position);
                 s.BeamTimer = ChainedMaw::BeamStartMs;
                 s.BeamAngle1 = out.BeamAim(1, ChainedMaw::MuzzleAt(s.Position));
             }
-            if (s.Frame == BeamLastFrame && s.BeamTimer > ChainedMaw::FirstBeamMs) s.Frame = BeamChargeFrame;
-            if (s.Frame > BeamLastFrame) {
-                if (s.BeamTimer >= 1.0f) {
-                    s.Frame = BeamFireFrame;
-                } else {
-                    s.Frame = BeamEndFrame;
-                    s.FrameTimer = 0.0f;
-                    s.BeamTimer = 0.0f;
-                    s.BeamAngle2 = 0.0f;
-                    s.ActionDone = true;
-                }
+            if (step.Ended && !aimed) {
+                Show(s.Clock(), BeamEndFrame);
+                s.BeamTimer = 0.0f;
+                s.BeamAngle2 = 0.0f;
+                s.ActionDone = true;
             }
         }
         if (!s.ActionDone && s.BeamTimer > ChainedMaw::SecondAimFromMs && s.BeamTimer < ChainedMaw::SecondAimToMs &&
@@ -227,7 +233,8 @@ private:
         BobStep();
         const float period =
             s.Frame == ChainedMaw::CycleFirstFrame ? ChainedMaw::VolleyWaitMs : ChainedMaw::VolleyStepMs;
-        if (!s.FrameStep(period)) return;
+        const SheetStep step = Advance(s.Clock(), CyclePose.WithFrameMs(period));
+        if (!step) return;
         if (s.Frame == ChainedMaw::VolleyCountFrame) s.RepeatCount = ChainedMaw::VolleysAfterFirst;
         if (s.Frame == ChainedMaw::FireFrame) {
             out.Recoil();
@@ -241,27 +248,25 @@ private:
                 for (const ChainedMaw::VolleyShot& shot : ChainedMaw::TwoShots)
                     out.VolleyShot(s.Position + shot.Offset, shot.Velocity);
         }
-        if (s.Frame > ChainedMaw::CycleLastFrame) {
-            if (s.RepeatCount < 1) {
-                s.Frame = 0;
-                s.ActionDone = true;
-            } else {
-                s.Frame = ChainedMaw::CycleFirstFrame;
-                s.RepeatCount -= 1;
-            }
+        if (!step.Ended) return;
+        if (s.RepeatCount < 1) {
+            Show(s.Clock(), 0);
+            s.ActionDone = true;
+        } else {
+            s.RepeatCount -= 1;
         }
     }
 
     // Down onto the floor under it, a pause, back up; then the roar ends the entry.
     void ActSlam() {
-        s.Frame = 0;
+        Show(s.Clock(), 0);
         const float bottom = w.Spawn.Y + ChainedMaw::SlamDepth;
         if (s.RepeatCount == 0) {
             s.Position.Y += SlamDown;
             if (s.Position.Y >= bottom) {
                 s.Position.Y = bottom;
                 s.RepeatCount = 1;
-                s.FrameTimer = 0.0f;
+                Restart(s.Clock(), 0);
                 s.ShakeAmount = ButtShake;
             }
         } else if (s.RepeatCount == 1) {
@@ -272,13 +277,13 @@ private:
         }
         if (s.RepeatCount >= 3) {
             s.CurrentAction = ChainedMaw::Roar;
-            s.FrameTimer = 0.0f;
+            Restart(s.Clock(), 0);
             s.RepeatCount = 0;
         }
     }
 
     void ActCeilingButts() {
-        s.Frame = 0;
+        Show(s.Clock(), 0);
         if (s.RepeatCount >= ButtCount) {
             s.Position.Y += ButtSettleStep;
             if (s.Position.Y >= w.Spawn.Y - ButtSettle) s.ActionDone = true;
@@ -289,7 +294,7 @@ private:
         } else if (s.Position.Y <= w.Spawn.Y - ButtHeight) {
             out.Sound(cue::CueMawCeiling, s.Position);
             s.RepeatCount += 1;
-            s.FrameTimer = 0.0f;
+            Restart(s.Clock(), 0);
             s.ShakeAmount = ButtShake;
             if (s.RepeatCount == 1) s.CrateCountdown = CrateRunFrames;
         } else {
@@ -299,21 +304,19 @@ private:
 
     void ActCueCycles() {
         const float period = s.Frame == 1 && s.RepeatCount == CueHeldTurn ? CueHoldMs : CueStepMs;
-        if (!s.FrameStep(period) || s.Frame <= 1) return;
+        if (!Advance(s.Clock(), CuePose.WithFrameMs(period)).Ended) return;
         if (s.RepeatCount < CueTurns) {
             s.RepeatCount += 1;
-            s.Frame = 0;
             out.Sound(cue::CueMawCycle, s.Position);
         } else {
             s.ActionDone = true;
             s.RepeatCount = 0;
-            s.Frame = 0;
         }
     }
 
     void ActShiver() {
-        s.Frame = 0;
-        if (s.Tick(ShiverStepMs)) {
+        Show(s.Clock(), 0);
+        if (StepDue(s.Clock(), ShiverStep)) {
             s.RepeatCount += 1;
             s.Position.Y += static_cast<float>(out.Random(ShiverLow, ShiverHigh));
             s.Position.X = w.Spawn.X + static_cast<float>(out.Random(ShiverLow, ShiverHigh));
@@ -327,14 +330,14 @@ private:
     // A burst inside, a hard shake about the spawn point, then it rises back and ends in the cue
     // cycles' last two turns.
     void ActShudder() {
-        if (s.RepeatCount < ShudderFramesUntil) s.Frame = 0;
+        if (s.RepeatCount < ShudderFramesUntil) Show(s.Clock(), 0);
         if (s.RepeatCount == ShudderBurstStep && s.FrameTimer > ShudderBurstAfterMs) {
             s.ShakeAmount = ShudderShake;
             out.Sound(cue::CueMawBurst, s.Position);
             out.ShudderSmoke(s.Position);
         }
-        if (s.RepeatCount == ShudderOpenStep) s.Frame = ShudderOpenFrame;
-        if (s.RepeatCount < ShudderRising && s.Tick(ShudderStepMs)) {
+        if (s.RepeatCount == ShudderOpenStep) Show(s.Clock(), ShudderOpenFrame);
+        if (s.RepeatCount < ShudderRising && StepDue(s.Clock(), ShudderStep)) {
             s.RepeatCount += 1;
             if (s.RepeatCount >= ShudderShakeFrom && s.RepeatCount <= ShudderShakeTo) {
                 s.Position.Y += static_cast<float>(out.Random(ShudderLow, ShudderHigh));
@@ -344,11 +347,11 @@ private:
         }
         if (s.RepeatCount > ShudderShakeTo && s.RepeatCount < ShudderFramesUntil) s.RepeatCount = ShudderRising;
         if (s.RepeatCount < ShudderRising) return;
-        if (s.Tick(ShudderRiseStepMs)) s.Frame = out.Random(0, ShudderRiseFrames);
+        // Its own rule: rising, it shows a random frame at each step.
+        if (StepDue(s.Clock(), ShudderRiseStep)) Show(s.Clock(), out.Random(0, ShudderRiseFrames));
         s.Position.Y -= ShudderRise;
         if (s.Position.Y <= w.Spawn.Y) {
-            s.Frame = 0;
-            s.FrameTimer = 0.0f;
+            Restart(s.Clock(), 0);
             s.RepeatCount = ShudderCueTurn;
             s.CurrentAction = ChainedMaw::CueCycles;
         }
@@ -356,7 +359,7 @@ private:
 
     // Fourteen flyers out of its mouth, one every 90 ms.
     void ActMinions() {
-        if (const SheetStep step = StepRow(s.FrameTimer, s.Frame, MinionPose)) {
+        if (const SheetStep step = Advance(s.Clock(), MinionPose)) {
             out.Sound(cue::CueMawSpawn, s.Position);
             out.Minion(s.Position + MinionMouth);
             if (step.Ended) s.RepeatCount += 1;
@@ -367,7 +370,8 @@ private:
     // Eleven shots aimed at the player.
     void ActAimedShots() {
         const float period = s.Frame == ChainedMaw::CycleFirstFrame ? ChainedMaw::AimedWaitMs : ChainedMaw::AimedStepMs;
-        if (!s.FrameStep(period)) {
+        const SheetStep step = Advance(s.Clock(), CyclePose.WithFrameMs(period));
+        if (!step) {
             if (s.RepeatCount > ChainedMaw::AimedCycles) s.ActionDone = true;
             return;
         }
@@ -376,9 +380,8 @@ private:
             out.Sound(cue::CueMawShot, s.Position);
             out.AimedShot(s.Position + ChainedMaw::ShotMuzzle, ChainedMaw::MuzzleAt(s.Position));
         }
-        if (s.Frame > ChainedMaw::CycleLastFrame) {
-            s.Frame = ChainedMaw::CycleFirstFrame;
-            s.FrameTimer = ChainedMaw::AimedRestartMs;
+        if (step.Ended) {
+            Restart(s.Clock(), ChainedMaw::CycleFirstFrame, ChainedMaw::AimedRestartMs);
             s.RepeatCount += 1;
         }
         if (s.RepeatCount > ChainedMaw::AimedCycles) s.ActionDone = true;

@@ -52,17 +52,17 @@ struct FinalFortressFields {
     fw::Vector2 Anchor;             // the point it wanders about
     bool SkipSweepAndFans = false;  // this stretch of the fight leaves out the sweep and the fans
 
-    fw::Vector2 Target;  // the point it steers to
-    int BeamRow = 0;     // row of the beam strip, steps every 100 ms
-    float BeamRowTimer = 0.0f;
-    int BodyFrame = 0;
-    float BodyFrameTimer = 0.0f;
+    fw::Vector2 Target;    // the point it steers to
+    SheetClock BeamStrip;  // its frame is the beam strip's row, stepping every 100 ms
+    SheetClock Body;
     int StepTimer = 0;  // shared by every action's steps, never reset by the sequencer
     bool LoopCueOn = false;
     int DriftFrames = 0;
     float DriftClock = 0.0f;  // never cleared: after the first two seconds drifts follow each other
     fw::Vector2 Drift;
-    int TopHitFrame = -1;  // -1 until the first hit from above; then its overlay loops for good
+    // -1 until the first hit from above; then its overlay loops for good. A frame and its time kept as
+    // two fields (the older form of a clock), read by these names.
+    int TopHitFrame = -1;
     float TopHitTimer = 0.0f;
 };
 

@@ -47,7 +47,7 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     DrawFrame(batch, Texture, BodySheet, fw::Vector2(x, y - fortressdraw::BodyLift),
-              {BodyFrame, HitFlash > 0.0f ? 1 : 0}, {.Colour = white, .Effects = none, .Depth = Depth});
+              {Body.Frame, HitFlash > 0.0f ? 1 : 0}, {.Colour = white, .Effects = none, .Depth = Depth});
     if (TopHitFrame >= 0)
         DrawFrame(batch, TopHitTexture, TopHitSheet, fw::Vector2(x, y - fortressdraw::TopHitLift), TopHitFrame,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.1f});
@@ -77,7 +77,7 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
             sweep ? fortressdraw::WSweepBeamShows(k, c) : (c > 0 && c < fortressdraw::AimedBeamShowsBelow);
         if (!shows) continue;
         const fw::Color flicker = white * (static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f);
-        DrawFrame(batch, BeamTexture, BeamSheet, fw::Vector2(x, y) + fortressdraw::BeamOffsets[k], {0, BeamRow},
+        DrawFrame(batch, BeamTexture, BeamSheet, fw::Vector2(x, y) + fortressdraw::BeamOffsets[k], {0, BeamStrip.Frame},
                   {.Colour = flicker, .Rotation = BeamAngle[k] + fw::Pi, .Effects = none, .Depth = Depth + 0.24f});
     }
     const float flameY = y + fortressdraw::FlameDrop + static_cast<float>(GameState::SharedRandom.Next(4));

@@ -134,7 +134,7 @@ private:
     void RunFrame(int ms) {
         StepClocks(ms);
         RunPods(ms);
-        RunRowClock(s.FrameTimer, static_cast<float>(ms));
+        RunClock(s.Clock(), static_cast<float>(ms));
         if (w.StartsAnew && !RunAction(ms) && !w.Actions.empty()) {
             out.UnknownAction(s.CurrentAction);
             s.ActionDone = true;
@@ -164,8 +164,7 @@ private:
             if (!Is(Action::Sweep) && !Is(Action::Fans)) break;
             step();
         }
-        s.FrameTimer = 0.0f;
-        s.Frame = 0;
+        Restart(s.Clock(), 0);
         s.RepeatCount = 0;
         const int spreadX = s.Anchor.X > WideAnchorX ? WideSpreadX : ActionSpread;
         s.Target = out.NewTarget(s.Anchor, spreadX, ActionSpread, s.Target);
@@ -181,8 +180,8 @@ private:
 
     void StepClocks(int ms) {
         const float elapsed = static_cast<float>(ms);
-        Advance(s.BodyFrameTimer, s.BodyFrame, BodyPose, elapsed);
-        Advance(s.BeamRowTimer, s.BeamRow, BeamRowPose, elapsed);
+        Advance(s.Body, BodyPose, elapsed);
+        Advance(s.BeamStrip, BeamRowPose, elapsed);
         if (s.TopHitFrame >= 0) Advance(s.TopHitTimer, s.TopHitFrame, TopHitPose, elapsed);
     }
 
@@ -272,7 +271,7 @@ private:
     bool RunAction(int ms) {
         switch (static_cast<Action>(s.CurrentAction)) {
             case Action::Hover:
-                if (const SheetStep step = Advance(s.FrameTimer, s.Frame, HoverPose, 0.0f)) {
+                if (const SheetStep step = Advance(s.Clock(), HoverPose)) {
                     if (step.Ended) ++s.RepeatCount;
                     if (s.RepeatCount > HoverCycles) s.ActionDone = true;
                 }
@@ -380,8 +379,8 @@ void FinalFortress::TakeNextAction(Fight& fight, const Setting& setting, Sink& s
 // Before the fight: it sinks into the arena and, on arrival, starts the fight's dialogue itself.
 void FinalFortress::Descend(int ms) {
     CurrentAction = static_cast<int>(FinalFortressAction::Hover);
-    Advance(FrameTimer, Frame, fortressstep::DescentPose, static_cast<float>(ms));
-    Advance(BodyFrameTimer, BodyFrame, fortressstep::BodyPose, static_cast<float>(ms));
+    Advance(Clock(), fortressstep::DescentPose, static_cast<float>(ms));
+    Advance(Body, fortressstep::BodyPose, static_cast<float>(ms));
     if (Position.Y >= ArrivalY) return;
     Position.Y += static_cast<float>(fortressstep::DescentStep);
     if (Position.Y < ArrivalY) return;

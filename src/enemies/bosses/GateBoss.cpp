@@ -181,8 +181,8 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
                    .Rotation = BeamAngle - fw::Pi / 2.0f,
                    .Depth = Depth + gateboss::BeamDepthAbove});
     }
-    if (Dying == 0 && MuzzleFlashFrame > -1)
-        DrawFrame(batch, FlashTexture, FlashSheet, MuzzlePoint, MuzzleFlashFrame,
+    if (Dying == 0 && MuzzleFlash.Frame > -1)
+        DrawFrame(batch, FlashTexture, FlashSheet, MuzzlePoint, MuzzleFlash.Frame,
                   {.Effects = Flip, .Depth = Depth + gateboss::FlashDepthAbove});
 }
 

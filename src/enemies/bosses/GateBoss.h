@@ -28,8 +28,7 @@ struct GateBossFields {
     float LandingShake = 0.0f;
     int MissileCountdown = 0;
     fw::Vector2 MuzzlePoint;
-    float MuzzleFlashTimer = 0.0f;
-    int MuzzleFlashFrame = 0;  // -1: no flash
+    SheetClock MuzzleFlash;  // frame -1: no flash
     float BeamTimer = BeamAtRest;
     float BeamAngle = 0.0f;
     int BeamHeat = 0;  // rises while the beam runs; a hot boss fires the smaller volleys

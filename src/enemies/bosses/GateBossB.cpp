@@ -53,7 +53,7 @@ GateBossB::GateBossB(fw::Vector2 position)
 // It stands from its creation: no waiting state, the table runs at once.
 void GateBossB::Update(const fw::GameTime& gameTime) {
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     Depth = gatebossb::SentinelFightDepth;
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
@@ -62,13 +62,13 @@ void GateBossB::Update(const fw::GameTime& gameTime) {
 
 bool GateBossB::Act(int action, const fw::GameTime&) {
     if (action == Stand) {
-        if (StepRow(FrameTimer, Frame, gatebossb::StandPose).Ended && ++RepeatCount >= 2) ActionDone = true;
+        if (Advance(Clock(), gatebossb::StandPose).Ended && ++RepeatCount >= 2) ActionDone = true;
         return true;
     }
     if (action != WalkAway) return false;
     Velocity.X = gatebossb::SentinelWalkSpeed * static_cast<float>(Facing);
     Position.X += Velocity.X;
-    if (StepRow(FrameTimer, Frame, gatebossb::WalkPose) && (Frame == 1 || Frame == 5))
+    if (Advance(Clock(), gatebossb::WalkPose) && (Frame == 1 || Frame == 5))
         GameState::PlaySound(cue::CueGateBossStep, Position);
     const Level* level = GameState::CurrentLevel.get();
     if (level) {

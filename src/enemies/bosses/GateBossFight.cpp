@@ -23,6 +23,14 @@ constexpr SheetAnimation HoldPose = WaitPose.WithFrameMs(GateBoss::LoopStepMs);
 constexpr SheetAnimation TauntPose = HoldPose.Between(0, GateBoss::TauntLastFrame);
 constexpr SheetAnimation IdlePose = HoldPose.Between(0, GateBoss::IdleLastFrame);
 constexpr SheetAnimation WalkPose{.FrameMs = GateBoss::WalkStepMs, .Last = WalkLastFrame};
+// The beam opens up to its last frame and plays its last two in a loop while a cycle runs; once the
+// cycles are done it closes from the retract's frame down to 0, where it holds.
+constexpr SheetAnimation BeamPose{
+    .FrameMs = GateBoss::BeamStepMs, .First = GateBoss::BeamLoopFrame, .Last = GateBoss::BeamLastFrame};
+constexpr SheetAnimation RetractPose{
+    .FrameMs = GateBoss::BeamRetractStepMs, .Last = GateBoss::BeamRetractFrame, .End = SheetEnd::Hold, .Reverse = true};
+// Each throw's frames play once; past the last the next pass starts on frame 0.
+constexpr SheetAnimation ThrowPose{.FrameMs = GateBoss::ThrowStepMs, .Last = GateBoss::ThrowLastFrame};
 constexpr float MissilesStepMs = 80.0f;
 constexpr int MissilesLastFrame = 11;
 constexpr SheetAnimation MissilesPose{.FrameMs = MissilesStepMs, .Last = MissilesLastFrame};
@@ -70,7 +78,7 @@ public:
         StepMuzzleFlash(ms);
         StepBeamCycle(ms);
         if (s.TakeNextEntry(w.Actions)) ActionStarts();
-        RunRowClock(s.FrameTimer, static_cast<float>(ms));
+        RunClock(s.Clock(), static_cast<float>(ms));
         if (!Act() && !w.Actions.empty()) {
             out.UnknownAction(s.CurrentAction);
             s.ActionDone = true;
@@ -84,8 +92,8 @@ public:
 
 private:
     void StepMuzzleFlash(int ms) {
-        if (s.MuzzleFlashFrame <= -1) return;
-        Advance(s.MuzzleFlashTimer, s.MuzzleFlashFrame, MuzzlePose, static_cast<float>(ms));
+        if (s.MuzzleFlash.Frame <= -1) return;
+        Advance(s.MuzzleFlash, MuzzlePose, static_cast<float>(ms));
     }
 
     void StepBeamCycle(int ms) {
@@ -122,7 +130,7 @@ private:
                 ActBeam();
                 return true;
             case GateBoss::Taunt:
-                if (StepRow(s.FrameTimer, s.Frame, TauntPose).Ended) s.CurrentAction = GateBoss::Idle;
+                if (Advance(s.Clock(), TauntPose).Ended) s.CurrentAction = GateBoss::Idle;
                 return true;
             case GateBoss::FirstThrow:
                 ActThrow(GateBoss::FirstThrowPass);
@@ -131,11 +139,10 @@ private:
                 ActThrow(GateBoss::SecondThrowPass);
                 return true;
             case GateBoss::Hold:
-                StepRow(s.FrameTimer, s.Frame, HoldPose);
+                Advance(s.Clock(), HoldPose);
                 return true;
             case GateBoss::Idle:
-                if (StepRow(s.FrameTimer, s.Frame, IdlePose).Ended && ++s.RepeatCount >= GateBoss::IdleLoops)
-                    s.ActionDone = true;
+                if (Advance(s.Clock(), IdlePose).Ended && ++s.RepeatCount >= GateBoss::IdleLoops) s.ActionDone = true;
                 return true;
             case GateBoss::Missiles:
                 ActMissiles();
@@ -149,7 +156,7 @@ private:
                 ActRise();
                 return true;
             case GateBoss::Descend:
-                StepRow(s.FrameTimer, s.Frame, HoldPose);
+                Advance(s.Clock(), HoldPose);
                 s.Position.Y += GateBoss::GateStep;
                 out.RideGate(s.Facing, GateBoss::GateStep);
                 return true;
@@ -160,18 +167,18 @@ private:
 
     void ActBeam() {
         if (s.Retracting) {
-            if (!s.Tick(GateBoss::BeamRetractStepMs)) return;
-            s.Frame -= 1;
+            const SheetStep step = Advance(s.Clock(), RetractPose);
+            if (!step) return;
             if (s.Frame == GateBoss::BeamHatchFrame) out.Sound(cue::CueGateBossHatch, s.Position);
-            if (s.Frame < 0) {
-                s.Frame = 0;
+            if (step.Ended) {
                 s.Retracting = false;
                 s.BeamTimer = GateBoss::BeamAtRest;
                 s.ActionDone = true;
             }
             return;
         }
-        if (!s.FrameStep(GateBoss::BeamStepMs)) return;
+        const SheetStep step = Advance(s.Clock(), BeamPose);
+        if (!step) return;
         if (s.Frame == GateBoss::BeamAimFrame) {
             s.BeamsLeft =
                 Below(w.Health, w.MaxHealth, GateBoss::BeamLowHealth) ? GateBoss::BeamAimsLow : GateBoss::BeamAims;
@@ -179,19 +186,19 @@ private:
             s.BeamAngle = out.AimFrom(GateBoss::AimPoint(s.Position, s.Facing));
             out.Sound(cue::CueGateBossAim, s.Position);
         }
-        if (s.Frame > GateBoss::BeamLastFrame) {
+        if (step.Ended) {
             s.Retracting = s.BeamTimer <= 0.0f;
-            s.Frame = s.Retracting ? GateBoss::BeamRetractFrame : GateBoss::BeamLoopFrame;
+            if (s.Retracting) Show(s.Clock(), GateBoss::BeamRetractFrame);
         }
     }
 
     // Both throws of a pair: the bomb leaves on its frame; the second of the pair ends the entry once
     // both passes are done, the first hands over to the second.
     void ActThrow(const GateBoss::ThrowPass& pass) {
-        if (!s.FrameStep(GateBoss::ThrowStepMs)) return;
+        const SheetStep step = Advance(s.Clock(), ThrowPose);
+        if (!step) return;
         if (s.Frame == pass.BombFrame) ThrowBomb(s.SecondPass ? pass.Second : pass.First);
-        if (s.Frame <= GateBoss::ThrowLastFrame) return;
-        s.Frame = 0;
+        if (!step.Ended) return;
         if (!pass.LastOfPair) {
             s.CurrentAction = GateBoss::SecondThrow;
         } else if (s.SecondPass) {
@@ -221,12 +228,11 @@ private:
             }
             if (s.MissileCountdown < VolleyEndsBelow) {
                 s.MissileCountdown = 0;
-                s.FrameTimer = 0.0f;
-                s.Frame = VolleyEndFrame;
+                Restart(s.Clock(), VolleyEndFrame);
             }
             return;
         }
-        const SheetStep step = StepRow(s.FrameTimer, s.Frame, MissilesPose);
+        const SheetStep step = Advance(s.Clock(), MissilesPose);
         if (!step) return;
         if (s.Frame == VolleyCueFrame) out.Sound(cue::CueGateBossVolley, s.Position);
         if (s.Frame == VolleyHatchFrame) out.Sound(cue::CueGateBossHatch, s.Position);
@@ -247,14 +253,14 @@ private:
                                static_cast<float>(static_cast<int>(s.Position.Y + offset.Y)));
         out.Missile(from, s.Facing);
         s.MuzzlePoint = from;
-        s.MuzzleFlashFrame = 0;
+        Show(s.MuzzleFlash, 0);
         out.Sound(cue::CueGateBossMissile, s.Position);
     }
 
     void ActWalk() {
         const bool low = Below(w.Health, w.MaxHealth, GateBoss::WalkLowHealth);
         s.Velocity.X = (low ? GateBoss::WalkSpeedLow : GateBoss::WalkSpeed) * static_cast<float>(s.Facing);
-        if (!StepRow(s.FrameTimer, s.Frame, WalkPose)) return;
+        if (!Advance(s.Clock(), WalkPose)) return;
         for (const int footfall : StepCueFrames)
             if (s.Frame == footfall) out.Sound(cue::CueGateBossStep, s.Position);
         if (WallAhead()) {
@@ -263,7 +269,7 @@ private:
         }
         if (s.Velocity.X == 0.0f) {
             s.ActionDone = true;
-            s.Frame = 0;
+            Show(s.Clock(), 0);
         }
     }
 
@@ -278,13 +284,13 @@ private:
     }
 
     void ActRise() {
-        StepRow(s.FrameTimer, s.Frame, HoldPose);
+        Advance(s.Clock(), HoldPose);
         if (s.Position.Y > GateBoss::RiseTopY) {
             s.Position.Y -= GateBoss::GateStep;
             out.RideGate(s.Facing, -GateBoss::GateStep);
         } else {
             s.ActionDone = true;
-            s.Frame = 0;
+            Show(s.Clock(), 0);
         }
     }
 
@@ -320,7 +326,7 @@ private:
     void LandOn() {
         if (s.CurrentAction == GateBoss::Descend) {
             s.ActionDone = true;
-            s.Frame = 0;
+            Show(s.Clock(), 0);
             out.GatesToRest();
         } else if (s.CurrentAction == GateBoss::Stomp) {
             StompLanding();
@@ -332,7 +338,7 @@ private:
         s.Velocity.X = 0.0f;
         if (s.Frame != StompLandingFrames[0] && s.Frame != StompLandingFrames[1]) return;
         s.LandingShake = LandingShakeStart;
-        s.Frame = StompDustFrame;
+        Show(s.Clock(), StompDustFrame);  // its own rule: the landing, not the clock, shows the dust
         out.Dust(s.Position, w.Size.Y / 2.0f);
     }
 
@@ -350,8 +356,7 @@ void GateBoss::Step(Fight& fight, const Setting& setting, Sink& sink, int ms) {
 
 void GateBoss::WaitForFight(const fw::GameTime& gameTime) {
     CurrentAction = Hold;
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
-    StepRow(FrameTimer, Frame, gatestep::WaitPose);
+    Advance(Clock(), gatestep::WaitPose, static_cast<float>(ElapsedMs(gameTime)));
     Enemy::Update(gameTime);
 }
 

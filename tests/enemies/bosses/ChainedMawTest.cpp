@@ -12,6 +12,7 @@
 
 #include "../EnemyTestSupport.h"
 #include "BossForesightSupport.h"
+#include "BossFramesShown.h"
 #include "combat/AimedRay.h"
 #include "combat/FoeBullet.h"
 #include "dialogue/DialogueBox.h"
@@ -126,6 +127,55 @@ TEST_F(ChainedMawTest, EachActionsLengthAndWhatItLeaves) {
         if (auto* minion = dynamic_cast<CarrierMinion*>(foe.get())) {
             EXPECT_EQ(minion->ContactDamage, 3);
         }
+}
+
+// The frames each action shows from frame 0: the roar plays once and stands on frame 1; the volleys
+// play to the cycle's last frame and loop its wait, fire and last frames three times more; the aimed
+// shots loop it ten times and end on its wait frame; the cue cycles take five turns of two frames.
+TEST_F(ChainedMawTest, EachActionShowsItsFramesInTurn) {
+    struct Case {
+        int Action;
+        std::vector<int> Shown;
+    };
+    const std::vector<int> cycle{ChainedMaw::CycleFirstFrame, ChainedMaw::FireFrame, ChainedMaw::CycleLastFrame};
+    const auto repeated = [](std::vector<int> head, const std::vector<int>& part, int times, std::vector<int> tail) {
+        for (int i = 0; i < times; ++i) head.insert(head.end(), part.begin(), part.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const Case cases[] = {
+        {ChainedMaw::Roar, {0, 1, 2, 3, 4, 1}},
+        {ChainedMaw::Volleys, repeated(FramesFromTo(0, ChainedMaw::CycleLastFrame), cycle, 3, {0})},
+        {ChainedMaw::AimedShots, repeated(FramesFromTo(0, ChainedMaw::CycleLastFrame), cycle, ChainedMaw::AimedCycles,
+                                          {ChainedMaw::CycleFirstFrame})},
+        {ChainedMaw::CueCycles, repeated({}, {0, 1}, 5, {0})},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ClearLiveLists();
+        EXPECT_EQ(FramesShownOver(*boss, c.Action, Time()), c.Shown) << c.Action;
+    }
+}
+
+// The beams open to the aim's frame, charge on two frames while the first beam warms up, fire on the
+// next two, and the attack ends standing on frame 1.
+TEST_F(ChainedMawTest, TheBeamsChargeOnTwoFramesFireOnTheNextTwoAndEndOnTheFirst) {
+    constexpr int ChargeFrames[] = {4, 5};
+    constexpr int FireFrames[] = {5, 6};
+    constexpr int EndFrame = 1;
+    const std::vector<int> shown = FramesShownOver(*boss, ChainedMaw::Beams, Time());
+    ASSERT_TRUE(boss->ActionDone);
+    const std::vector<int> opens = FramesFromTo(0, ChainedMaw::BeamAimFrame);
+    ASSERT_GT(shown.size(), opens.size() + 2);
+    EXPECT_TRUE(std::equal(opens.begin(), opens.end(), shown.begin()));
+    EXPECT_EQ(shown.back(), EndFrame);
+    const auto firing = std::find(shown.begin(), shown.end(), FireFrames[1]);
+    ASSERT_NE(firing, shown.end());
+    for (auto f = shown.begin() + static_cast<long>(opens.size()); f != firing; ++f)
+        EXPECT_TRUE(*f == ChargeFrames[0] || *f == ChargeFrames[1]) << "charging: " << *f;
+    EXPECT_GT(firing - shown.begin(), static_cast<long>(opens.size()) + 1) << "it charges before it fires";
+    for (auto f = firing; f != shown.end() - 1; ++f)
+        EXPECT_TRUE(*f == FireFrames[0] || *f == FireFrames[1]) << "firing: " << *f;
 }
 
 // It foresees the shots its volleys and its aimed shots fire: each volley's two or three shots, where

@@ -10,6 +10,7 @@
 
 #include "../EnemyTestSupport.h"
 #include "BossForesightSupport.h"
+#include "BossFramesShown.h"
 #include "combat/AimedRay.h"
 #include "combat/GateBossMissile.h"
 #include "combat/TripleShotSide.h"
@@ -95,6 +96,24 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
         // The beam shots leave the boss's centre.
         EXPECT_EQ(MainGame::Projectiles.front()->Position, boss->Position);
     }
+}
+
+// The beam opens frame by frame to its last, loops its last two while its cycles run, and once they
+// are done closes from the retract's frame down to 0, where the entry ends.
+TEST_F(GateBossTest, TheBeamOpensLoopsItsLastTwoFramesAndClosesFromTheRetractFrame) {
+    const std::vector<int> shown = FramesShownOver(*boss, GateBoss::Beam, Time());
+    ASSERT_TRUE(boss->ActionDone);
+    const std::vector<int> opens = FramesFromTo(0, GateBoss::BeamLastFrame);
+    const std::vector<int> closes = FramesFromTo(GateBoss::BeamRetractFrame, 0);
+    ASSERT_GT(shown.size(), opens.size() + closes.size());
+    EXPECT_TRUE(std::equal(opens.begin(), opens.end(), shown.begin()));
+    EXPECT_TRUE(std::equal(closes.rbegin(), closes.rend(), shown.rbegin()));
+    const std::vector<int> loop(shown.begin() + static_cast<long>(opens.size()),
+                                shown.end() - static_cast<long>(closes.size()));
+    ASSERT_GE(loop.size(), 2u);
+    for (size_t i = 0; i < loop.size(); ++i)
+        EXPECT_EQ(loop[i], i % 2 == 0 ? GateBoss::BeamLoopFrame : GateBoss::BeamLastFrame) << i;
+    EXPECT_EQ(loop.back(), GateBoss::BeamLastFrame);
 }
 
 TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
