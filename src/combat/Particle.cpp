@@ -47,7 +47,7 @@ void Particle::FadeBy(float amount) {
 void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
     Position = Position + Velocity / 2.0f;
     const SheetAnimation steps{.FrameMs = static_cast<float>(stepMs)};
-    if (StepDue(Timer, steps, static_cast<float>(elapsedMs))) {
+    if (StepDue(Clock(), steps, static_cast<float>(elapsedMs))) {
         ++Frame;
         if (GameState::SharedRandom.Next(100) < 20) ++Frame;
         if (static_cast<float>(Frame) > FrameCount - 1.0f) {
@@ -64,7 +64,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
         UpdateAnimated(ms, 33);
     } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
         Position = Position + Velocity / 2.0f;
-        const bool stepped = StepDue(Timer, GrowingPuffSheet.Animation, static_cast<float>(ms));
+        const bool stepped = StepDue(Clock(), GrowingPuffSheet.Animation, static_cast<float>(ms));
         Scale += 0.05f;
         if (stepped) {
             ++Frame;

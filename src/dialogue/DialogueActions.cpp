@@ -175,8 +175,7 @@ void RemoveFirst(Level& level) {
 
 void SendScriptedAway(ScriptedNpc& npc) {
     npc.Present = false;
-    npc.Frame = VanishFrame;
-    npc.FrameTimer = 0.0f;
+    Restart(npc, VanishFrame);
 }
 
 void ShowOnMap(int action, int story) {
@@ -357,8 +356,7 @@ void BossAction(int action, Level& level) {
             if (auto boss = FirstFoe<HiveMother>()) {
                 boss->ActionDone = true;
                 boss->ActionIndex = 0;
-                boss->Frame = 0;
-                boss->FrameTimer = 0.0f;
+                Restart(*boss, 0);
             }
             SetControlsLocked(false);
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;

@@ -92,7 +92,7 @@ void HermitsWay(const Context& c) {
     if (Story() != StoryBeat::InFlight) return;
     SetStory(c, StoryBeat::LandedAtTheBay);
     if (Player* p = GameState::PlayerInstance.get()) {
-        p->RunFrame = 0;  // he stands in his plain pose to speak
+        Show(p->Run, 0);  // he stands in his plain pose to speak
         p->ArmAngle = 0;
     }
     Stay();

@@ -473,7 +473,7 @@ void NotPeople(const Context&) {
             npc->AnimFps = 1.0f;
             if (n == 3) {
                 npc->WaitTimer = 200.0f;
-                npc->Frame = 0;
+                Show(*npc, 0);
                 npc->Pose = 5;
             }
             ++n;

@@ -120,8 +120,7 @@ void Player::ResetAbilities() {
     HoverFuel = tune::HoverFuelFull;
     JetFrames = 0;
     JetParticleTimer = 0.0f;
-    FlameFrame = 0;
-    FlameTimer = 0.0f;
+    Restart(Flame, 0);
     WeaponShowFrames = 0;
     if (ChargeGun) ChargeGun->CancelCharge();
     PauseIfPlaying(HoverCue);

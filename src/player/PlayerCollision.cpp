@@ -104,9 +104,7 @@ void Player::CollisionPhase(int ms) {
 }
 
 void Player::StepTurnAnimation(int ms) {
-    if (TurnFrame > -1 && StepDue(TurnFrameTimer, tune::TurnSteps, static_cast<float>(ms)) &&
-        ++TurnFrame > tune::TurnLastFrame)
-        TurnFrame = -1;
+    if (Turn.Frame > -1) Advance(Turn, tune::TurnSteps, static_cast<float>(ms));
 }
 
 // ---- The vertical pass --------------------------------------------------------------------------
@@ -126,12 +124,12 @@ void Player::MoveVertically(int ms) {
         if (std::fmod(Position.X + h, tune::CellSizeF) > h) Position.X -= tune::LadderCentringStep;
     };
     if (InputState::UpHeld()) {
-        RunRowClock(RunFrameTimer, fms);
+        RunClock(Run, fms);
         Position.Y -= tune::ClimbSpeed;
         centre();
     }
     if (InputState::DownHeld()) {
-        RunRowClock(RunFrameTimer, fms);
+        RunClock(Run, fms);
         Position.Y += tune::ClimbSpeed;
         centre();
     }

@@ -152,9 +152,7 @@ void Player::StepLoopingCues() {
         ResumeIfPaused(WallSlideCue);
 }
 
-void Player::StepBeaconAnimation(int ms) {
-    Advance(BeaconFrameTimer, BeaconFrame, tune::BeaconSteps, static_cast<float>(ms));
-}
+void Player::StepBeaconAnimation(int ms) { Advance(Beacon, tune::BeaconSteps, static_cast<float>(ms)); }
 
 // ---- The state of the frame --------------------------------------------------------------------
 
@@ -359,7 +357,7 @@ void Player::TeleportStep() {
         TeleportPhase = 0;
         TeleportTimer = 0.0f;
         TeleportTicks = 0;
-        BeaconFrame = 0;
+        Show(Beacon, 0);
         BeaconPlaced = true;
     }
 }

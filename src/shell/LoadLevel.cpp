@@ -63,7 +63,7 @@ void PauseIfPlaying(const std::shared_ptr<fw::Cue>& cue) {
 void ClearTransientPlayerState(Player& p) {
     p.PromptAlpha = 0;
     p.DashCounter = 0;
-    p.RunFrame = 0;
+    Show(p.Run, 0);
     p.ActivityTimer = 0;
     p.JetFrames = 0;
     p.Dashing = false;

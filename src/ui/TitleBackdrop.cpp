@@ -184,8 +184,8 @@ void TitleScreen::CreateBackdrop() {
         s.timer = backdrop::Rng().Next(80);
         s.frame = backdrop::Rng().Next(12);
     }
-    groundSpriteFrames = {0, 2, 1, 3};
-    groundSpriteTimers = {0.0f, 0.0f, 0.0f, 0.0f};
+    // The ground sprites start apart in their loop.
+    groundSprites = {SheetClock{.Frame = 0}, SheetClock{.Frame = 2}, SheetClock{.Frame = 1}, SheetClock{.Frame = 3}};
 }
 
 void TitleScreen::UpdateHiddenSequence() {
@@ -224,9 +224,8 @@ void TitleScreen::UpdateBackdrop(int ms) {
     }
     pulseAlpha += pulseStep;
     if (pulseAlpha > 1.3f || pulseAlpha < 0.7f) pulseStep = -pulseStep;
-    Advance(craftFrameTimer, craftFrame, backdrop::CraftFrameSteps, static_cast<float>(ms));
-    for (size_t k = 0; k < groundSpriteFrames.size(); ++k)
-        Advance(groundSpriteTimers[k], groundSpriteFrames[k], backdrop::GroundSpriteSteps, static_cast<float>(ms));
+    Advance(craftClock, backdrop::CraftFrameSteps, static_cast<float>(ms));
+    for (SheetClock& sprite : groundSprites) Advance(sprite, backdrop::GroundSpriteSteps, static_cast<float>(ms));
     UpdateSparks(sparks, backdrop::SparkLastFrame, false, ms);
     UpdateSparks(craftSparks, backdrop::CraftSparkLastFrame, true, ms);
     UpdatePrologue(ms);
@@ -374,7 +373,7 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     layer(backdrop::LayerNear, fw::Color::White());
     particlesOf(0);
     const fw::Vector2 craft(std::trunc(craftPosition.X), std::trunc(craftPosition.Y));
-    const int f = craftFrame;
+    const int f = craftClock.Frame;
     const fw::Rectangle cell =
         f < 7 ? fw::Rectangle(backdrop::CraftCellWidth * f, 0, backdrop::CraftCellWidth, backdrop::CraftCellHeight)
               : fw::Rectangle(backdrop::CraftCellWidth * (f - 7), backdrop::CraftCellHeight, backdrop::CraftCellWidth,
@@ -400,7 +399,7 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     const float groundX[4] = {100.0f, 260.0f, 1000.0f, 1150.0f};
     for (size_t k = 0; k < 4; ++k) {
         batch.Draw(groundSpriteTexture, fw::Vector2(groundX[k], 492.0f),
-                   fw::Rectangle(11 * groundSpriteFrames[k], 0, 11, 13), fw::Color::White(), 0.0f, none,
+                   fw::Rectangle(11 * groundSprites[k].Frame, 0, 11, 13), fw::Color::White(), 0.0f, none,
                    backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     }
     const char* captionTexts[5] = {

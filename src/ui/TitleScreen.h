@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 #include "ui/Screen.h"
 
 namespace fw {
@@ -109,10 +110,8 @@ public:
     std::vector<TitleSpark> craftSparks;
     std::array<int, 3> sparkColumns{};
     std::array<fw::Vector2, 9> craftSparkPoints{};
-    std::array<int, 4> groundSpriteFrames{};
-    std::array<float, 4> groundSpriteTimers{};
-    int craftFrame = 0;
-    float craftFrameTimer = 0.0f;
+    std::array<SheetClock, 4> groundSprites{};
+    SheetClock craftClock;
     fw::Vector2 craftPosition{420.0f, 290.0f};
     float pulseAlpha = 0.9f;
     float pulseStep = 0.001f;
@@ -127,8 +126,7 @@ public:
     int captionIndex = -1;  // -1 idle, 0..4 a caption, 5 done
 
     // ---- Intro ------------------------------------------------------------------------------------
-    int introFrame = 0;
-    float introFrameTimer = 0.0f;
+    SheetClock introClock;
     bool introCuePlayed = false;
 
     // ---- Menu panel, reveal, blink and fades ------------------------------------------------------
@@ -151,9 +149,9 @@ public:
     bool noticeNoLevel = false;      // the notice says no level its continue could start in loads
     bool noticeLeftInPlace = false;  // the notice says the damaged slot could not be moved aside
     int failedSlot = -1;
-    int primaryCharacterFrame = 0;
-    int alternateCharacterFrame = 0;
-    float characterFrameTimer = 0.0f;
+    SheetClock primaryCharacter;    // the strips' frames, stepped together on the time of
+    SheetClock alternateCharacter;  // characterStrips
+    SheetClock characterStrips;
     bool characterKeyChoice = false;
     bool characterTouchChoice = false;
     bool characterConfirmed = false;

@@ -70,8 +70,8 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
         const float rightEdge = static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * Level::CellSize);
         const float placedX = x > rightEdge ? x - (rightEdge - 704.0f) * p : x - (x - 640.0f) * p;
         player.Position = fw::Vector2(placedX, door->Position.Y);
-        door->AnimationRow = 28;
-        door->DoorFrame = 11;
+        door->AnimationRow = LevelDoor::RowOpening;
+        Show(door->Door, LevelDoor::ArrivalFrame);
         door->Closing = true;
         const fw::Vector2 camera = query::CameraPosition(player.Position);
         GameState::PlaySound(cue::CueDoorClose, camera);

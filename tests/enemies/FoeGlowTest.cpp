@@ -125,7 +125,7 @@ std::shared_ptr<Enemy> StagedForgeWarden(int stage, int frame, int arcFrame) {
     auto b = PlacedFoe<ForgeWarden>();
     b->CurrentStage = stage;
     b->Frame = frame;
-    b->ArcFrame = arcFrame;
+    b->Arc.Frame = arcFrame;
     return b;
 }
 

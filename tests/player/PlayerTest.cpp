@@ -146,7 +146,7 @@ TEST_F(PlayerTest, RunAcceleratesToTheCapAndFrictionStops) {
     EXPECT_FLOAT_EQ(player->Velocity.X, 0.0f);
     Frame({Left});
     EXPECT_EQ(player->Facing, -1);
-    EXPECT_EQ(player->TurnFrame, 0);
+    EXPECT_EQ(player->Turn.Frame, 0);
 }
 
 TEST_F(PlayerTest, GroundJumpRisesTwentyFiveFramesWhileHeld) {
@@ -705,7 +705,7 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
          [](Player& p) {
              p.ActivityTimer = 5;
              p.OnGround = true;
-             p.RunFrame = 3;
+             p.Run.Frame = 3;
              p.JumpAbility = 1;
          },
          {72, 72, 24, 24},
@@ -735,14 +735,14 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
          [](Player& p) {
              p.ActivityTimer = 5;
              p.OnGround = true;
-             p.TurnFrame = 0;
+             p.Turn.Frame = 0;
          },
          {144, 0, 24, 24},
          fw::SpriteEffects::FlipHorizontally},
         {"climb",
          [](Player& p) {
              p.Climbing = true;
-             p.RunFrame = 2;
+             p.Run.Frame = 2;
          },
          {48, 96, 24, 24},
          fw::SpriteEffects::None},
@@ -755,7 +755,7 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
          fw::SpriteEffects::None},
         {"idle",
          [](Player& p) {
-             p.IdleFrame = 5;
+             p.Idle.Frame = 5;
              p.IdleVariant = 2;
          },
          {120, 48, 24, 24},
@@ -959,7 +959,7 @@ TEST_F(PlayerTest, IdlePlayerSometimesThinksInsteadOfAnimating) {
     bool thought = false;
     for (int i = 0; i < 2000 && !thought; ++i) {
         player->ActivityTimer = 0;
-        player->IdleFrame = -1;
+        player->Idle.Frame = -1;
         player->IdleDelay = 1;
         Frame();
         thought = game::DialogueScripts::RunCount > before;
@@ -967,7 +967,7 @@ TEST_F(PlayerTest, IdlePlayerSometimesThinksInsteadOfAnimating) {
     ASSERT_TRUE(thought);
     EXPECT_EQ(game::DialogueScripts::LastScriptId, Player::ScriptThoughtBubble);
     EXPECT_EQ(game::DialogueScripts::LastPosition, player->Position);
-    EXPECT_EQ(player->IdleFrame, -1);  // no idle animation in the same go
+    EXPECT_EQ(player->Idle.Frame, -1);  // no idle animation in the same go
     EXPECT_GE(player->IdleDelay, 10000);
 }
 

@@ -287,7 +287,7 @@ TEST_F(LevelLoadJobTest, ALoadClearsWhatBelongedToThePreviousLevel) {
     p.ControlsLocked = true;
     p.PromptAlpha = 200;
     p.DashCounter = -300;
-    p.RunFrame = 5;
+    p.Run.Frame = 5;
     p.JetFrames = 4;
     p.Dashing = p.Scripted = p.Frozen = p.BeaconPlaced = p.Boosting = true;
     p.DeathTimer = 300.0f;
@@ -317,7 +317,7 @@ TEST_F(LevelLoadJobTest, ALoadClearsWhatBelongedToThePreviousLevel) {
     EXPECT_FALSE(p.ControlsLocked);
     EXPECT_EQ(p.PromptAlpha, 0);
     EXPECT_EQ(p.DashCounter, 0);
-    EXPECT_EQ(p.RunFrame, 0);
+    EXPECT_EQ(p.Run.Frame, 0);
     EXPECT_EQ(p.JetFrames, 0);
     EXPECT_FALSE(p.Dashing || p.Scripted || p.Frozen || p.BeaconPlaced || p.Boosting);
     EXPECT_EQ(p.DeathTimer, 0.0f);

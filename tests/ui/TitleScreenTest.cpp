@@ -1396,7 +1396,7 @@ TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
     std::vector<int> frames;
     for (int i = 0; i < 30; ++i) {
         logo.Update(Time(16));
-        frames.push_back(logo.frame);
+        frames.push_back(logo.frameClock.Frame);
     }
     // 80 ms after five updates is still short of 81: the frame steps on every sixth, and wraps.
     EXPECT_EQ(frames[4], 0);
@@ -1419,7 +1419,7 @@ TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
     const auto drawn = WithTexture(all, "title/logo");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].Position, fw::Vector2(640.0f, 248.0f - 16.0f));
-    EXPECT_EQ(drawn[0].Source, fw::Rectangle(100 * logo.frame, 0, 100, 62));
+    EXPECT_EQ(drawn[0].Source, fw::Rectangle(100 * logo.frameClock.Frame, 0, 100, 62));
     EXPECT_EQ(drawn[0].Scale, fw::Vector2(4.0f, 4.0f));
 }
 
@@ -1548,12 +1548,13 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
     title->particles = {{{100, 400}, 1.5f, 2, 4}, {{200, 420}, -0.5f, 1, 6}, {{300, 440}, 0.0f, 0, 0}};
     title->sparks = {{{300, 478}, 5, 0}, {{310, 478}, -1, 0}};
     title->craftSparks = {{{730, 480}, 9, 0}};
-    title->groundSpriteFrames = {0, 1, 2, 3};
+    title->groundSprites = {SheetClock{.Frame = 0}, SheetClock{.Frame = 1}, SheetClock{.Frame = 2},
+                            SheetClock{.Frame = 3}};
     title->craftPosition = {420.9f, 290.7f};
     title->pulseAlpha = 1.2f;
     title->titleAlpha = 1.1f;
     title->launchStep = 6;
-    title->craftFrame = 13;
+    title->craftClock.Frame = 13;
 
     const auto all = Draw();
     std::vector<std::string> order;

@@ -129,7 +129,7 @@ TEST(LevelEntryTest, DoorsPlaceByParallaxAndCloseBehindThePlayer) {
     Player player;
     EXPECT_EQ(Arrive(*level, 5, player), fw::Vector2(1040.0f - 400.0f * 0.5f, 300.0f));
     EXPECT_EQ(near->AnimationRow, 28);
-    EXPECT_EQ(near->DoorFrame, 11);
+    EXPECT_EQ(near->Door.Frame, 11);
     EXPECT_TRUE(near->Closing);
     EXPECT_FALSE(far->Closing);
     EXPECT_EQ(Arrive(*level, 6, player), fw::Vector2(1480.0f - (1280.0f - 704.0f) * 0.5f, 300.0f));

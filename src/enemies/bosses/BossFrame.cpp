@@ -53,7 +53,8 @@ constexpr int BlastFrames[] = {30, 60, 90, 110, 130};
 Camera* TheCamera() { return GameState::CameraInstance.get(); }
 
 // The fighting frame has advanced the clock already: the step adds no time.
-bool ActionTick(float& timer, float periodMs) { return RowStepDue(timer, SheetAnimation{.FrameMs = periodMs}); }
+// The fighting frame has advanced the clock already: the step adds no time.
+bool ActionTick(float& timer, float periodMs) { return StepDue(timer, SheetAnimation{.FrameMs = periodMs}, 0.0f); }
 
 // When the action is done: the next entry (wrapping) with its repeat count at 0. True when it took one.
 bool TakeNext(const std::vector<int>& actions, int& index, int& action, bool& done, int& repeat) {
@@ -102,10 +103,9 @@ int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.Elapsed
 
 bool BossFrame::Tick(float periodMs) { return bossframe::ActionTick(FrameTimer, periodMs); }
 
+// One step on from the frame it stands on, however far that is: the action's own rule ends its frames.
 bool BossFrame::FrameStep(float periodMs) {
-    if (!Tick(periodMs)) return false;
-    Frame += 1;
-    return true;
+    return Advance(Clock(), SheetAnimation{.FrameMs = periodMs, .First = Frame, .Last = Frame + 1}).Stepped;
 }
 
 bool BossFrame::FightState::Tick(float periodMs) { return bossframe::ActionTick(FrameTimer, periodMs); }
@@ -145,7 +145,7 @@ float BossFrame::AimAtPlayerFrom(fw::Vector2 from) {
 }
 
 void BossFrame::EndAction() {
-    Frame = 0;
+    Show(Clock(), 0);
     ActionDone = true;
 }
 
@@ -160,7 +160,7 @@ void BossFrame::Update(const fw::GameTime& gameTime) {
     }
     BeforeSequencer(gameTime);
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     AfterAction(gameTime);
     Enemy::Update(gameTime);

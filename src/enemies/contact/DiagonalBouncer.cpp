@@ -38,7 +38,7 @@ void DiagonalBouncer::Draw(fw::SpriteBatch& batch) {
 }
 
 void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;

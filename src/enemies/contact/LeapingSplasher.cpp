@@ -56,8 +56,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
         TickTimer = 0.0f;
         ++TickCount;
         if (TickCount == LeapTick) {
-            Frame = 1;
-            FrameTimer = 0.0f;
+            Restart(Clock(), 1);
             Velocity.Y = Velocity.X;
             Splash();
         }
@@ -67,14 +66,14 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
     if (Position.Y > SpawnPosition.Y + leapingsplasher::SettleSlack) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
-        Frame = -1;
-        FrameTimer = 0.0f;
+        Restart(Clock(), -1);
         Splash();
     }
 }
 
 void LeapingSplasher::Flight(int ms) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(ms));
+    Advance(Clock(), BodySheet, static_cast<float>(ms));
+    // Its own rule over the loop: rising fast, and near the top of its leap, its frame follows its speed.
     if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
         Velocity.Y += Gravity;
         if (Velocity.Y <= -leapingsplasher::TopBand && Frame > leapingsplasher::RiseFrame)

@@ -124,10 +124,10 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
 }
 
 void SegmentedBouncer::Step(int elapsedMs) {
-    RunCycle(TailClock, TailCycle, elapsedMs);
-    RunCycle(BodyClock, BodyCycle, elapsedMs);
-    // The head animates only while it turns.
-    if (StepDue(FrameTimer, Turning, static_cast<float>(elapsedMs)) && Frame > 0 && StepFrame(Frame, Turning))
+    RunCycle(Tail, TailCycle, elapsedMs);
+    RunCycle(Body, BodyCycle, elapsedMs);
+    // The head animates only while it turns (a turn starts it at frame 1, from time 0).
+    if (Frame > 0 && Advance(Clock(), Turning, static_cast<float>(elapsedMs)).Ended)
         Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     bool vertical = false;
     bool horizontal = false;
@@ -144,8 +144,7 @@ void SegmentedBouncer::Step(int elapsedMs) {
     }
     if (vertical) Velocity.Y = -Velocity.Y;
     if (horizontal) {
-        Frame = 1;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 1);
         Velocity.X = -Velocity.X;
     }
     Trail.erase(Trail.begin());
@@ -176,7 +175,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     fw::Vector2 last = Trail.back();
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
-        DrawFrame(batch, Texture, BodySheet, last, BodyCycle.FrameAt(BodyClock, ahead++),
+        DrawFrame(batch, Texture, BodySheet, last, BodyCycle.FrameAt(Body, ahead++),
                   {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::PieceDepthStep});
     }
     if (SegmentCount <= 0) return;
@@ -186,7 +185,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
     DrawFrame(batch, Texture, BodySheet, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-              {TailCycle.FrameAt(TailClock), segmentedbouncer::TailRow},
+              {Tail.Frame, segmentedbouncer::TailRow},
               {.Effects = right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                .Depth = Depth - segmentedbouncer::TailDepthStep});
 }

@@ -68,7 +68,7 @@ void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
 
 void ShuttleHazard::TakeHit(Projectile& shot) {
     GameState::PlaySound(cue::CueShuttleStop, Position);
-    Frame = 2;
+    Show(Clock(), StoppedFrame);
     StunTimer = StunMs;
     shot.OnHitWall(0, 0);
 }
@@ -79,14 +79,13 @@ void ShuttleHazard::Update(const fw::GameTime& gameTime) {
     if (RotorCounter > RotorLastFrame) RotorCounter = 0;
     // The body animates except during the warning, whose blinks set the frame themselves.
     if (StunTimer < 1.0f || StunTimer > WarnMs) {
-        if (StepDue(FrameTimer, BodySheet.Animation, ms)) Frame ^= 1;  // 0 <-> 1, 2 <-> 3
+        Advance(Clock(), Frame < StoppedFrame ? BodySheet.Animation : StoppedPose, ms);
     }
     if (StunTimer > 0.0f) {
         StunTimer -= ms;
         if (StunTimer <= 0.0f) {
             StunTimer = 0.0f;
-            FrameTimer = 0.0f;
-            Frame = 0;
+            Restart(Clock(), 0);
         }
     } else {
         if (PauseFrames < 1) {
@@ -122,11 +121,11 @@ void ShuttleHazard::Warn(float stun) {
     for (const shuttlehazard::Window& w : shuttlehazard::WarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueShuttleWarn, Position);
-            Frame = 0;
+            Frame = 0;  // its own rule: the warning's blinks, read off the stun time
             return;
         }
     }
-    Frame = 2;
+    Frame = StoppedFrame;
 }
 
 void ShuttleHazard::TouchPlayer() {

@@ -65,7 +65,7 @@ void WallCrawler::Draw(fw::SpriteBatch& batch) {
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     const fw::Vector2 before = Velocity;
     if (Move()) TurnAtInnerCorner(before);
     if (TurnCooldown > 0)

@@ -70,7 +70,7 @@ bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
 
 void BeamWalker::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (StepRow(FrameTimer, Frame, WalkPose).Ended && NearCameraFocus(WakeReachX, WakeReachY)) {
+    if (Advance(Clock(), WalkPose).Ended && NearCameraFocus(WakeReachX, WakeReachY)) {
         Row = Firing;
         GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
     }
@@ -79,7 +79,7 @@ void BeamWalker::Walk() {
 }
 
 void BeamWalker::Fire() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (step) {
         if (Frame == AimFrame) TurretAngle = StartAngle;
         if (Frame == LoopResumeFrame) beamwalker::ResumeBarrage();
@@ -87,7 +87,7 @@ void BeamWalker::Fire() {
             if (NearCameraFocus(StayReachX, StayReachY)) {
                 beamwalker::ResumeBarrage();
             } else {
-                Frame = 0;
+                Show(Clock(), 0);
                 Row = Walking;
                 beamwalker::PauseBarrage();
             }

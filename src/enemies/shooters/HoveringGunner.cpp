@@ -148,10 +148,10 @@ void HoveringGunner::Sense(float ms) {
         BumpTimer -= ms;
         if (Row == RowFiring || Row == RowFiringNear) {
             Row = RowHovering;
-            Frame = 0;
+            Show(Clock(), 0);
         }
     }
-    Advance(ThrusterTimer, ThrusterFrame, hoveringgunner::ThrusterPose, ms);
+    Advance(Thruster, hoveringgunner::ThrusterPose, ms);
     if (RetargetCooldown > 0) --RetargetCooldown;
 }
 
@@ -194,7 +194,7 @@ void HoveringGunner::ChooseTarget(float ms) {
 }
 
 void HoveringGunner::RunBurst(float ms) {
-    if (!Advance(MuzzleTimer, MuzzleFrame, hoveringgunner::MuzzlePose, MuzzleFrame >= 0 ? ms : 0.0f)) return;
+    if (!Advance(Muzzle, hoveringgunner::MuzzlePose, Muzzle.Frame >= 0 ? ms : 0.0f)) return;
     // The shot of the step that ends the burst leaves too: six shots a burst.
     auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
     if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
@@ -204,11 +204,11 @@ void HoveringGunner::RunBurst(float ms) {
 void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
     if (Row == RowHovering) {
-        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::FloatPose, ms);
+        const SheetStep step = Advance(Clock(), hoveringgunner::FloatPose, ms);
         if (!step) return;
         if (step.Ended) {
             if (random.Next(0, 10) < 5) {
-                Frame = random.Next(0, 3);
+                Frame = random.Next(0, 3);  // its own rule: a random frame of the float
             } else {
                 Row = random.Next(0, 4);
             }
@@ -216,10 +216,10 @@ void HoveringGunner::Animate(float ms) {
         Bob.Y = -Bob.Y;
         return;
     }
-    const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::RowPose, ms);
+    const SheetStep step = Advance(Clock(), hoveringgunner::RowPose, ms);
     if (!step) return;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
-        MuzzleFrame = 0;
+        Show(Muzzle, 0);
         GameState::PlaySound(cue::CueGunnerBurst, Position);
     }
     if (step.Ended) {
@@ -305,11 +305,11 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     const FrameLook look{.Effects = Flip, .Depth = Depth};
     DrawFrame(batch, sheets.Body, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row}, look);
     DrawFrame(batch, sheets.Thruster, ThrusterSheet,
-              Position + fw::Vector2(-hoveringgunner::ThrusterOffset, hoveringgunner::ThrusterOffset), ThrusterFrame,
+              Position + fw::Vector2(-hoveringgunner::ThrusterOffset, hoveringgunner::ThrusterOffset), Thruster.Frame,
               look);
     fw::Vector2 offset;
-    if (MuzzleFrame >= 0 && MuzzleOffset(offset)) {
-        DrawFrame(batch, sheets.Muzzle, MuzzleSheet, Position + offset, MuzzleFrame, look);
+    if (Muzzle.Frame >= 0 && MuzzleOffset(offset)) {
+        DrawFrame(batch, sheets.Muzzle, MuzzleSheet, Position + offset, Muzzle.Frame, look);
     }
 }
 

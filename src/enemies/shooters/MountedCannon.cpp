@@ -48,9 +48,9 @@ void MountedCannon::Draw(fw::SpriteBatch& batch) {
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {
     // One clock, running in every row; the row's step below adds no more time.
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Row == WaitingRow) {
-        Frame = 0;
+        Show(Clock(), 0);  // waiting, it stands on its first frame
         if (WaitCountdown < 1) {
             Row = FiringRow;
         } else {
@@ -58,14 +58,14 @@ void MountedCannon::Update(const fw::GameTime& gameTime) {
         }
     } else if (Row == FiringRow) {
         StepFiring();
-    } else if (Row == CoolingRow && StepRow(FrameTimer, Frame, Cooling).Ended) {
+    } else if (Row == CoolingRow && Advance(Clock(), Cooling).Ended) {
         Row = WaitingRow;
     }
     Enemy::Update(gameTime);
 }
 
 void MountedCannon::StepFiring() {
-    const SheetStep step = StepRow(FrameTimer, Frame, Shot);
+    const SheetStep step = Advance(Clock(), Shot);
     if (!step) return;
     if (Frame == ShotFrame) {
         if (NearCamera()) Fire();

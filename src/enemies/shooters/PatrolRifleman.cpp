@@ -72,9 +72,9 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects mirror = rifleman::MirrorUnlessRight(Facing);
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), at, {Frame, State},
               {.Effects = mirror, .Depth = Depth});
-    if (MuzzleFrame >= 0) {
+    if (Muzzle.Frame >= 0) {
         DrawFrame(batch, MuzzleTexture, MuzzleSheet,
-                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), MuzzleFrame,
+                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), Muzzle.Frame,
                   {.Effects = mirror, .Depth = Depth + rifleman::MuzzleDepthAbove});
     }
 }
@@ -91,7 +91,7 @@ void PatrolRifleman::TakeHit(Projectile& shot) {
 void PatrolRifleman::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (FireCooldown > 0) --FireCooldown;
-    RunRowClock(FrameTimer, ms);
+    RunClock(Clock(), ms);
     StepState();
     StepMuzzle(ms);
     Fall();
@@ -122,7 +122,7 @@ void PatrolRifleman::StepState() {
             StepDown(DazePose, Recovering);
             break;
         case Recovering:
-            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) {
+            if (Advance(Clock(), RecoverPose).Ended) {
                 const Player* player = GameState::PlayerInstance.get();
                 Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
                 GameState::PlaySound(cue::CueRiflemanRecover, Position);
@@ -143,15 +143,15 @@ void PatrolRifleman::StepPatrol() {
         if (level && near && FireCooldown <= 0 && toward) {
             State = Firing;
             GameState::PlaySound(cue::CueRiflemanAlert, Position);
-            Frame = 0;
+            Show(Clock(), 0);
         }
     }
     // The walking animation runs on in the update that raised the gun.
-    StepRow(FrameTimer, Frame, WalkPose);
+    Advance(Clock(), WalkPose);
 }
 
 void PatrolRifleman::StepFiring() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     if (step.Ended) {
         State = Patrol;
@@ -162,20 +162,19 @@ void PatrolRifleman::StepFiring() {
     } else if (Frame == ShotFrame) {
         FireDart();
     } else if (Frame == ReplayFrame && BurstLeft > 0) {
-        Frame = ShotFrame - 1;
-        FrameTimer = ReplayClockMs;  // the next step comes one update later
+        Restart(Clock(), ShotFrame - 1, ReplayClockMs);  // the next step comes one update later
         --BurstLeft;
     }
 }
 
 void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
-    if (StepRow(FrameTimer, Frame, pose).Ended) State = next;
+    if (Advance(Clock(), pose).Ended) State = next;
 }
 
 void PatrolRifleman::FireDart() {
     GameState::PlaySound(cue::CueRiflemanShot, Position);
     GameState::PlaySound(cue::CueRailTurretShot, Position);
-    MuzzleFrame = 0;
+    Show(Muzzle, 0);
     const float side = static_cast<float>(Facing);
     fw::Random& random = GameState::SharedRandom;
     auto dart = std::make_shared<Dart>(Position + fw::Vector2(side * DartAhead, -DartRise),
@@ -187,7 +186,7 @@ void PatrolRifleman::FireDart() {
 }
 
 void PatrolRifleman::StepMuzzle(float ms) {
-    if (MuzzleFrame >= 0) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, ms);
+    if (Muzzle.Frame >= 0) Advance(Muzzle, MuzzlePose, ms);
 }
 
 // Gravity, then the vertical pass: it lands on solid cells, foe walls and the top cell of a stack
@@ -260,7 +259,7 @@ void PatrolRifleman::TouchPlayer() {
     player->ActivityTimer = StompSteerFrames;
     State = Squashed;
     GameState::PlaySound(cue::CueRiflemanStomp, Position);
-    Frame = 0;
+    Show(Clock(), 0);
 }
 
 void PatrolRifleman::Die() {

@@ -81,7 +81,7 @@ void CrawlerHatch::Update(const fw::GameTime& gameTime) {
     if (!spawner::NearCamera(Position)) return;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     Sparks();
-    Advance(FrameTimer, Frame, SegmentSheet, static_cast<float>(ms));
+    Advance(Clock(), SegmentSheet, static_cast<float>(ms));
     if (Releasing) {
         WaveStep();
     } else if (IntervalTimer >= static_cast<float>(ReleaseInterval)) {

@@ -63,7 +63,7 @@ void CrawlerHive::Release() {
                                                 fw::Vector2(crawlerhive::ReleaseSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
-    crawler->Frame = 1;
+    Show(*crawler, 1);  // released dropping: the fall from its second frame
     fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(0, 5);
     crawler->Depth = Depth - static_cast<float>(whole) - static_cast<float>(random.Next(0, 1000)) / 1000.0f;

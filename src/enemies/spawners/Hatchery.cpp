@@ -38,10 +38,7 @@ Hatchery::Hatchery(fw::Vector2 position) {
 void Hatchery::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     TickTimer += ms;
-    if (++AnimCounter >= UpdatesPerFrame) {
-        AnimCounter = 0;
-        StepFrame(Frame, BodySheet.Animation);
-    }
+    Advance(Clock(), BodySheet, 1.0f);  // one update
     if (TickTimer > TickMs) {
         TickTimer = 0.0f;
         ++ReleaseTicks;

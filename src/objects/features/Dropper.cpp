@@ -52,7 +52,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
     Scroll += speed;
     if (Scroll >= ScrollWrap || Scroll <= -ScrollWrap) {
         Scroll += Scroll > 0.0f ? -ScrollWrap : ScrollWrap;
-        StepFrame(Frame, StripSheet.Animation, !(speed < 0.0f));
+        StepFrame(Clock(), StripSheet.Animation.Reversed(!(speed < 0.0f)));  // on the scroll's wrap
     }
     TickTimer += FrameMs(gameTime);
     if (TickTimer <= TickMs) return;

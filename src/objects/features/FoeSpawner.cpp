@@ -53,15 +53,12 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
         if (!player) return;
         const fw::Vector2 p = player->Position;
         if (!(p.X > Position.X && p.X < Position.X + 64.0f && p.Y > Position.Y)) return;
-        Frame = 1;
+        Restart(Clock(), Steps.First);
         foe_spawner::AddChunk(Position + foe_spawner::Outlet, fw::Vector2(0.0f, 0.0f), 96, 16,
                               foe_spawner::FirstChunkKind, 0.0f);
         return;
     }
-    StepTimer += static_cast<float>(FrameMs(gameTime));
-    if (StepTimer <= static_cast<float>(StepMs)) return;
-    StepTimer = 0.0f;
-    ++Frame;
+    if (!Advance(Clock(), Steps, static_cast<float>(FrameMs(gameTime)))) return;
     if (Frame == LastStep)
         Alive = false;
     else if (Frame == FoeStep)

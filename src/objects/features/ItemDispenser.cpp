@@ -54,7 +54,7 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
     Size = {40.0f, 64.0f};
     Depth = RandomDepth(70.0, 100, 100.0);
     Parameter.X = 0.0f;
-    Frame = 1;
+    Show(Clock(), 1);
     Texture = LoadSheet(asset::AssetItemDispenser);
 }
 
@@ -71,7 +71,7 @@ void ItemDispenser::Draw(fw::SpriteBatch& batch) {
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void ItemDispenser::OnTouch(const std::string&) {

@@ -54,8 +54,8 @@ void ItemGiver::OnTouch(const std::string&) {
 void ItemGiver::Update(const fw::GameTime& gameTime) {
     const float ms = TimerRate * static_cast<float>(FrameMs(gameTime));
     if (IsLargeMoney())
-        Advance(FrameTimer, Frame, LargeMoneySheet, ms);
-    else if (StepDue(FrameTimer, FlipPlay, ms))
+        Advance(Clock(), LargeMoneySheet, ms);
+    else if (StepDue(Clock(), FlipPlay, ms))
         ShowsPartner = !ShowsPartner;
     BobCounter += 1.0f;
     if (BobCounter > static_cast<float>(BobPeriod)) BobCounter = 0.0f;

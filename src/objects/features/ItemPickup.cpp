@@ -29,7 +29,7 @@ ItemPickup::ItemPickup(fw::Vector2 position) {
 
 void ItemPickup::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    if (Advance(FrameTimer, Frame, DeviceSheet, FrameMs(gameTime))) itemgifts::Sparkle(*this);
+    if (Advance(Clock(), DeviceSheet, FrameMs(gameTime))) itemgifts::Sparkle(*this);
 }
 
 void ItemPickup::OnTouch(const std::string&) {

@@ -48,7 +48,7 @@ void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
 }
 
 void MovingHazard::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, HubSheet, FrameMs(gameTime));
+    Advance(Clock(), HubSheet, FrameMs(gameTime));
     Angle += Parameter.Y * Parameter.X;
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;

@@ -70,7 +70,7 @@ void Talker::Draw(fw::SpriteBatch& batch) {
 
 void Talker::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    Advance(FrameTimer, Frame, talker::NoteSheet, FrameMs(gameTime));
+    Advance(Clock(), talker::NoteSheet, FrameMs(gameTime));
     const Player* p = GameState::PlayerInstance.get();
     if (!p || !p->Riding) return;
     const fw::Rectangle reach(static_cast<int>(p->Position.X) - VehicleReach,

@@ -31,7 +31,7 @@ void TouchHazard::Update(const fw::GameTime& gameTime) {
     Position.Y += Parameter.Y;
     if (Position.Y > StartPosition.Y + BobReach || Position.Y < StartPosition.Y - BobReach)
         Parameter = Parameter * -1.0f;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 // Both contact passes of a frame may touch it: the second finds it spent.

@@ -70,8 +70,8 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     Bob.Y += BobSpeed;
     if (Bob.Y > wandering_npc::LanternBobLimit || Bob.Y < -wandering_npc::LanternBobLimit) BobSpeed = -BobSpeed;
     if (Talking && !Leaving) {
-        if (StepDue(Body.Ms, BodySheet.Animation, ms)) {
-            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
+        if (StepDue(Body, BodySheet.Animation, ms)) {
+            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());  // its own rule: random
             Row = 0;
         }
         if (talk::BoxesEmpty(true)) {

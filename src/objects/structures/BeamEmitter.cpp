@@ -90,7 +90,7 @@ bool BeamEmitter::On(int direction) const {
 void BeamEmitter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Advance(Beam, beam_emitter::Sheet, ms);
-    Advance(FrameTimer, Frame, beam_emitter::BodySheet, ms);
+    Advance(Clock(), beam_emitter::BodySheet, ms);
     Travel();
     const Level* level = GameState::CurrentLevel.get();
     const int centreX = fw::Trunc(Position.X) + beam_emitter::Centre;

@@ -77,7 +77,7 @@ void Checkpoint::Update(const fw::GameTime& gameTime) {
         if (PlayerPassesOver()) Reach();
         return;
     }
-    Advance(FrameTimer, Frame, checkpoint::Sheet, FrameMs(gameTime));
+    Advance(Clock(), checkpoint::Sheet, FrameMs(gameTime));
     Sparkle();
 }
 

@@ -130,7 +130,7 @@ void Elevator::Update(const fw::GameTime& gameTime) {
             p->Position.X += elevator::RiderWalk;
     }
     Advance(RailClock, elevator::RailSheet, ms);
-    Advance(FrameTimer, Frame, elevator::CarSheet, ms);
+    Advance(Clock(), elevator::CarSheet, ms);
     if (State == StateClosing) {
         StateTimer += ms;
         if (StateTimer > DoorMs) {

@@ -52,7 +52,7 @@ HitBreakBlock::HitBreakBlock(fw::Vector2 position) {
 // keeps to it.
 int HitBreakBlock::Column() const { return std::clamp(Frame, 0, HitsToBreak); }
 
-void HitBreakBlock::CountHit(bool finishing) { Frame = finishing ? HitsToBreak : Frame + 1; }
+void HitBreakBlock::CountHit(bool finishing) { Frame = finishing ? HitsToBreak : Frame + 1; }  // a counter: the hits
 
 void HitBreakBlock::Update(const fw::GameTime&) {
     if (!Alive || Frame < HitsToBreak) return;

@@ -67,12 +67,12 @@ void LeverPanel::Work() {
 
 void LeverPanel::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(FrameMs(gameTime));
-    Advance(FrameTimer, Frame, LightSheet, ms);
+    Advance(Clock(), LightSheet, ms);
     // Off runs the handle 0, 1, 2, 3; on runs 3, 4, 5, 0.
     if ((On && Handle.Frame > OnRest) || (!On && Handle.Frame != OffRest)) Advance(Handle, HandleSheet, ms);
     if (RoomRulesHere<Rules>().SpringBack && !On && Handle.Frame == OffRest) {
         On = true;
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 

@@ -34,7 +34,7 @@ OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB,
 }
 
 void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, RowPlay, FrameMs(gameTime));
+    Advance(Clock(), RowPlay, FrameMs(gameTime));
     if (PauseTimer >= 1) {
         --PauseTimer;
         return;

@@ -37,8 +37,8 @@ void PhasingBlock::OnTouch(const std::string& axis) {
 
 void PhasingBlock::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    if (StepDue(FrameTimer, BodySheet.Animation, ms))
-        Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
+    if (StepDue(Clock(), BodySheet.Animation, ms))
+        Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());  // random
     Fade();
     Timetable(ms);
 }

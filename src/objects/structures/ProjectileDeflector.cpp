@@ -55,9 +55,7 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     shot.SpawnImpactDebris(Projectile::SideNone, Position + projectile_deflector::Centre);
 }
 
-void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
-}
+void ProjectileDeflector::Update(const fw::GameTime& gameTime) { Advance(Clock(), BodySheet, FrameMs(gameTime)); }
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;

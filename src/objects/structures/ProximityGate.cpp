@@ -47,7 +47,7 @@ bool ProximityGate::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void ProximityGate::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, CapSheet, FrameMs(gameTime));
+    Advance(Clock(), CapSheet, FrameMs(gameTime));
     const int height = static_cast<int>(Size.Y);
     if (Closed && BarHeight < height) BarHeight += Slide;
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);

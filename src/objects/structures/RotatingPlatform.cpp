@@ -68,7 +68,7 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    Advance(FrameTimer, Frame, rotating_platform::OrbitHubSheet,
+    Advance(Clock(), rotating_platform::OrbitHubSheet,
             Parameter.X != 0.0f ? ms : 0);  // stands still while it does not turn
     if (StandTimer >= 1) --StandTimer;
     Angle += Parameter.Y * Parameter.X;

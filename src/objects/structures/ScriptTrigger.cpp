@@ -61,7 +61,7 @@ bool ScriptTrigger::NearPlayer() const {
 }
 
 void ScriptTrigger::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
     if (Talking && script_trigger::BoxEmpty() && script_trigger::AltBoxEmpty()) Talking = false;
     // It waits while anything is being said, then fires if he is still near.
     if (ProximityScript >= 1 && !Used && NearPlayer() && script_trigger::AltBoxEmpty() &&

@@ -26,23 +26,19 @@ void SwitchLinkedObject::Trigger() {
     }
     Running = true;
     if (PingPong) {
-        if (Frame != 0) Reverse = true;  // one trigger opens, the next closes
+        if (Frame != 0) Backwards = true;  // one trigger opens, the next closes
     } else if (HiddenWhenIdle) {
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
 void SwitchLinkedObject::Update(const fw::GameTime& gameTime) {
     if (!Running) return;
-    SheetClock clock{.Ms = FrameTimer, .Frame = Frame, .Backwards = Reverse};
-    const SheetStep step = Advance(clock, Play(), FrameMs(gameTime));
-    FrameTimer = clock.Ms;
-    Frame = clock.Frame;
-    Reverse = clock.Backwards;
+    const SheetStep step = Advance(Clock(), Play(), FrameMs(gameTime));
     // Played once, it stops at the end it reached, ready to play the other way.
     if (step.Ended && !Looping) {
         Running = false;
-        Reverse = false;
+        Backwards = false;
     }
 }
 

@@ -48,11 +48,11 @@ void TimedInteractiveObject::StepClock(float ms) {
     ++Step;
     if (Step == OnStep) {
         Burning = true;
-        Frame = IgniteFrame;
+        Show(Clock(), IgniteFrame);
         GameState::PlaySound(cue::CueTimedHazardOn, Position);
     } else if (Step == OffStep) {
         Burning = false;
-        Frame = OutFrame;
+        Show(Clock(), OutFrame);
         GameState::PlaySound(cue::CueTimedHazardOff, Position);
     }
     if (Step >= CycleSteps) Step = 0;
@@ -61,12 +61,12 @@ void TimedInteractiveObject::StepClock(float ms) {
 void TimedInteractiveObject::Animate(float ms) {
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
-        Advance(FrameTimer, Frame, IgnitePlay, ms);
+        Advance(Clock(), IgnitePlay, ms);
     } else if (!Burning && Frame >= 3) {
         // Going out: 6, 7, 8, 9, then 0.
-        Advance(FrameTimer, Frame, BodySheet, ms);
+        Advance(Clock(), BodySheet, ms);
     } else if (!Burning) {
-        Frame = 0;
+        Frame = 0;  // its own rule: out, it shows its cold frame, or a warning flicker read off its step time
         const bool flicker =
             (StepTimer > timed_interactive_object::FlickerAOpen &&
              StepTimer < timed_interactive_object::FlickerAClose) ||

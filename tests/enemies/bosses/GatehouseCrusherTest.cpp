@@ -354,7 +354,7 @@ TEST_F(GatehouseCrusherTest, AShotLightsItsEyeForFiveFramesAndTheTallFlareForThr
         batch.SetRecording(true);
         batch.Begin();
         GatehouseCrusher boss(fw::Vector2(800.0f, StandY));
-        boss.MuzzleFlashFrame = stage;
+        boss.MuzzleFlash.Frame = stage;
         boss.DrawGlow(batch, renderer);
         batch.End();
         EXPECT_EQ(batch.Recorded().size(), draws) << stage;
