@@ -194,7 +194,7 @@ bool AllOpaque(const TexelMask& m, Near u, Near v) {
 class ReplacedPixels {
 public:
     explicit ReplacedPixels(fw::Point pixels)
-        : width_(pixels.X), words_((pixels.X + 63) / 64), bits_(static_cast<size_t>(words_) * pixels.Y, 0) {}
+        : words_((pixels.X + 63) / 64), bits_(static_cast<size_t>(words_) * pixels.Y, 0) {}
     // Every pixel that the piece changes is replaced.
     bool Hides(const Reach& r) const;
     // Marks the pixels that the piece's opaque texels replace.
@@ -206,7 +206,6 @@ private:
     static bool At(const uint64_t* row, int x) { return (row[x >> 6] >> (x & 63) & 1) != 0; }
     static bool AllAt(const uint64_t* row, int first, int last);
 
-    int width_;
     int words_;
     std::vector<uint64_t> bits_;
 };
