@@ -2,8 +2,8 @@
 // the interval between two frames' ends (swapped, or headless drawn). Headless standing in the start
 // room, and in a window (on the display in DISPLAY, a virtual one where there is no screen) standing
 // there, in the wyrm fight and on the title's main menu. Each enters its room from the title as a player's continue does
-// (bench/RoomEntry.h), and fails when the game does not take play there; the headless scene also
-// fails on long frames (a p99 over 25 ms).
+// (bench/RoomEntry.h), and fails when the game does not take play there; the headless scene and the
+// wyrm fight in a window also fail on long frames (a p99 over 25 ms).
 // Run it pinned to two cores (`taskset -c 0,1`) to see what a small machine draws. Each scene in a
 // process of its own: it makes its own game.
 #include <algorithm>
@@ -196,7 +196,8 @@ void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene)
 // goes, so that frames which read no render target follow frames which do.
 const LoopScene ContinuedStanding{game::levelname::LevelNameStart, std::nullopt, true};
 const LoopScene Standing{game::levelname::LevelNameStart, std::nullopt};
-const LoopScene WyrmFight{bench::WyrmFight.Room, bench::WyrmFight};
+// In a window, the wyrm fight: its falling debris heaps hundreds of small turned pieces on one another.
+const LoopScene WyrmFight{bench::WyrmFight.Room, bench::WyrmFight, true};
 const LoopScene Title{"", std::nullopt};
 
 void BM_RealTimeDrawRate(benchmark::State& state) { RunRealTime(state, false, ContinuedStanding); }

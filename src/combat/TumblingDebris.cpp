@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/DebrisSprites.h"
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
@@ -177,18 +176,28 @@ void TumblingDebris::HitStrips(const Level& level) {
 }
 
 void TumblingDebris::Draw(fw::SpriteBatch& batch) {
-    DebrisSprite sprite;
-    if (!DebrisSprites::Find(Kind, sprite)) return;
-    const std::shared_ptr<fw::Texture2D> sheet = fx::RegistryTexture(*sprite.Sheet);
-    if (!sheet) return;
-    const bool whole = sprite.Frames.WholeTexture;
-    const fw::Rectangle s = sprite.Frames.Frame(sprite.Cell);
-    if (!whole && (s.X < 0 || s.Y < 0 || s.Right() > sheet->Width() || s.Bottom() > sheet->Height())) return;
+    DebrisLook look;
+    if (Look(look)) Draw(batch, look);
+}
+
+bool TumblingDebris::Look(DebrisLook& look) const {
+    if (!DebrisSprites::Find(Kind, look.Sprite)) return false;
+    look.Sheet = fx::RegistryTexture(*look.Sprite.Sheet);
+    if (!look.Sheet) return false;
+    const fw::Texture2D& sheet = *look.Sheet;
+    const bool whole = look.Sprite.Frames.WholeTexture;
+    const fw::Rectangle s = whole ? sheet.Bounds() : look.Sprite.Frames.Frame(look.Sprite.Cell);
+    if (!whole && (s.X < 0 || s.Y < 0 || s.Right() > sheet.Width() || s.Bottom() > sheet.Height())) return false;
+    look.Frame = s;
     const float opacity = std::min(static_cast<float>(Life) / 255.0f, 1.0f);
-    const fw::Color colour = sprite.Fades ? fw::Color::White() * opacity : fw::Color::White();
-    const float rotation = Angle * fw::Pi / 180.0f;
-    DrawFrame(batch, sheet, sprite.Frames.WithScale(DrawScale), Position, sprite.Cell,
-              {.Colour = colour, .Rotation = rotation, .Depth = Depth});
+    look.Colour = look.Sprite.Fades ? fw::Color::White() * opacity : fw::Color::White();
+    look.Rotation = Angle * fw::Pi / 180.0f;
+    return true;
+}
+
+void TumblingDebris::Draw(fw::SpriteBatch& batch, const DebrisLook& look) const {
+    DrawFrame(batch, look.Sheet, look.Sprite.Frames.WithScale(DrawScale), Position, look.Sprite.Cell,
+              {.Colour = look.Colour, .Rotation = look.Rotation, .Depth = Depth});
 }
 
 float TumblingDebris::DrawnArea() const {

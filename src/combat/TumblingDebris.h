@@ -3,18 +3,32 @@
 // owner is GameState::Debris, which drops it once its life is below 90.
 #pragma once
 
+#include <memory>
+
+#include "combat/DebrisSprites.h"
 #include "fw/GameTime.h"
 #include "fw/Math.h"
 #include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
-}
+class Texture2D;
+}  // namespace fw
 
 namespace game {
 
 class Level;
 struct CellWindow;
+
+// What a fragment's Draw sends to the batch: its kind's sprite on the loaded sheet, the frame's texels
+// there, the colour (faded by life) and the turn.
+struct DebrisLook {
+    DebrisSprite Sprite;
+    std::shared_ptr<fw::Texture2D> Sheet;
+    fw::Rectangle Frame;  // on the sheet, texels (the whole sheet for a whole-texture kind)
+    fw::Color Colour;
+    float Rotation = 0.0f;  // radians
+};
 
 class TumblingDebris {
 public:
@@ -38,6 +52,10 @@ public:
     // The kind's frame, turned by the angle; most kinds fade as life falls below 255. A kind with no
     // sprite, or whose frame lies outside its sheet, draws nothing.
     virtual void Draw(fw::SpriteBatch& batch);
+    // What Draw sends; false when it draws nothing.
+    bool Look(DebrisLook& look) const;
+    // Draw, with its look already found.
+    void Draw(fw::SpriteBatch& batch, const DebrisLook& look) const;
     // The world area its frame covers when drawn, in square units (what it can cost to fill); 0 for
     // a kind that draws nothing.
     float DrawnArea() const;

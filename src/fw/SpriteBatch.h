@@ -71,6 +71,11 @@ public:
     // Sends the sprites. Throws std::logic_error without a Begin.
     void End();
     bool InBegin() const { return inBegin_; }
+    // The states and the transform of the open Begin (of the last one, once it has ended): the
+    // transform takes the batch's units to the viewport's pixels.
+    SpriteSortMode SortMode() const { return sortMode_; }
+    SamplerState Sampler() const { return sampler_; }
+    const Matrix& BeginTransform() const { return transform_; }
 
     // A null texture, a source width or height of 0 or less, a negative scale or a negative
     // destination size draws nothing and is not recorded.

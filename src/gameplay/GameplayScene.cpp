@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/DebrisCloud.h"
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
 #include "combat/Projectile.h"
@@ -62,7 +63,7 @@ void DrawLiveLists(fw::SpriteBatch& batch, fw::Vector2 centre) {
             p.Draw(batch);
     }
     for (size_t i = 0; i < GameState::TimedEffects.size(); ++i) GameState::TimedEffects[i]->Draw(batch);
-    for (size_t i = 0; i < GameState::Debris.size(); ++i) GameState::Debris[i]->Draw(batch);
+    DebrisCloud::Draw(batch, GameState::Debris);
     for (size_t i = 0; i < GameState::Pickups.size(); ++i) GameState::Pickups[i]->Draw(batch);
     for (size_t i = 0; i < GameState::SmokeSources.size(); ++i) GameState::SmokeSources[i]->Draw(batch);
     for (size_t i = 0; i < GameState::Projectiles.size(); ++i) GameState::Projectiles[i]->Draw(batch);
