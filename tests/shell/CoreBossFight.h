@@ -52,7 +52,10 @@ inline constexpr double FacingWorth = 0.2;  // a frame he faces it is worth this
 // Its fall sends the platforms off to the right with whoever stands on them, away from the arena's
 // door: with its health this low he fights on from the floor.
 inline constexpr int FinishingHealth = 120;
-inline constexpr int LastBlowHealth = 40;   // below this he holds his fire while over a platform
+// Below this he holds his fire while over a platform, or while its fall would hold him in its reach.
+inline constexpr int LastBlowHealth = 40;
+// World units its body shakes about where it fell, each of its dying frames (up, or to either side).
+inline constexpr float DyingShake = 4.0f;
 inline constexpr double OffTheFloor = 3.0;  // a frame stood on a platform then costs this much placing
 
 // The frames ahead before its beam can burn: the rest of its reposition to a bound, then the warning;
@@ -133,6 +136,20 @@ inline bool ThrownToHisDeath(const careful::Body& at, const std::vector<careful:
     return false;
 }
 
+// Its fall: its body shakes about where it fell while it dies, and hurts on touch; the first frame he
+// stands after it his controls are held until the arena has gone. His last blow waits for a place where
+// the shaking body cannot reach him where he comes down (on the floor under him): from the strip
+// beside it, one where it hovers above his head.
+inline bool ItsFallReaches(const CoreBoss& b, const Player& p, float floorY) {
+    const fw::Rectangle r = b.Bounds();
+    const Box shaken = Box{static_cast<float>(r.X) - DyingShake, static_cast<float>(r.Y) - DyingShake,
+                           static_cast<float>(r.X + r.Width) + DyingShake, static_cast<float>(r.Y + r.Height)}
+                           .Grown(TouchMargin);
+    careful::Body landed = careful::BodyOf(p, false);
+    landed.At.Y = std::max(landed.At.Y, floorY);
+    return shaken.Meets(landed.Hit());
+}
+
 // The splitting platforms' tops, each carrying who stands on it at its speed.
 inline std::vector<careful::Ledge> Platforms() {
     std::vector<careful::Ledge> tops;
@@ -162,8 +179,10 @@ public:
             },
             Horizon, [&deaths](const careful::Body& at) { return ThrownToHisDeath(at, deaths); });
         const int facing = pilot_.Drive(p, choice, b.Position.X, PlacedFrames);
-        // Its last blows only from over the floor: on a platform at its fall he would ride away.
-        if (b.Health <= LastBlowHealth && OverAPlatform(p, ground.Fixed))
+        // Its last blows only from over the floor (on a platform at its fall he would ride away), and
+        // out of its fall's reach.
+        if (b.Health <= LastBlowHealth &&
+            (OverAPlatform(p, ground.Fixed) || ItsFallReaches(b, p, FloorStandY(p, grid))))
             gunner_.Fire(p, facing, std::vector<Box>{});
         else
             gunner_.Fire(p, facing, target);
@@ -214,7 +233,6 @@ BossFightPlan<Run> CoreBossFight() {
     auto plan = std::make_shared<corefight::Plan>();
     BossFightPlan<Run> fight;
     fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const CoreBoss&>(boss)); };
-    fight.SecondTryHolds = false;
     return fight;
 }
 

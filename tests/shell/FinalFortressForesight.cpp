@@ -171,6 +171,12 @@ std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted, int placeWay
                 all.push_back(d);
             }
     }
+    // With no beam coming, the way to his place now: a run started at once and held until it gets
+    // there (a run held to the end of the look overshoots it unless started late, which wastes the
+    // frames the next beam leaves him to cross the wheel in).
+    if (!targeted)
+        for (int way : {-1, 1})
+            for (int e = WheelRunStep; e < look; e += WheelRunStep) all.push_back(DodgeKeys{way, 0, e, -1, -1});
     return all;
 }
 
