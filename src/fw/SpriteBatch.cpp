@@ -9,6 +9,7 @@
 
 #include "fw/Effect.h"
 #include "fw/FillMeter.h"
+#include "fw/GlShader.h"
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/QueuedSprite.h"
@@ -23,11 +24,23 @@ namespace sprite_batch {
 // Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
 constexpr int MaxSpritesPerUpload = 16384;
 
-// Sprites are sent in runs of one texture sent one way, blended or not: the texture's address with
-// the lowest bit (always clear in an object's address) set for unblended sprites.
+// Sprites are sent in runs of one texture sent one way (blending on or off, through one program): the
+// texture's address shifted past four bits, which say the way. An address on a 64-bit system holds at
+// most 57 bits.
+static_assert(sizeof(uintptr_t) == 8, "a texture's address and the way it is sent share one word");
 uintptr_t SendGroup(const SpriteBatch::Sprite& s) {
-    return reinterpret_cast<uintptr_t>(s.Texture) | (s.Unblended ? uintptr_t{1} : uintptr_t{0});
+    return (reinterpret_cast<uintptr_t>(s.Texture) << 4) | (s.Unblended ? uintptr_t{1} : uintptr_t{0}) |
+           (static_cast<uintptr_t>(s.Shading) << 2);
 }
+
+// Texels up to this many pixels across keep the pixel centres that lie clear of a sprite's edges
+// far enough inside its source for the rounding of a texture coordinate.
+constexpr float MostUnclampedTexelPixels = 8.0f;
+// A sprite edge this far (in pixels) from every pixel centre stays clear of them wherever the
+// rasteriser snaps its corners.
+constexpr float EdgeClearance = 1.0f / 64.0f;
+
+bool ClearOfCentres(float at) { return std::abs(at - std::floor(at) - 0.5f) > EdgeClearance; }
 
 uint32_t Pack(Color c) {
     return static_cast<uint32_t>(c.R) | (static_cast<uint32_t>(c.G) << 8) | (static_cast<uint32_t>(c.B) << 16) |
@@ -255,7 +268,8 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     }
     uint32_t rgba = sprite_batch::Pack(color);
     // Only nearest reads of a plain texture are kept inside the source: a filtered read blends the
-    // texel beyond the edge by design, and a wrapping one reaches past it.
+    // texel beyond the edge by design, and a wrapping one reaches past it. An unturned sprite whose
+    // pixel centres all lie inside it reads inside its source anyway.
     const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture->IsPlaceholder() &&
                                source.Right() < NoSourceClamp && source.Bottom() < NoSourceClamp && source.X >= 0 &&
                                source.Y >= 0;
@@ -278,6 +292,8 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
                         right,
                         bottom};
     }
+    s.Shading = (clampToSource && rotation == 0.0f && CentresReadInside(s) ? GlShader::Unclamped : 0u) |
+                (rgba == sprite_batch::Pack(Color::White()) ? GlShader::Uncoloured : 0u);
     const bool metered = fillmeter::On() && device_ != nullptr && device_->Rasterizing();
     if (boundsSink_ != nullptr || metered) {
         // The sprite's box where it lands: its corners through the batch's transform.
@@ -295,6 +311,18 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
     }
     queue_.push_back(s);
+}
+
+bool SpriteBatch::CentresReadInside(const Sprite& s) const {
+    const VertexData* c = s.Corners;
+    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
+    const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
+    const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
+    const float texelW = std::abs(b.X - a.X) / static_cast<float>(c[0].SourceRight - c[0].SourceLeft);
+    const float texelH = std::abs(b.Y - a.Y) / static_cast<float>(c[0].SourceBottom - c[0].SourceTop);
+    return texelW <= sprite_batch::MostUnclampedTexelPixels && texelH <= sprite_batch::MostUnclampedTexelPixels &&
+           sprite_batch::ClearOfCentres(a.X) && sprite_batch::ClearOfCentres(b.X) &&
+           sprite_batch::ClearOfCentres(a.Y) && sprite_batch::ClearOfCentres(b.Y);
 }
 
 // ---- Text ----
@@ -590,7 +618,7 @@ void SpriteBatch::Flush() {
     // A frame drawn without pixels sends nothing: its sprites need no order. Nothing of them may
     // show either (all beyond the viewport, say).
     const bool sends = device_->Rasterizing() && OrderForSending();
-    device_->PrepareDraw();
+    device_->PrepareDraw(sends && device_->ClearWaits() ? OpaqueCover() : Rectangle());
     if (sends) {
         ApplyBlend();
         SendRuns();
@@ -635,37 +663,59 @@ Matrix SpriteBatch::ViewportMatrix() const {
     return transform_ * projection;
 }
 
-void SpriteBatch::ApplyBlend() const {
-    switch (blend_) {
+namespace {
+namespace sprite_batch {
+
+// The blend functions of a state (blending itself on).
+void UseBlendFunctions(BlendState blend) {
+    glBlendEquation(GL_FUNC_ADD);
+    switch (blend) {
         case BlendState::AlphaBlend:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendState::Additive:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             break;
         case BlendState::NonPremultiplied:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendState::Opaque:
-            glDisable(GL_BLEND);
             break;
         case BlendState::AddColour:
         case BlendState::AddColourTwice:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
             break;
         case BlendState::AddLight:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             break;
+        case BlendState::Opaque:
+            break;
+    }
+}
+
+// How each run blends: by the batch's state, or with blending off (opaque texels in an opaque colour).
+class RunBlending {
+public:
+    void SendAs(const SpriteBatch::Sprite& s) {
+        if (s.Unblended == off_) return;
+        off_ = s.Unblended;
+        if (off_)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+    }
+
+private:
+    bool off_ = false;  // blending turned off for opaque sprites
+};
+
+}  // namespace sprite_batch
+}  // namespace
+
+void SpriteBatch::ApplyBlend() const {
+    if (blend_ == BlendState::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        sprite_batch::UseBlendFunctions(blend_);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -675,37 +725,34 @@ void SpriteBatch::ApplyBlend() const {
 namespace {
 namespace sprite_batch {
 
-// The program each run is sent with. Without an effect, a texture of opaque white texels gives the
-// vertex colour alone: its sprites are sent without reading it. A program is bound (and given the
-// matrix) only once a run needs it; with an effect bound, none is.
+// The program each run is sent with: the sprite program of the run's shading, or without an effect,
+// for a texture of opaque white texels, the vertex colour alone (its sprites are sent without
+// reading it; doubled, they need the sprite program). A program is bound (and given the matrix) only
+// once a run needs it; with an effect bound, none is.
 class RunPrograms {
 public:
-    RunPrograms(unsigned textured, unsigned plainWhite, const Matrix& matrix, bool effectBound, bool anyPlainWhite)
-        : textured_(textured),
-          plainWhite_(plainWhite),
-          matrix_(matrix),
-          effectBound_(effectBound),
-          anyPlainWhite_(anyPlainWhite && !effectBound),
-          plainWhiteReady_(plainWhite == textured) {}
-    void UseFor(const Texture2D& texture) {
-        const unsigned program = anyPlainWhite_ && texture.IsPlainWhite() ? plainWhite_ : textured_;
-        if (effectBound_ || program == used_) return;
+    RunPrograms(const GraphicsDevice& device, bool doubled, const Matrix& matrix, bool effectBound)
+        : device_(device), doubled_(doubled), matrix_(matrix), effectBound_(effectBound) {}
+    void UseFor(const SpriteBatch::Sprite& s) {
+        if (effectBound_) return;
+        const unsigned program = s.Texture->IsPlainWhite() && !doubled_
+                                     ? device_.ColourProgram()
+                                     : device_.SpriteProgram(s.Shading | (doubled_ ? GlShader::Doubled : 0u));
+        if (program == used_) return;
         glUseProgram(program);
         used_ = program;
-        if (program == textured_ || !plainWhiteReady_) {
-            glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix_.M[0][0]);
-            if (program == plainWhite_) plainWhiteReady_ = true;
-        }
+        if (std::find(given_.begin(), given_.end(), program) != given_.end()) return;
+        glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix_.M[0][0]);
+        given_.push_back(program);
     }
 
 private:
-    unsigned textured_;
-    unsigned plainWhite_;
+    const GraphicsDevice& device_;
+    bool doubled_;
     Matrix matrix_;
     bool effectBound_;
-    bool anyPlainWhite_;
-    bool plainWhiteReady_;
     unsigned used_ = 0;
+    std::vector<unsigned> given_;  // the programs given this batch's matrix
 };
 
 }  // namespace sprite_batch
@@ -726,18 +773,13 @@ void SpriteBatch::SendRuns() {
     const unsigned wrapSampler =
         samplers_[static_cast<int>(linear ? SamplerState::LinearWrap : SamplerState::PointWrap)];
     const bool usingEffect = UseEffect(matrix, sampler);
-    const bool doubled = blend_ == BlendState::AddColourTwice;
-    const unsigned textured = doubled ? device_->DoubledSpriteProgram() : device_->SpriteProgram();
-    const bool anyPlainWhite =
-        std::any_of(order_.begin(), order_.end(), [&](uint32_t at) { return queue_[at].Texture->IsPlainWhite(); });
-    sprite_batch::RunPrograms programs(textured, doubled ? textured : device_->ColourProgram(), matrix, usingEffect,
-                                       anyPlainWhite);
-    programs.UseFor(*queue_[order_.front()].Texture);
+    sprite_batch::RunPrograms programs(*device_, blend_ == BlendState::AddColourTwice, matrix, usingEffect);
+    programs.UseFor(queue_[order_.front()]);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
-    bool sentUnblended = false;
+    sprite_batch::RunBlending blending;
     const size_t total = order_.size();
     for (size_t start = 0; start < total; start += sprite_batch::MaxSpritesPerUpload) {
         const size_t count = std::min(total - start, static_cast<size_t>(sprite_batch::MaxSpritesPerUpload));
@@ -747,14 +789,8 @@ void SpriteBatch::SendRuns() {
             const uintptr_t group = sprite_batch::SendGroup(first);
             size_t end = run + 1;
             while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group) ++end;
-            if (first.Unblended != sentUnblended) {
-                sentUnblended = first.Unblended;
-                if (sentUnblended)
-                    glDisable(GL_BLEND);
-                else
-                    glEnable(GL_BLEND);
-            }
-            programs.UseFor(*first.Texture);
+            blending.SendAs(first);
+            programs.UseFor(first);
             glBindTexture(GL_TEXTURE_2D, first.Texture->GlTexture());
             glBindSampler(0, first.Texture->IsPlaceholder() ? wrapSampler : sampler);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,

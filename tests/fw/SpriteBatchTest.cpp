@@ -416,6 +416,40 @@ TEST_F(SpriteBatchGl, NearestReadsStayInsideTheSourceAtAnyScale) {
     EXPECT_EQ(red, 0) << "pixels read from the neighbouring tiles";
 }
 
+// A sprite whose edges keep clear of pixel centres is sent without the clamp of its reads (and, drawn
+// in white, without its colour): its pixel centres still read only its own texels, at every scale up
+// to 8 pixels a texel and at edges a hair off a centre, in white and tinted.
+TEST_F(SpriteBatchGl, ReadsOfSpritesClearOfPixelCentresStayInsideTheirSource) {
+    constexpr int SheetRows = 960;
+    constexpr int Tile = 16;
+    auto tall = std::make_shared<fw::RenderTarget2D>(*device, 4, 160, "tall target");
+    SpriteBatch batch(device);
+    int foreign = 0;
+    int drawn = 0;
+    for (const int tile : {1, 20, 41, 58}) {
+        std::vector<Color> pixels(static_cast<size_t>(SheetRows), Color::Red());
+        for (int r = 0; r < Tile; ++r) pixels[static_cast<size_t>(tile * Tile + r)] = Color::Lime();
+        const std::shared_ptr<fw::Texture2D> texture = fw::Texture2D::FromPixels("sheet", 1, SheetRows, pixels);
+        for (const float top : {0.0f, 1.0f / 32.0f, 0.25f, 0.5f - 1.0f / 32.0f, 0.5f + 1.0f / 32.0f, 0.75f, 3.96875f})
+            for (const float scale : {0.625f, 1.0f, 2.5f, 4.0f, 7.75f, 8.0f})
+                for (const Color tint : {Color::White(), Color(200, 220, 240, 255)}) {
+                    device->SetRenderTarget(tall);
+                    device->Clear(Color::Black());
+                    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
+                    batch.Draw(texture, Vector2(0.0f, top), Rectangle(0, tile * Tile, 1, Tile), tint, 0.0f, Vector2(),
+                               Vector2(4.0f, scale), SpriteEffects::None, 0.0f);
+                    batch.End();
+                    for (const Color& c : tall->GetData()) {
+                        foreign += c.R > 0 ? 1 : 0;
+                        drawn += c.G > 0 ? 1 : 0;
+                    }
+                }
+    }
+    device->SetRenderTarget(target);
+    EXPECT_EQ(foreign, 0) << "pixels read from the neighbouring tiles";
+    EXPECT_GT(drawn, 0);
+}
+
 TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
     SpriteBatch batch(device);
     batch.SetRecording(true);
