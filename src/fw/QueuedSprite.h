@@ -16,6 +16,10 @@ struct SpriteBatch::Sprite {
     // reads when every pixel centre it covers lies inside it by more than the rounding of its corners
     // (its reads stay inside its source anyway), the colour when it is opaque white.
     unsigned Shading;
+    // Its texels are opaque and its colour white in a see-through alpha, in a blend that then weighs
+    // each texel by that alpha alone: sent uncoloured, the alpha given to the blend (the same sums,
+    // for less work a pixel on a software renderer).
+    bool ColourInBlend;
     VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
 };
 

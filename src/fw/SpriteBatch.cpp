@@ -24,13 +24,13 @@ namespace sprite_batch {
 // Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
 constexpr int MaxSpritesPerUpload = 16384;
 
-// Sprites are sent in runs of one texture sent one way (blending on or off, through one program): the
-// texture's address shifted past four bits, which say the way. An address on a 64-bit system holds at
-// most 57 bits.
+// Sprites are sent in runs of one texture sent one way (blending on, off or by the sprite's colour,
+// through one program): the texture's address shifted past four bits, which say the way. An address
+// on a 64-bit system holds at most 57 bits.
 static_assert(sizeof(uintptr_t) == 8, "a texture's address and the way it is sent share one word");
 uintptr_t SendGroup(const SpriteBatch::Sprite& s) {
     return (reinterpret_cast<uintptr_t>(s.Texture) << 4) | (s.Unblended ? uintptr_t{1} : uintptr_t{0}) |
-           (static_cast<uintptr_t>(s.Shading) << 2);
+           (s.ColourInBlend ? uintptr_t{2} : uintptr_t{0}) | (static_cast<uintptr_t>(s.Shading) << 2);
 }
 
 // Texels up to this many pixels across keep the pixel centres that lie clear of a sprite's edges
@@ -292,8 +292,10 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
                         right,
                         bottom};
     }
+    s.ColourInBlend = !s.Unblended && !texture->IsPlaceholder() && !texture->IsPlainWhite() &&
+                      ColourWeighsAlone(color) && texture->IsOpaque(read);
     s.Shading = (clampToSource && rotation == 0.0f && CentresReadInside(s) ? GlShader::Unclamped : 0u) |
-                (rgba == sprite_batch::Pack(Color::White()) ? GlShader::Uncoloured : 0u);
+                (rgba == sprite_batch::Pack(Color::White()) || s.ColourInBlend ? GlShader::Uncoloured : 0u);
     const bool metered = fillmeter::On() && device_ != nullptr && device_->Rasterizing();
     if (boundsSink_ != nullptr || metered) {
         // The sprite's box where it lands: its corners through the batch's transform.
@@ -311,6 +313,12 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
     }
     queue_.push_back(s);
+}
+
+bool SpriteBatch::ColourWeighsAlone(Color color) const {
+    if (sampler_ != SamplerState::PointClamp || effect_ != nullptr || activeEffect_) return false;
+    const bool white = color.R == 255 && color.G == 255 && color.B == 255;
+    return white && (blend_ == BlendState::AlphaBlend || blend_ == BlendState::AddLight);
 }
 
 bool SpriteBatch::CentresReadInside(const Sprite& s) const {
@@ -691,20 +699,46 @@ void UseBlendFunctions(BlendState blend) {
     }
 }
 
-// How each run blends: by the batch's state, or with blending off (opaque texels in an opaque colour).
+// How each run blends: by the batch's state, with blending off (opaque texels in an opaque colour),
+// or by the run's alpha as the blend's constant, its texels sent uncoloured: white in a see-through
+// alpha, an opaque texel reaches the blend as it is, and AlphaBlend and AddLight weigh it by the
+// alpha alone, the very numbers they weigh the sprite's own alpha with.
 class RunBlending {
 public:
+    explicit RunBlending(BlendState blend) : blend_(blend) {}
     void SendAs(const SpriteBatch::Sprite& s) {
-        if (s.Unblended == off_) return;
-        off_ = s.Unblended;
-        if (off_)
-            glDisable(GL_BLEND);
-        else
-            glEnable(GL_BLEND);
+        if (s.Unblended != off_) {
+            off_ = s.Unblended;
+            if (off_)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+        }
+        if (off_) return;
+        if (!s.ColourInBlend) {
+            if (constant_) UseBlendFunctions(blend_);
+            constant_ = false;
+            return;
+        }
+        if (!constant_) {
+            if (blend_ == BlendState::AddLight)
+                glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_CONSTANT_ALPHA, GL_CONSTANT_ALPHA,
+                                    GL_ONE_MINUS_CONSTANT_ALPHA);
+            constant_ = true;
+        }
+        const uint32_t alpha = s.Corners[0].Rgba >> 24;
+        if (alpha == alpha_) return;
+        alpha_ = alpha;
+        glBlendColor(1.0f, 1.0f, 1.0f, static_cast<float>(alpha) / 255.0f);
     }
 
 private:
-    bool off_ = false;  // blending turned off for opaque sprites
+    BlendState blend_;
+    bool off_ = false;       // blending turned off for opaque sprites
+    bool constant_ = false;  // the constant colour's functions in use
+    uint32_t alpha_ = UINT32_MAX;
 };
 
 }  // namespace sprite_batch
@@ -779,7 +813,7 @@ void SpriteBatch::SendRuns() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
-    sprite_batch::RunBlending blending;
+    sprite_batch::RunBlending blending(blend_);
     const size_t total = order_.size();
     for (size_t start = 0; start < total; start += sprite_batch::MaxSpritesPerUpload) {
         const size_t count = std::min(total - start, static_cast<size_t>(sprite_batch::MaxSpritesPerUpload));
@@ -788,7 +822,9 @@ void SpriteBatch::SendRuns() {
             const Sprite& first = queue_[order_[start + run]];
             const uintptr_t group = sprite_batch::SendGroup(first);
             size_t end = run + 1;
-            while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group) ++end;
+            while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group &&
+                   (!first.ColourInBlend || queue_[order_[start + end]].Corners[0].Rgba == first.Corners[0].Rgba))
+                ++end;  // a run of colours in the blend has one colour
             blending.SendAs(first);
             programs.UseFor(first);
             glBindTexture(GL_TEXTURE_2D, first.Texture->GlTexture());

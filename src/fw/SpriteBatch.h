@@ -178,6 +178,9 @@ private:
     // clear of pixel centres, its texels a few pixels at most: no pixel centre it covers reads
     // outside its source.
     bool CentresReadInside(const Sprite& s) const;
+    // This Begin's blend weighs an opaque texel drawn in this colour, white in some alpha, by the
+    // alpha alone (AlphaBlend, AddLight), point-sampled so that only the source's texels are read.
+    bool ColourWeighsAlone(Color color) const;
     // The fill cuts (FillCuts.cpp): what a sprite cannot change is not sent.
     bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                        SpriteEffects effects) const;

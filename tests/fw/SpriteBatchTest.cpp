@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
+#include "fw/Effect.h"
 #include "fw/FillMeter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
@@ -448,6 +449,49 @@ TEST_F(SpriteBatchGl, ReadsOfSpritesClearOfPixelCentresStayInsideTheirSource) {
     device->SetRenderTarget(target);
     EXPECT_EQ(foreign, 0) << "pixels read from the neighbouring tiles";
     EXPECT_GT(drawn, 0);
+}
+
+// The batch sends sprites by cut-down programs where it can (no clamp of the reads for a sprite clear
+// of pixel centres, no colour for a white one, a white see-through one's alpha given to the blend);
+// an effect's batch sends them by the plain program and blend. Over a ground of every level, a
+// texture of every level gives the same picture both ways, in every blend and colour tried (but
+// AddColourTwice, which an effect adds once).
+TEST_F(SpriteBatchGl, CutDownProgramsAndBlendsGiveThePlainPrograms) {
+    constexpr int Levels = 256;
+    std::vector<Color> ground(Levels * 4), texels(Levels * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < Levels; ++x) {
+            const auto v = static_cast<uint8_t>(x);
+            ground[static_cast<size_t>(y * Levels + x)] =
+                Color(v, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7), 255);
+            texels[static_cast<size_t>(y * Levels + x)] =
+                Color(static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 3 + y * 64), v, 255);
+        }
+    auto texture = fw::Texture2D::FromPixels("every level", Levels, 4, texels);
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, Levels, 4, "every level canvas");
+    const std::shared_ptr<fw::Effect> plain = fw::Effect::Plain("plain sprites", 1);
+    const auto draw = [&](BlendState blend, Color colour, Vector2 at, fw::Effect* effect) {
+        canvas->SetData(ground);
+        device->SetRenderTarget(canvas);
+        SpriteBatch batch(device);
+        batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                    fw::RasterizerState::CullCounterClockwise, effect);
+        batch.Draw(texture, at, colour);
+        batch.End();
+        return canvas->GetData();
+    };
+    for (const BlendState blend : {BlendState::AlphaBlend, BlendState::AddLight, BlendState::Additive,
+                                   BlendState::NonPremultiplied, BlendState::AddColour})
+        for (const Color colour :
+             {Color::White(), Color(255, 255, 255, 1), Color(255, 255, 255, 29), Color(255, 255, 255, 128),
+              Color(255, 255, 255, 254), Color(77, 150, 200, 255), Color(29, 29, 29, 29), Color(100, 40, 160, 200)})
+            for (const Vector2 at : {Vector2(0.0f, 0.0f), Vector2(0.25f, 0.0f)}) {
+                SCOPED_TRACE(::testing::Message()
+                             << static_cast<int>(blend) << " colour " << int(colour.R) << "," << int(colour.G) << ","
+                             << int(colour.B) << "," << int(colour.A) << " at " << at.X);
+                EXPECT_TRUE(draw(blend, colour, at, nullptr) == draw(blend, colour, at, plain.get()));
+            }
+    device->SetRenderTarget(target);
 }
 
 TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
