@@ -219,24 +219,25 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     recorded_.push_back(std::move(r));
 }
 
+void SpriteBatch::FollowAppliedEffect() {
+    // A pass applied or a value changed since the queued sprites were drawn: send them first, then
+    // draw the next ones under the new state, as an immediate batch would.
+    const uint64_t generation = Effect::StateGeneration();
+    if (generation == effectGeneration_) return;
+    FlushPending();
+    effectGeneration_ = generation;
+    int pass = 0;
+    std::shared_ptr<Effect> applied = Effect::LastApplied(&pass, &appliedGeneration_);
+    if (applied && appliedGeneration_ > beginGeneration_) {
+        activeEffect_ = applied;
+        activePass_ = pass;
+    }
+}
+
 // origin and size are already in destination units.
 void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                         Vector2 origin, Vector2 size, SpriteEffects effects, float depth) {
-    if (sortMode_ == SpriteSortMode::Immediate) {
-        // A pass applied or a value changed since the queued sprites were drawn: send them first,
-        // then draw the next ones under the new state, as an immediate batch would.
-        uint64_t generation = Effect::StateGeneration();
-        if (generation != effectGeneration_) {
-            FlushPending();
-            effectGeneration_ = generation;
-            int pass = 0;
-            std::shared_ptr<Effect> applied = Effect::LastApplied(&pass, &appliedGeneration_);
-            if (applied && appliedGeneration_ > beginGeneration_) {
-                activeEffect_ = applied;
-                activePass_ = pass;
-            }
-        }
-    }
+    if (sortMode_ == SpriteSortMode::Immediate) FollowAppliedEffect();
     // A veil or a glow faded out to nothing costs as much fill as a shown one: it is not sent.
     // A frame drawn without pixels sends nothing, so its sprites need no corners: the flush only
     // has to know that there were some.
@@ -253,24 +254,36 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     const Rectangle read = Rectangle::Intersect(source, Rectangle(0, 0, texture->Width(), texture->Height()));
     s.Unblended = rotation == 0.0f && color.A == 255 && OpaqueSendsUnblended() && !texture->IsPlaceholder() &&
                   texture->IsOpaque(read);
-    float u0 = static_cast<float>(source.X) / static_cast<float>(texture->GlWidth());
-    float v0 = static_cast<float>(source.Y) / static_cast<float>(texture->GlHeight());
-    float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture->GlWidth());
-    float v1 = static_cast<float>(source.Y + source.Height) / static_cast<float>(texture->GlHeight());
+    const bool keptInSource = PlaceCorners(s, position, source, color, rotation, origin, size, effects);
+    s.ColourInBlend = !s.Unblended && !texture->IsPlaceholder() && !texture->IsPlainWhite() &&
+                      ColourWeighsAlone(color) && texture->IsOpaque(read);
+    s.Shading = (keptInSource && rotation == 0.0f && CentresReadInside(s) ? GlShader::Unclamped : 0u) |
+                (color == Color::White() || s.ColourInBlend ? GlShader::Uncoloured : 0u);
+    NoteWhereItLands(s);
+    queue_.push_back(s);
+}
+
+bool SpriteBatch::PlaceCorners(Sprite& s, Vector2 position, Rectangle source, Color color, float rotation,
+                               Vector2 origin, Vector2 size, SpriteEffects effects) const {
+    const Texture2D& texture = *s.Texture;
+    float u0 = static_cast<float>(source.X) / static_cast<float>(texture.GlWidth());
+    float v0 = static_cast<float>(source.Y) / static_cast<float>(texture.GlHeight());
+    float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture.GlWidth());
+    float v1 = static_cast<float>(source.Y + source.Height) / static_cast<float>(texture.GlHeight());
     if (HasFlag(effects, SpriteEffects::FlipHorizontally)) std::swap(u0, u1);
     if (HasFlag(effects, SpriteEffects::FlipVertically)) std::swap(v0, v1);
 
-    float dx = -origin.X, dy = -origin.Y;
+    const float dx = -origin.X, dy = -origin.Y;
     float c = 1.0f, sn = 0.0f;
     if (rotation != 0.0f) {
         c = std::cos(rotation);
         sn = std::sin(rotation);
     }
-    uint32_t rgba = sprite_batch::Pack(color);
+    const uint32_t rgba = sprite_batch::Pack(color);
     // Only nearest reads of a plain texture are kept inside the source: a filtered read blends the
     // texel beyond the edge by design, and a wrapping one reaches past it. An unturned sprite whose
     // pixel centres all lie inside it reads inside its source anyway.
-    const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture->IsPlaceholder() &&
+    const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture.IsPlaceholder() &&
                                source.Right() < NoSourceClamp && source.Bottom() < NoSourceClamp && source.X >= 0 &&
                                source.Y >= 0;
     const uint16_t left = clampToSource ? static_cast<uint16_t>(source.X) : 0;
@@ -292,27 +305,25 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
                         right,
                         bottom};
     }
-    s.ColourInBlend = !s.Unblended && !texture->IsPlaceholder() && !texture->IsPlainWhite() &&
-                      ColourWeighsAlone(color) && texture->IsOpaque(read);
-    s.Shading = (clampToSource && rotation == 0.0f && CentresReadInside(s) ? GlShader::Unclamped : 0u) |
-                (rgba == sprite_batch::Pack(Color::White()) || s.ColourInBlend ? GlShader::Uncoloured : 0u);
+    return clampToSource;
+}
+
+void SpriteBatch::NoteWhereItLands(const Sprite& s) {
     const bool metered = fillmeter::On() && device_ != nullptr && device_->Rasterizing();
-    if (boundsSink_ != nullptr || metered) {
-        // The sprite's box where it lands: its corners through the batch's transform.
-        Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
-        Vector2 high = low;
-        for (int i = 1; i < 4; ++i) {
-            const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform_);
-            low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
-            high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
-        }
-        const int x = static_cast<int>(std::floor(low.X));
-        const int y = static_cast<int>(std::floor(low.Y));
-        const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
-        if (boundsSink_ != nullptr) boundsSink_->push_back(box);
-        if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
+    if (boundsSink_ == nullptr && !metered) return;
+    // The sprite's box where it lands: its corners through the batch's transform.
+    Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
+    Vector2 high = low;
+    for (int i = 1; i < 4; ++i) {
+        const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform_);
+        low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+        high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
     }
-    queue_.push_back(s);
+    const int x = static_cast<int>(std::floor(low.X));
+    const int y = static_cast<int>(std::floor(low.Y));
+    const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
+    if (boundsSink_ != nullptr) boundsSink_->push_back(box);
+    if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
 }
 
 bool SpriteBatch::ColourWeighsAlone(Color color) const {

@@ -174,6 +174,14 @@ private:
                 Vector2 origin, Vector2 scale, SpriteEffects effects, float depth);
     void Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
+    // Inside an immediate batch: the effect pass applied since the last sprite takes over.
+    void FollowAppliedEffect();
+    // The sprite's corners, texture coordinates and source clamp; true when its reads are kept
+    // inside its source.
+    bool PlaceCorners(Sprite& s, Vector2 position, Rectangle source, Color color, float rotation, Vector2 origin,
+                      Vector2 size, SpriteEffects effects) const;
+    // The sprite's box, to the bounds list and the fill meter while they are on.
+    void NoteWhereItLands(const Sprite& s);
     // An unturned sprite, kept inside its source, whose edges (through the batch's transform) keep
     // clear of pixel centres, its texels a few pixels at most: no pixel centre it covers reads
     // outside its source.
