@@ -13,18 +13,18 @@ namespace bench {
 inline void UseOwnDocumentsFolder() {
     // Never destroyed: the exit handler that removes the folder runs after the statics' destructors
     // (it is registered before this one's), and must still find its name.
-    static const std::string* folder = [] {
+    static const std::string* Folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "emberfall-bench-XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
         if (made == nullptr) std::abort();  // never fall back to the real folder
         fw::Storage::SetDocumentsFolder(made);
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all(*folder, ec);
+            std::filesystem::remove_all(*Folder, ec);
         });
         return new std::string(made);
     }();
-    (void)folder;
+    (void)Folder;
 }
 
 }  // namespace bench

@@ -105,16 +105,16 @@ std::shared_ptr<game::Particle> NewParticle(std::mt19937& random) {
 // Debris comes in bursts, as creators throw it: thirty fragments of one group's sheet from one
 // point, each at its own depth between 52 and 70, so bursts interleave in the depth sort.
 std::shared_ptr<game::TumblingDebris> NewDebris(std::mt19937& random) {
-    static constexpr int groups[] = {0, 10, 30, 40, 70, 200, 220, 230, 380, 390, 450, 560, 999};
+    static constexpr int Groups[] = {0, 10, 30, 40, 70, 200, 220, 230, 380, 390, 450, 560, 999};
     static int left = 0;
     static int group = 0;
     static fw::Vector2 centre;
     std::uniform_real_distribution<float> x(64.0f, bench::TargetWidth - 64.0f), y(64.0f, 560.0f), v(-6.0f, 6.0f);
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(groups)) - 1), frame(0, 9), spin(-18, 17),
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(Groups)) - 1), frame(0, 9), spin(-18, 17),
         size(4, 32), whole(52, 69), part(0, 999);
     if (left-- <= 0) {
         left = 29;
-        group = groups[static_cast<size_t>(pick(random))];
+        group = Groups[static_cast<size_t>(pick(random))];
         centre = {x(random), y(random)};
     }
     const int s = size(random);

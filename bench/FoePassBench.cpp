@@ -49,20 +49,20 @@ using KindList = std::vector<std::string>;
 // gunners, the walkers, the column, the hammer and the shuttle.
 const KindList& FirstKinds() {
     using namespace game::kind;
-    static const KindList kinds = {
+    static const KindList Kinds = {
         KindFlyerNest,      KindBobbingTurret, KindBigCannon,     KindSwayingColumn, KindShieldedWalker,
         KindWanderingDrone, KindLevelGunner,   KindShuttleHazard, KindSpawnerNest,   KindSweepHazard,
     };
-    return kinds;
+    return Kinds;
 }
 
 // The beam hall's kinds in equal shares: the flyer launcher (its flyers are dropped after each frame),
 // the segmented foe, the beam hoverer, the beam walker, the deflecting shooter and the hanging bomber.
 const KindList& BeamHallKinds() {
     using namespace game::kind;
-    static const KindList kinds = {KindFlyerLauncher, KindSegmentedBouncer,  KindBeamHoverer,
+    static const KindList Kinds = {KindFlyerLauncher, KindSegmentedBouncer,  KindBeamHoverer,
                                    KindBeamWalker,    KindDeflectingShooter, KindHangingBomber};
-    return kinds;
+    return Kinds;
 }
 
 // Every kind of the second half's regular foes in equal shares: the heavy gunner's twin, the beam
@@ -70,7 +70,7 @@ const KindList& BeamHallKinds() {
 // that release them, the carriers, the sentry and its vent, and the leaping splasher.
 const KindList& SecondHalfKinds() {
     using namespace game::kind;
-    static const KindList kinds = {
+    static const KindList Kinds = {
         KindPatrollingHeavyGunner,
         KindFlyerLauncher,
         KindSegmentedBouncer,
@@ -92,7 +92,7 @@ const KindList& SecondHalfKinds() {
         KindSentryVent,
         KindLeapingSplasher,
     };
-    return kinds;
+    return Kinds;
 }
 
 // A headless device, the content's sheets, a 20 x 12 room with a floor, the player at its middle and

@@ -264,7 +264,8 @@ void KeepPicture(const std::string& scene, fw::GraphicsDevice& device, int frame
 void ReportFrames(benchmark::State& state, const std::string& scene, const bench::FrameRecord& r) {
     if (const char* dump = std::getenv("EMBER_BENCH_FRAME_TIMES"); dump != nullptr && *dump != 0) {
         std::ofstream out(std::string(dump) + "/" + scene + ".txt");
-        for (size_t i = 0; i < r.Frames.size(); ++i)
+        const size_t priced = std::min({r.Frames.size(), r.Passes.size(), r.Clears.size(), r.Shaded.size()});
+        for (size_t i = 0; i < priced; ++i)
             out << r.Frames[i] << ' ' << r.Passes[i] << ' ' << r.Clears[i] << ' ' << r.Shaded[i] << ' ' << r.Cleared[i]
                 << '\n';
     }
@@ -285,16 +286,32 @@ void ReportFrames(benchmark::State& state, const std::string& scene, const bench
     state.counters["draw_calls"] = r.Draws / n;
 }
 
-// beforeFrame runs ahead of each measured frame (a fight's script).
+// The passes that price a scene's floor, made once for the run's one game (making a 1280x720 target
+// costs about a frame of its own), and kept to the end: the game they draw with outlives them.
+struct FloorPasses {
+    explicit FloorPasses(fw::GraphicsDevice& device) : Plain(device), Clear(device) {}
+    PlainPass Plain;
+    ClearPass Clear;
+    ShadedFragments Fragments;
+};
+
+FloorPasses& Floor(fw::GraphicsDevice& device) {
+    static FloorPasses* passes = new FloorPasses(device);
+    return *passes;
+}
+
+// beforeFrame runs ahead of each measured frame (a fight's script). A smoke run plays its warm-up
+// without pixels and prices the floor of its first measured frame only: it shows that each step
+// works, and its figures mean nothing.
 template <class BeforeFrame>
 void MeasureFrames(benchmark::State& state, const std::string& scene, game::MainGame& g, BeforeFrame beforeFrame) {
-    PlainPass pass(*g.Device());
-    ClearPass clear(*g.Device());
-    ShadedFragments fragments;
+    FloorPasses& floor = Floor(*g.Device());
+    g.Device()->SetRasterizing(!bench::SmokeRun());
     for (int i = 0; i < WarmUpFrames; ++i) {
         beforeFrame();
         g.Step();
     }
+    g.Device()->SetRasterizing(true);
     glFinish();
     bench::FrameRecord record;
     fw::SpriteBatch& batch = *game::MainGame::Batch;
@@ -312,9 +329,10 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, game::Main
         record.Sprites += batch.SpriteCount();
         record.Draws += batch.DrawCount();
         KeepPicture(scene, device, static_cast<int>(record.Frames.size()) - 1);
-        record.Shaded.push_back(static_cast<double>(fragments.OfLastFrame(g)) / ScreenPixels);
-        record.Passes.push_back(pass.Run());
-        record.Clears.push_back(clear.Run());
+        if (bench::SmokeRun() && !record.Shaded.empty()) continue;
+        record.Shaded.push_back(static_cast<double>(floor.Fragments.OfLastFrame(g)) / ScreenPixels);
+        record.Passes.push_back(floor.Plain.Run());
+        record.Clears.push_back(floor.Clear.Run());
     }
     ReportFrames(state, scene, record);
 }
@@ -337,7 +355,7 @@ std::vector<std::string> DemoRooms() {
     return rooms;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     for (const std::string& room : DemoRooms()) {
         const std::string label = "BM_GameplayFrame/" + room.substr(0, room.size() - 4);
         benchmark::RegisterBenchmark(label.c_str(), [room](benchmark::State& s) { Frame(s, room); })
@@ -410,7 +428,7 @@ void FightFrame(benchmark::State& state, const bench::Fight& fight) {
     game::MainGame::Projectiles.clear();
 }
 
-const bool fightsRegistered = [] {
+const bool FightsRegistered = [] {
     for (const bench::Fight& fight : Fights) {
         const std::string room = fight.Room;
         const std::string label = "BM_Fight/" + room.substr(0, room.size() - 4);
@@ -562,8 +580,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
         g->Step();
     }
     glFinish();
-    PlainPass plain(*g->Device());
-    ShadedFragments fragments;
+    PlainPass& plain = Floor(*g->Device()).Plain;
+    ShadedFragments& fragments = Floor(*g->Device()).Fragments;
     double shaded = 0.0;
     std::vector<double> plainPasses;
     std::vector<double> passes;

@@ -1,14 +1,16 @@
 // The game's own real-time loop for a few seconds: updates and drawn frames a second and the p99 of
-// the interval between two draws. Headless standing in the start room, and in a window (on the
-// display in DISPLAY, a virtual one where there is no screen) standing there and in the wyrm fight.
-// Each enters its room from the title as a player's continue does (bench/RoomEntry.h), and fails when
-// the game does not take play there.
+// the interval between two frames' ends (swapped, or headless drawn). Headless standing in the start
+// room, and in a window (on the display in DISPLAY, a virtual one where there is no screen) standing
+// there, in the wyrm fight and on the title's main menu. Each enters its room from the title as a player's continue does
+// (bench/RoomEntry.h), and fails when the game does not take play there; the headless scene also
+// fails on long frames (a p99 over 25 ms).
 // Run it pinned to two cores (`taskset -c 0,1`) to see what a small machine draws. Each scene in a
 // process of its own: it makes its own game.
 #include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -36,10 +38,31 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A scene of the real-time loop: the room it stands in, and the fight played there (none: standing).
+// A smoke run's loop keeps a clock this many times as fast as the wall's: the same loop, catching up
+// as it does when drawing is slow, through the title's fade, the flight and the fade-in in a fraction
+// of their seconds.
+constexpr int64_t SmokeClockSpeed = 8;
+
+void RunFastInSmokeRun(fw::Game& g) {
+    if (!bench::SmokeRun()) return;
+    const Clock::time_point start = Clock::now();
+    g.SetClock(
+        [start] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count() * SmokeClockSpeed;
+        },
+        [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns / SmokeClockSpeed)); });
+}
+
+// The p99 of a draw's interval that keeps 60 frames a second: a scene that fails on a long frame fails
+// over it.
+constexpr double LongFrameMs = 25.0;
+
+// A scene of the real-time loop: the room it stands in (none: the title's main menu, once faded in),
+// the fight played there (none: standing), and whether its long frames fail it.
 struct LoopScene {
     std::string Room;
     std::optional<bench::Fight> Fight;
+    bool FailsOnLongFrame = false;
 };
 
 // The game with a count of its updates and draws once play has settled in the scene's room (with the
@@ -66,8 +89,8 @@ public:
             Exit();
         }
     }
-    void Draw(const fw::GameTime& time) override {
-        MainGame::Draw(time);
+    // A draw counts once its frame has ended (swapped, or headless drawn), when a player would see it.
+    void FrameEnded() override {
         if (!measuring_) return;
         const auto now = Clock::now();
         if (draws > 0) intervals.push_back(Seconds(now - lastDraw_) * 1000.0);
@@ -96,6 +119,7 @@ private:
     void Prepare(Clock::time_point now) {
         if (step_ == Step::AtTitle) {
             if (!dynamic_cast<game::TitleScreen*>(CurrentScreen.get()) || !bench::PlaySettled()) return;
+            if (scene_.Room.empty()) return StartMeasuring(now);
             std::string why;
             if (!bench::StartEntering(*this, scene_.Room, why)) return Fail(why);
             step_ = Step::Continuing;
@@ -112,6 +136,10 @@ private:
             step_ = Step::ByEntry;
             return;
         }
+        StartMeasuring(now);
+    }
+
+    void StartMeasuring(Clock::time_point now) {
         step_ = Step::Measuring;
         measuring_ = true;
         start_ = now;
@@ -130,6 +158,7 @@ void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene)
     bench::UseOwnDocumentsFolder();
     for (auto _ : state) {
         CountingGame g(scene);
+        RunFastInSmokeRun(g);
         fw::RunOptions options;
         // No frame limit: the real-time loop.
         options.Headless = !windowed;
@@ -151,15 +180,26 @@ void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene)
         state.counters["updates_per_s"] = g.updates / g.elapsed;
         state.counters["draws_per_s"] = g.draws / g.elapsed;
         state.counters["draw_interval_p99_ms"] = p99;
+        state.counters["draw_interval_max_ms"] = intervals.empty() ? 0.0 : intervals.back();
         state.counters["picture_width"] = g.pictureSize.X;
         state.counters["picture_height"] = g.pictureSize.Y;
+        // A smoke run's few frames tell nothing of their pace.
+        if (scene.FailsOnLongFrame && !bench::SmokeRun() && p99 > LongFrameMs) {
+            const std::string why = "long frames: the p99 of a draw's interval is " + std::to_string(p99) +
+                                    " ms, over " + std::to_string(LongFrameMs) + " ms";
+            state.SkipWithError(why.c_str());
+        }
     }
 }
 
+// Headless, the start room continued: its slot stands the player by the fire, whose glow comes and
+// goes, so that frames which read no render target follow frames which do.
+const LoopScene ContinuedStanding{game::levelname::LevelNameStart, std::nullopt, true};
 const LoopScene Standing{game::levelname::LevelNameStart, std::nullopt};
 const LoopScene WyrmFight{bench::WyrmFight.Room, bench::WyrmFight};
+const LoopScene Title{"", std::nullopt};
 
-void BM_RealTimeDrawRate(benchmark::State& state) { RunRealTime(state, false, Standing); }
+void BM_RealTimeDrawRate(benchmark::State& state) { RunRealTime(state, false, ContinuedStanding); }
 BENCHMARK(BM_RealTimeDrawRate)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RealTimeWindowStanding(benchmark::State& state) { RunRealTime(state, true, Standing); }
@@ -167,6 +207,9 @@ BENCHMARK(BM_RealTimeWindowStanding)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RealTimeWindowWyrmFight(benchmark::State& state) { RunRealTime(state, true, WyrmFight); }
 BENCHMARK(BM_RealTimeWindowWyrmFight)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RealTimeWindowTitle(benchmark::State& state) { RunRealTime(state, true, Title); }
+BENCHMARK(BM_RealTimeWindowTitle)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace real_time_bench
 }  // namespace

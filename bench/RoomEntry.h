@@ -66,9 +66,8 @@ inline bool ContinueInto(game::MainGame& g, const std::string& room, int story, 
         why = "the game refused the room's slot";
         return false;
     }
-    const game::ProgressRecord& record = *MainGame::ProgressRecordInstance;
-    if (!MainGame::ContinueLevelExists(record.CheckpointLevel, record.StoryProgress)) {
-        why = "the slot's level has no file";
+    if (game::slotcontinue::Landing().Landing != game::ContinueLanding::Where::AtThePlace) {
+        why = "the slot does not continue at its place";
         return false;
     }
     game::slotcontinue::EnterCheckpointLevel(&g);

@@ -43,9 +43,9 @@ namespace save_bench {
 // Frames until done holds: background work (the content, a level) runs in real time meanwhile.
 template <class Done>
 bool StepInRealTimeUntil(MainGame& g, Done done) {
-    constexpr auto limit = std::chrono::seconds(120);
+    constexpr auto Limit = std::chrono::seconds(120);
     const auto t0 = std::chrono::steady_clock::now();
-    while (!done() && std::chrono::steady_clock::now() - t0 < limit) {
+    while (!done() && std::chrono::steady_clock::now() - t0 < Limit) {
         g.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -10,11 +10,11 @@
 namespace bench {
 
 inline bool SmokeRun() {
-    static const bool on = [] {
+    static const bool On = [] {
         const char* value = std::getenv("EMBER_BENCH_SMOKE");
         return value != nullptr && *value != 0 && std::string(value) != "0";
     }();
-    return on;
+    return On;
 }
 
 // Frames a smoke run times in a scene, and plays before them: together they reach a fight's first shot.

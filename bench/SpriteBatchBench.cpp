@@ -38,7 +38,7 @@ struct Spec {
 
 // A fixed scene: the same for both renderers and every run.
 const std::vector<Spec>& Scene() {
-    static const std::vector<Spec> scene = [] {
+    static const std::vector<Spec> Specs = [] {
         std::mt19937 random(20240611u);
         std::uniform_real_distribution<float> x(-32.0f, bench::TargetWidth - 32.0f),
             y(-32.0f, bench::TargetHeight - 32.0f);
@@ -55,7 +55,7 @@ const std::vector<Spec>& Scene() {
         }
         return s;
     }();
-    return scene;
+    return Specs;
 }
 
 std::vector<fw::Color> SheetPixels() {

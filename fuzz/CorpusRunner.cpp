@@ -159,15 +159,15 @@ void WriteEveryKindAtTheExtremes(const fs::path& folder) {
 void WriteReproducers(const fs::path& folder) {
     game::SlotData extreme;
     extreme.CheckpointLevel = "start.tmx";
-    constexpr int big = 2147483647;
-    extreme.PlayDays = extreme.PlayHours = extreme.PlayMinutes = extreme.PlaySeconds = big;
-    extreme.Lives = extreme.Money = extreme.MaxHealth = extreme.MaxEnergy = extreme.MaxThrowables = big;
-    extreme.AirAbility = big;
-    extreme.CheckpointX = big;
-    extreme.CheckpointY = -big - 1;
-    extreme.StoryProgress = extreme.StoryCounter = big;
-    extreme.CountAchievement4 = extreme.CountAchievement5 = extreme.CountAchievement11 = big;
-    extreme.CountAchievements7And8 = extreme.CountAchievements9And10 = extreme.MoneyCollected = big;
+    constexpr int Big = 2147483647;
+    extreme.PlayDays = extreme.PlayHours = extreme.PlayMinutes = extreme.PlaySeconds = Big;
+    extreme.Lives = extreme.Money = extreme.MaxHealth = extreme.MaxEnergy = extreme.MaxThrowables = Big;
+    extreme.AirAbility = Big;
+    extreme.CheckpointX = Big;
+    extreme.CheckpointY = -Big - 1;
+    extreme.StoryProgress = extreme.StoryCounter = Big;
+    extreme.CountAchievement4 = extreme.CountAchievement5 = extreme.CountAchievement11 = Big;
+    extreme.CountAchievements7And8 = extreme.CountAchievements9And10 = extreme.MoneyCollected = Big;
     extreme.UsedObjects = {game::ItemRecord("start.tmx", game::kind::KindItemDispenser, {3.0e9f, -3.0e9f})};
     WriteSeed(folder / "slot", "values-at-the-int-limits", SlotSeed(extreme));
 

@@ -31,7 +31,7 @@ std::vector<Target>& Targets() {
 }
 
 const std::string& ScratchFolder() {
-    static const std::string folder = [] {
+    static const std::string Folder = [] {
         std::error_code ec;
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                                ? std::filesystem::path("/dev/shm")
@@ -40,7 +40,7 @@ const std::string& ScratchFolder() {
         std::filesystem::create_directories(path, ec);
         return path.string();
     }();
-    return folder;
+    return Folder;
 }
 
 void SetUpProcess() {

@@ -5,8 +5,8 @@
 
 namespace {
 
-struct DriverKeptLoaded {
-    DriverKeptLoaded() {
+struct KeepsTheLibraryLoaded {
+    KeepsTheLibraryLoaded() {
         const char* libraries[] = {"libEGL_mesa.so.0", "libGLX_mesa.so.0",
                                    "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"};
         for (const char* name : libraries) {
@@ -15,6 +15,6 @@ struct DriverKeptLoaded {
     }
 };
 
-const DriverKeptLoaded resident;
+const KeepsTheLibraryLoaded Resident;
 
 }  // namespace

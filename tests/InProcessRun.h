@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "SavedSlots.h"
 #include "fw/DecodedImages.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
@@ -36,6 +38,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SaveWriter.h"
 #include "shell/SlotFile.h"
+#include "ui/PauseMenu.h"
 #include "ui/TitleScreen.h"
 #include "world/LevelReader.h"
 
@@ -156,23 +159,24 @@ protected:
         if (at == map->Objects.end()) return false;
         return WriteSlotAt(level, story, Checkpoint::RespawnPointFor((*at)->Position), slot);
     }
-    // Slot 1 (or another) saved in `level` at this story value, its player to be put back at `respawn`.
-    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn, int slot = 1) {
-        SlotData d;
-        d.Summary = {"checkpoint", "0:30:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
-        d.Lives = 15;
-        d.MaxHealth = 10;
-        d.MaxEnergy = 4;
-        d.MaxThrowables = 3;
+    // What a played game holds by the time the tests continue it: the scatter gun and the bombs.
+    static std::vector<int> PlayedItems() {
+        return {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombBag};
+    }
+    // Slot 1 (or another) saved in `level` at this story value, its player to be put back at `respawn`,
+    // holding these items.
+    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn, int slot = 1,
+                            const std::vector<int>& items = PlayedItems()) {
+        SlotData d = SlotHoldingLoadFigures("checkpoint", "0:30:00", SlotFile::CompletionSummary(story));
         d.CheckpointLevel = level;
         d.CheckpointX = static_cast<int>(respawn.X);
         d.CheckpointY = static_cast<int>(respawn.Y);
         d.CheckpointMarker = ProgressCheckpointMark;
         d.CheckpointSong = song::SongOpening;
         d.StoryProgress = story;
-        d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombBag};
+        d.AcquiredItems = items;
         d.VisitedLevels = {level};
-        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(slot), SlotFile::Write(d, SavePassphrase::Get()));
+        return WriteSlotFile(d, slot);
     }
     // Starts the game and continues slot 1 from the first checkpoint of `level` at this story value,
     // until play runs there.
@@ -263,6 +267,20 @@ protected:
             return ::testing::AssertionFailure() << "play did not begin";
         if (!StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the player did not leave the warp station";
+        return ::testing::AssertionSuccess();
+    }
+    // In play: the pause menu's last row by keys (Quit to title, which saves the slot), confirmed twice,
+    // and the title settles.
+    ::testing::AssertionResult QuitToTitleByKeys() {
+        const Unseen unseen(game);
+        Tap(fw::Keys::Escape);
+        Steps(MenuSettleFrames);
+        if (!MainGame::PauseMenuInstance->IsOpen)
+            return ::testing::AssertionFailure() << "the pause menu does not open";
+        Tap(fw::Keys::Up);
+        Steps(MenuSettleFrames);
+        if (!PressUntil(fw::Keys::Enter, [&] { return OnTitle(); }))
+            return ::testing::AssertionFailure() << "Quit to title does not lead to the title";
         return ::testing::AssertionSuccess();
     }
     // From the started title: the saved-games page (Escape on the main menu), the file picked with

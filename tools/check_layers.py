@@ -107,9 +107,12 @@ def _scoped_statements(code):
     found, stack, current, line, start, i, n = [], [], [], 1, 1, 0, len(code)
     names, scope_names = [], []
     at_line_start = True
+    # The scopes open that are no namespace (a body, a class, an initialiser), and whether what is gathered
+    # of the statement is only spaces: both kept as the walk goes, since it asks at every character.
+    blocks, blank = 0, True
     while i < n:
         c = code[i]
-        open_scope = all(kind == "namespace" for kind in stack)
+        open_scope = blocks == 0
         if at_line_start and c == "#":
             end = i
             while True:
@@ -139,24 +142,27 @@ def _scoped_statements(code):
             head = "".join(current)
             if open_scope:
                 found.append((start, head + "{", tuple(names)))
-                current = []
+                current, blank = [], True
             opened = open_scope and NAMESPACE_HEAD.search(head)
             stack.append("namespace" if opened else "block")
+            blocks += 0 if opened else 1
             scope_names.append(namespace_name(head) if opened else [])
             names += scope_names[-1]
         elif c == "}":
             if stack:
-                stack.pop()
+                blocks -= 1 if stack.pop() == "block" else 0
                 del names[len(names) - len(scope_names.pop()):]
-            if all(kind == "namespace" for kind in stack):
-                current = []
+            if blocks == 0:
+                current, blank = [], True
         elif c == ";" and open_scope:
             found.append((start, "".join(current) + ";", tuple(names)))
-            current = []
+            current, blank = [], True
         elif open_scope:
-            if not current or not "".join(current).strip():
+            if blank:
                 start = line
             current.append(c)
+            if not c.isspace():
+                blank = False
         i += 1
     return tuple(found)
 

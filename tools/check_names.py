@@ -1,24 +1,48 @@
 #!/usr/bin/env python3
-"""Checks the naming rule of src/, tests/, bench/ and fuzz/ (the README's Layout section):
+"""Checks the naming rule of src/, tests/, bench/ and fuzz/ (the README's Layout section). Every rule holds in
+every one of those folders, tests too, but where a rule says otherwise:
 
   - no identifier carries a number of three or more digits. A name says what the value is; the
     number a kind, a script or a text has in the stored files stays in the stored string (the kind
     name on a catalogue line, a text id), never in the C++ name. Numbers inside strings and
     comments are not names and are not looked at. A name whose number is its own meaning (an
     achievement named for a count, a clamp to a byte's range) is listed in tools/name_numbers.txt,
-    each line with the reason after a '#';
-  - a constant has no prefix, in whatever scope it is declared (a namespace, the file's own one, a class,
-    a function body): it is spelled like every other name, `JumpSpeed`, never `kJumpSpeed`; so no
-    identifier is spelled with the k prefix (a library's own, spelled through its namespace,
-    `benchmark::kMillisecond`, is the library's);
+    each line with the reason after a '#'. A test's name and its suite's (TEST(Suite, Name)) may state
+    a quantity (FiresEvery300Ms);
+  - one case for each kind of name, wherever it is declared (tools/name_scopes.py finds the declarations,
+    in function bodies and lambdas too):
+      namespaces (and namespace aliases)                                lower_snake (`gameplay_frame`, `fs`)
+      types (classes, structs, enums, aliases, concepts, a function's own types), template parameters,
+      enumerators, functions, and constants (`constexpr`, or a const object: at namespace or class scope,
+      and in a function body `constexpr` or `static const`)           PascalCase (`JumpSpeed`)
+      variables (a namespace's mutable state, a function's locals, parameters, structured bindings,
+      lambdas held in a variable)                                       camelCase (`stepsLeft`)
+      data members: as the design writes the fields, PascalCase (`Player.MaxRunSpeed`) or camelCase
+      (`TitleScreen.pulseAlpha`), a private one's camelCase may end in '_' (`cells_`); never snake_case
+      macros                                                            UPPER_SNAKE
+    So neither `maw_planted` nor `MAW_PLANTED` is a name of the game's. A constant has no prefix
+    (`kJumpSpeed`) and a variable no scope prefix (`g_file`, `gMutex`, `t_lastError`): no identifier is
+    spelled with the k prefix (a library's own, spelled through its namespace, `benchmark::kMillisecond`,
+    is the library's). Let through as the outside world spells them: `main`, the names the standard
+    library asks of a container (`begin`, `end`, `size`, `const_iterator`...), a lone `_` for a loop
+    variable nothing reads, a benchmark's `BM_` function (the name bench/groups.txt filters by), and a
+    forward declaration of a library's type (`struct SDL_Window;`, `pugi::xml_node`);
   - no name begins with its file's abbreviation (the initials of its words, PusGlow in
-    PopUpShooter.cpp, or one word cut to two letters, Hv in HeavyGunner.cpp), and no name a .cpp keeps
-    to itself begins with the file's name (ElevatorRail in Elevator.cpp, BurrowingWyrm... in
+    PopUpShooter.cpp, or one word cut to two letters, Hv in HeavyGunner.cpp); and no name a .cpp keeps
+    to itself (its anonymous namespace or `static`), and no constant or type a function declares for
+    itself (in any file), begins with the file's name (ElevatorRail in Elevator.cpp, BurrowingWyrm... in
     BurrowingWyrmActions.cpp), with one word of it (MawChainSpeed in ChainedMaw.cpp, HiveRate in
-    HiveMother.cpp: a word of three letters or more followed by a capital or a digit), or with a word and
-    the initials of the words after it (MawDHold in ChainedMawDefeat.cpp). A test's, a benchmark's or a
-    fuzz target's words are those of what it is about: the last word Test, Tests, Bench or Fuzz is not
-    one of them. A name that is only the word (`Maw`) is a name, not a prefix;
+    HiveMother.cpp: a word of three letters or more followed by a capital or a digit), with such a word cut
+    to four letters or more (ChainPlanted in ChainedMaw.cpp, HoverStepMs in HoveringGunner.cpp, OverlayBox
+    in HudOverlays.cpp; a verb's cut, Read of LevelReader.cpp, heads a function as the verb does), with a
+    word cut to its first three letters (HopDelay in SwarmHopper.cpp), or with a word and the initials of
+    the words after it (MawDHold in ChainedMawDefeat.cpp). A verb the file is named for (Draw of
+    GameplayDraw.cpp) says what a function does and may head its names. Test files are held to this as
+    src/ is: a test's, a benchmark's or a fuzz target's words are those of what it is about (the last word
+    Test, Tests, Bench or Fuzz is not one of them, nor Run before a RunTest), so a helper of
+    ChainedMawTest.cpp is no more MawArena than a name of ChainedMaw.cpp; only the fixture a test file's
+    macros name (TEST_F(ChainedMawTest, ...)) is named for its subject, its name being the suite's. A name
+    that is only the word (`Maw`) is a name, not a prefix;
   - every .cpp of src/, bench/ and fuzz/ that keeps names to itself (its anonymous namespace, or
     `static` at namespace scope: functions, constants, types) keeps them in a namespace of the file's
     own: a lower_snake namespace that no other .cpp of its target opens, inside its anonymous namespace
@@ -37,6 +61,7 @@ Run: python3 tools/check_names.py [ROOT]                    (check)
      python3 tools/check_names.py [ROOT] --figures          (the counts the rules are about, per folder)
 """
 
+import functools
 import itertools
 import os
 import re
@@ -45,6 +70,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import check_file_namespaces as cfn  # noqa: E402
+import name_scopes  # noqa: E402
 
 _tokens_of = {}
 _tokens = cfn.tokens
@@ -58,6 +84,20 @@ def cached_tokens(text):
 
 
 cfn.tokens = cached_tokens
+
+_structures = {}
+_structure = cfn.structure
+
+
+def cached_structure(toks):
+    """The scopes of a file's tokens, found once: the rules and the declarations walk the same files."""
+    key = id(toks)
+    if key not in _structures or _structures[key][0] is not toks:
+        _structures[key] = (toks, _structure(toks))
+    return _structures[key][1]
+
+
+cfn.structure = cached_structure
 
 ALLOWED = os.path.join("tools", "name_numbers.txt")
 NUMBER = re.compile(r"\d{3,}")
@@ -133,6 +173,86 @@ def prefixed_names(text):
     return found
 
 
+# The case of each kind of name.
+# A capital first, and a small letter in any name of three letters or more (VX and F10 are names, SHOTS a
+# shout).
+PASCAL = re.compile(r"[A-Z](?:[A-Za-z0-9]*[a-z][A-Za-z0-9]*|[A-Z]?[0-9]*)")
+CAMEL = re.compile(r"[a-z][A-Za-z0-9]*")
+MEMBER = re.compile(PASCAL.pattern + r"|[a-z][A-Za-z0-9]*_?")
+LOWER_SNAKE = re.compile(r"[a-z][a-z0-9_]*")
+MACRO = re.compile(r"[A-Z][A-Z0-9_]*")
+# The scope prefix of a variable (gMutex, g_file, t_lastError): like the k prefix of a constant, it says where
+# the name lives, not what it is.
+SCOPE_PREFIX = re.compile(r"[a-z]_|g[A-Z]")
+# Names an outside interface spells: the program's entry, what a range-for and the standard library ask of a
+# container, a lone underscore for a loop variable nothing reads (the benchmark library's `for (auto _ : state)`).
+INTERFACE_NAMES = {"main", "begin", "end", "size", "empty", "data", "iterator", "const_iterator", "value_type",
+                   "hash", "swap", "_"}
+# A benchmark's function keeps the benchmark library's BM_ head: its name is the benchmark's, as
+# bench/groups.txt filters it and the measured figures name it.
+BENCHMARK_NAME = re.compile(r"BM_[A-Za-z0-9_]+")
+# The case rule by kind: (what the names are, the pattern, how it is said).
+CASES = {
+    "namespace": ("a namespace", LOWER_SNAKE, "lower_snake"),
+    "type": ("a type", PASCAL, "PascalCase"),
+    "template": ("a template parameter", PASCAL, "PascalCase"),
+    "enumerator": ("an enumerator", PASCAL, "PascalCase"),
+    "function": ("a function", PASCAL, "PascalCase"),
+    "constant": ("a constant", PASCAL, "PascalCase"),
+    "member": ("a data member", MEMBER, "PascalCase or camelCase, a private one's camelCase may end in '_'"),
+    "variable": ("a variable", CAMEL, "camelCase"),
+    "parameter": ("a parameter", CAMEL, "camelCase"),
+    "local": ("a local variable", CAMEL, "camelCase"),
+    "macro": ("a macro", MACRO, "UPPER_SNAKE"),
+}
+DEFINED_MACRO = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)", re.M)
+
+
+def name_kind(declared):
+    """The kind of a declared name the case rule reads: its CASES key."""
+    if declared.kind in ("namespace", "template", "enumerator", "parameter"):
+        return declared.kind
+    if declared.what in ("namespace", "type", "function", "constant", "member"):
+        return declared.what
+    return "local" if declared.kind == "local" else "variable"
+
+
+def respelled(name, pattern):
+    """The name in the case asked for, for the message."""
+    words = re.findall(r"[A-Z]+(?![a-z])|[A-Z]?[a-z0-9]+", re.sub(r"^(?:[a-z]_|g(?=[A-Z]))", "", name).strip("_"))
+    if pattern is LOWER_SNAKE:
+        return "_".join(w.lower() for w in words)
+    if pattern is MACRO:
+        return "_".join(w.upper() for w in words)
+    pascal = "".join(w[:1].upper() + w[1:].lower() if w.isupper() and len(w) > 1 else w[:1].upper() + w[1:]
+                     for w in words)
+    return pascal if pattern is PASCAL else pascal[:1].lower() + pascal[1:]
+
+
+def case_faults(path, text, declared):
+    """[(name, line, message)] of the declared names (and macros) not spelled in their kind's case."""
+    found = []
+    for d in declared:
+        name = d.name
+        if name in INTERFACE_NAMES or (path.startswith("bench/") and BENCHMARK_NAME.fullmatch(name)):
+            continue
+        if PREFIXED.match(name):
+            continue  # the prefix rule's to tell
+        kind = name_kind(d)
+        what, pattern, case = CASES[kind]
+        if kind in ("variable", "local", "parameter") and SCOPE_PREFIX.match(name):
+            found.append((name, line_of(text, d.token.start), "%s has no scope prefix (%s)" % (
+                what, respelled(re.sub(r"^(?:[a-z]_|g(?=[A-Z]))", "", name), pattern))))
+        elif not pattern.fullmatch(name):
+            found.append((name, line_of(text, d.token.start), "%s is spelled %s (%s)" % (
+                what, case, respelled(name, PASCAL if pattern is MEMBER else pattern))))
+    for m in DEFINED_MACRO.finditer(text):
+        if not MACRO.fullmatch(m.group(1)):
+            found.append((m.group(1), line_of(text, m.start(1)), "a macro is spelled UPPER_SNAKE (%s)" % respelled(
+                m.group(1), MACRO)))
+    return found
+
+
 def field_counts(text):
     """[line] of each comment that counts the slot table's fields."""
     return [line_of(text, m.start() + f.start()) for m in COMMENT.finditer(text)
@@ -199,12 +319,15 @@ SUFFIX_WORDS = {"Test", "Tests", "Bench", "Fuzz"}
 # A word of the file's name heads a name when a capital or a digit follows it; shorter words than this are
 # left to the abbreviation rule.
 HEAD_WORD_LENGTH = 3
+# A word cut to this many letters or more heads a name as the whole word does (ChainPlanted in ChainedMaw.cpp).
+STEM_LENGTH = 4
 # Verbs a file may be named for (GameplayDraw.cpp, SaveWriter.cpp): at a name's head they say what a function
 # does (DrawVirtualPad), not whose it is.
 HEAD_VERBS = {"Apply", "Build", "Check", "Draw", "Find", "Gather", "Load", "Make", "Parse", "Play", "Read", "Run",
               "Save", "Show", "Spawn", "Step", "Update", "Write"}
 
 
+@functools.lru_cache(maxsize=None)
 def stem_words(path):
     words = re.findall(r"[A-Z][a-z0-9]*", os.path.splitext(os.path.basename(path))[0])
     if not path.startswith("src/"):
@@ -215,6 +338,7 @@ def stem_words(path):
     return words
 
 
+@functools.lru_cache(maxsize=None)
 def abbreviations(path):
     """The file's abbreviations: the initials of two or more words of its stem, in order (Bc for BigCrawler.cpp,
     Pus for PopUpShooter.cpp), and one word cut to its initial and a later letter (Hv for HeavyGunner.cpp, Sw for
@@ -227,6 +351,7 @@ def abbreviations(path):
     return found - WORD_PREFIXES - set(words)
 
 
+@functools.lru_cache(maxsize=None)
 def file_names(path):
     """The heads a file's own names may not have: its stem (Elevator for Elevator.cpp); for a file that holds
     part of a class, the class's name, its first two words or more (BurrowingWyrm for BurrowingWyrmActions.cpp);
@@ -237,19 +362,20 @@ def file_names(path):
     return heads | {word[:3] for word in words if len(word) >= 5}
 
 
+@functools.lru_cache(maxsize=None)
 def word_heads(path):
     """The heads made of the stem's words: each word of HEAD_WORD_LENGTH letters or more (Maw and Chained for
-    ChainedMaw.cpp), and such a word with the initials of one or more of the words after it (MawD for
-    ChainedMawDefeat.cpp). Only for the files that keep their names in a namespace of their own (NAMESPACED);
-    a verb of HEAD_VERBS is not such a word."""
+    ChainedMaw.cpp), such a word with the initials of one or more of the words after it (MawD for
+    ChainedMawDefeat.cpp), and a word cut to STEM_LENGTH letters or more (Chain and Chaine of Chained, Hover
+    of Hovering). A verb of HEAD_VERBS is not such a word, nor such a cut (Read of LevelReader.cpp). A test's
+    words are those of its subject (stem_words)."""
     words = stem_words(path)
     heads = set()
-    if not path.startswith(NAMESPACED):
-        return heads  # a test's helpers stay in its anonymous namespace, named for the subject they drive
     for at, word in enumerate(words):
         if len(word) < HEAD_WORD_LENGTH or word in HEAD_VERBS:
             continue
         heads.add(word)
+        heads |= {word[:size] for size in range(STEM_LENGTH, len(word)) if word[:size] not in HEAD_VERBS}
         heads |= {word + "".join(w[0] for w in words[at + 1:end]) for end in range(at + 2, len(words) + 1)}
     return heads
 
@@ -272,7 +398,7 @@ def file_head(path, name):
                  if name.startswith(h) and re.match(r"[A-Z0-9]", name[len(h):] or "a")), None)
 
 
-def abbreviated_names(path, text):
+def abbreviated_names(path, text, declared=None):
     """[(name, line, head)] of the names of a file that a file namespace makes needless: those that begin with
     the file's abbreviation followed by a capital (any name of the file, HvScatter in HeavyGunner.cpp), and the
     names the file keeps to itself (in its anonymous namespace, a namespace inside it, or `static` at namespace
@@ -287,24 +413,34 @@ def abbreviated_names(path, text):
         if match and match.group(1) in prefixes and token.text not in seen:
             seen.add(token.text)
             found.append((token.text, line_of(text, token.start), match.group(1)))
+    suites = fixtures(text) if not path.startswith(NAMESPACED) else set()
     if path.endswith(".cpp"):
         locals_, _ = cfn.file_locals(text)
-        suites = fixtures(text) if not path.startswith(NAMESPACED) else set()
         for qualified, (line, _) in locals_.items():
             name = qualified.split("::")[-1]
             head = file_head(path, name)
             if head and name not in seen and name not in suites:
                 seen.add(name)
                 found.append((name, line, head))
+    # A function's own names: its constants and types (a variable's camelCase has no head, and a member is named
+    # within its type).
+    for d in declared if declared is not None else name_scopes.declared(text):
+        if d.kind == "local" and d.name not in seen and d.name not in suites:
+            head = file_head(path, d.name)
+            if head:
+                seen.add(d.name)
+                found.append((d.name, line_of(text, d.token.start), head))
     return sorted(found, key=lambda named: (named[1], named[0]))
 
 
-def abbreviation_faults(path, text):
-    """The messages of the names of a file that carry its abbreviation, its name or a word of it."""
+def abbreviation_faults(path, found):
+    """The messages of the names of a file (abbreviated_names' answer) that carry its abbreviation, its name or a
+    word of it."""
+    initials = abbreviations(path)
     return ["%s:%d: %s begins with the file's %s (%s): a namespace of the file's own keeps its names apart; name "
             "it for what it is, without them" % (
-                path, line, name, "initials" if head in abbreviations(path) else "name", head)
-            for name, line, head in abbreviated_names(path, text)]
+                path, line, name, "initials" if head in initials else "name", head)
+            for name, line, head in found]
 
 
 def local_scopes(text):
@@ -412,21 +548,23 @@ def print_figures(root, folders, allowed, figures, messages_of, spaced):
     print("identifiers with a number of three or more digits: %d names, %d uses (%d names allowed)"
           % (len(figures["numbered names"]), figures["numbered uses"], len(allowed)))
     print("names with the k prefix: %d, in %d files" % (figures["prefixed names"], figures["prefixed files"]))
+    print("names out of their kind's case: %d" % figures["cased names"])
     heads = sum(len(m) for k, m in messages_of.items() if k[1] == "head")
     print("names with their file's abbreviation or name at their head: %d (a word of the file's name: %d, a word "
-          "and an initial: %d)" % (heads, figures["word heads"], figures["initial heads"]))
+          "cut to four letters or more: %d, a word and an initial: %d)" % (
+              heads, figures["word heads"], figures["stem heads"], figures["initial heads"]))
     kept = [p for p in spaced if under(p, folders)]
     inside = [p for p in kept if spaced[p][1] == 0]
     print(".cpp files of %s that keep names to themselves: %d, in a namespace of their own: %d (names outside "
           "one: %d)" % ("/".join(n.rstrip("/") for n in NAMESPACED), len(kept), len(inside),
                         sum(spaced[p][1] for p in kept)))
-    kinds = ("number", "prefix", "head", "field", "namespace")
+    kinds = ("number", "prefix", "case", "head", "field", "namespace")
     per_folder = {}
     for (path, kind), messages in messages_of.items():
         counts = per_folder.setdefault(folder_of(path), dict.fromkeys(kinds, 0))
         counts[kind] += len(messages)
-    print("faults per folder (numbered names, k prefix, file's name at the head, field counts, files without "
-          "a namespace of their own):" + ("" if per_folder else " none"))
+    print("faults per folder (numbered names, k prefix, case, file's name at the head, field counts, files "
+          "without a namespace of their own):" + ("" if per_folder else " none"))
     for folder, counts in sorted(per_folder.items()):
         print("  %-16s %s" % (folder, " ".join("%4d" % counts[kind] for kind in kinds)))
 
@@ -444,16 +582,23 @@ def main():
         messages_of.setdefault((message.split(":")[0], key.split()[0]), []).append(message)
     for message in field_messages:
         messages_of.setdefault((message.split(":")[0], "field"), []).append(message)
-    figures["word heads"] = figures["initial heads"] = 0
+    figures["word heads"] = figures["initial heads"] = figures["stem heads"] = figures["cased names"] = 0
     for path, text in texts.items():
         if not under(path, folders):
             continue
-        found = abbreviated_names(path, text)
+        declared = name_scopes.declared(text)
+        cased = case_faults(path, text, declared)
+        figures["cased names"] += len(cased)
+        if cased:
+            messages_of[(path, "case")] = ["%s:%d: %s: %s" % (path, line, name, why) for name, line, why in cased]
+        found = abbreviated_names(path, text, declared)
         if found:
-            messages_of[(path, "head")] = abbreviation_faults(path, text)
+            messages_of[(path, "head")] = abbreviation_faults(path, found)
+        words = stem_words(path)
         for _, _, head in found:
             if head in word_heads(path):
-                figures["initial heads" if head not in stem_words(path) else "word heads"] += 1
+                figures["word heads" if head in words else "initial heads" if any(
+                    head.startswith(w) and len(head) > len(w) for w in words) else "stem heads"] += 1
     spaced_faults, spaced = namespace_faults(root, texts)
     for path, found in spaced_faults.items():
         if under(path, folders):
@@ -461,7 +606,8 @@ def main():
     if want_figures:
         print_figures(root, folders, allowed, figures, messages_of, spaced)
         return
-    for key in sorted(messages_of, key=lambda k: ({"number": 0, "prefix": 0, "field": 1, "head": 2, "namespace": 3}[k[1]], k[0])):
+    order = {"number": 0, "prefix": 0, "case": 1, "field": 2, "head": 3, "namespace": 4}
+    for key in sorted(messages_of, key=lambda k: (order[k[1]], k[0])):
         messages += messages_of[key]
     for message in messages:
         print(message)

@@ -312,9 +312,11 @@ class Room:
     def _fly(self, x, row, vx, direction, hold):
         """Where a jump (hold: frames the key is held, None to the top, 0 no jump) comes down."""
         body = P.Body(x, (row + 1) * CELL - CELL, vx=vx)
+        pressed, released = P.Input(direction, True), P.Input(direction, False)
+        grid, bottom = self.grid, self.grid.rows * CELL
         for frame in range(MAX_FRAMES):
-            body.step(self.grid, P.Input(direction, hold is None or frame < hold))
-            if body.dead or body.y > self.grid.rows * CELL:
+            body.step(grid, pressed if hold is None or frame < hold else released)
+            if body.dead or body.y > bottom:
                 return None
             if body.on_ground and frame > 1:
                 return self.ledge_at(body.x, body.feet())

@@ -28,6 +28,7 @@ Run: python3 tools/check_story.py [content folder] [--table]. Prints the level n
 there is any problem. tools/check_world.py runs it.
 """
 
+import copy
 import functools
 import os
 import re
@@ -78,10 +79,43 @@ def _read(path):
 
 
 def source_files(folder="src"):
+    return iter(_source_files(folder))
+
+
+@functools.lru_cache(maxsize=None)
+def _source_files(folder):
+    # Walked once: the tree's files do not change while the check runs.
+    found = []
     for base, _, files in os.walk(os.path.join(ROOT, folder)):
         for name in sorted(files):
             if name.endswith((".cpp", ".h")):
-                yield os.path.relpath(os.path.join(base, name), ROOT)
+                found.append(os.path.relpath(os.path.join(base, name), ROOT))
+    return tuple(found)
+
+
+_SOURCE = source
+
+
+def of_the_source(answer):
+    """An answer that reads nothing but the game's source, worked out once while the check reads the source as
+    it is (its tests hand it edited source through `source`: then it is worked out afresh). A list, set or dict
+    is handed out as a copy, so that no caller changes the kept answer."""
+    kept = {}
+
+    @functools.wraps(answer)
+    def asked(*args):
+        if source is not _SOURCE:
+            return answer(*args)
+        key = tuple(tuple(sorted(a.items())) if isinstance(a, dict) else a for a in args)
+        try:
+            hash(key)
+        except TypeError:
+            return answer(*args)  # asked of something other than the tables as they are
+        if key not in kept:
+            kept[key] = answer(*args)
+        value = kept[key]
+        return copy.deepcopy(value) if isinstance(value, (list, set, dict)) else value
+    return asked
 
 
 def level_constant(name):
@@ -153,6 +187,9 @@ def script_field(kind, key):
     return {N.KeyTriggerScript: "ActionScript", N.KeyScriptedScript: "ScriptId"}.get(key, key)
 
 
+SCRIPT_SLOT = re.compile(r"ScriptIds\[(\d)\]")
+
+
 class Character:
     """A map's character or trigger that runs scripts: its kind, look, place among the objects of its kind,
     position in world units, script fields and the stretch of the story in which the map keeps him (a
@@ -177,7 +214,7 @@ class Character:
         count = self.fields.get("ScriptCount")
         out = set()
         for field, value in self.fields.items():
-            m = re.fullmatch(r"ScriptIds\[(\d)\]", field)
+            m = SCRIPT_SLOT.fullmatch(field)
             if field == "ScriptCount" or value <= 0 or (m and count is not None and int(m.group(1)) >= count):
                 continue
             out.add(value)
@@ -372,6 +409,7 @@ def unplaced_kinds(maps):
     return problems
 
 
+@of_the_source
 def script_rows():
     """[(file, id, function, story values or None)] of the rows of the dialogue's script tables: each
     script's id, its function and the stretch of the story its words are true in, where its row names
@@ -409,6 +447,7 @@ def defined_scripts():
     return {sid for _, sid, _, _ in script_rows()}
 
 
+@of_the_source
 def code_started_scripts():
     """Script ids the code starts: DialogueScripts::Run with a number or a named constant, and ids the
     code hands to a character or trigger (its script fields)."""
@@ -607,6 +646,7 @@ def level_files():
     return {k: v for k, v in N.values.items() if k.startswith("LevelName") and level_constant(k)}
 
 
+@of_the_source
 def room_table():
     """{level file: (setup's room, frame's room)} from the rooms' table (src/rooms/RoomTable.cpp)."""
     # One line a level name: BOTH(name, room) or OWN(name, room) runs the room's setup and frame step,
@@ -655,6 +695,7 @@ def _reason_problems(rel, text):
     return out
 
 
+@of_the_source
 def write_problems():
     """The places of src/ that could write the story other than through its steps: the writer's name outside
     the step file and the value's header, the test-only setter called by the game, and, in a file that reaches
@@ -714,6 +755,7 @@ def _calls(text, name):
         yield m.start(), [a.strip() for a in storyflow._split_top(text[m.end():close - 1], ",")]
 
 
+@of_the_source
 def step_call_problems(steps=None):
     """Each step the code takes where it names the step itself must be a row of the step table: a room's
     set-up or frame step (story::Take with its record, level, value and trigger), a script's body
@@ -788,6 +830,7 @@ def step_call_problems(steps=None):
 ROOM_STEPS = "src/rooms/RoomSteps.cpp"
 
 
+@of_the_source
 def warp_openings():
     """[(how, level, destination index)] of what opens the warp menu's destinations as the player reaches a
     level: "arrival", the level's load (src/rooms/LevelSetup.cpp's table); "station", the warp station
@@ -795,7 +838,7 @@ def warp_openings():
     rel = "src/rooms/LevelSetup.cpp"
     text = storyflow.strip_comments(source(rel))
     body = storyflow.function_body(text, "WarpUnlocks")
-    m = re.search(r"\brooms\s*\[\s*\]\s*=\s*\{", body or "")
+    m = re.search(r"\bRooms\s*\[\s*\]\s*=\s*\{", body or "")
     if not m:
         raise storyflow.StoryReadError("%s: cannot find the table of WarpUnlocks" % rel, located=True)
     start = m.end() - 1
@@ -822,6 +865,7 @@ def objective_rows():
     return {s: o.room + SUFFIX for s, o in storytables.objectives().items()}
 
 
+@of_the_source
 def story_variants(values):
     """[(part of a requested name, story values, level loaded instead)]: LevelEntry::StoryVariant's swaps
     of the two forms `return progress == V ? T : requested;` and `if (progress < V) return requested;
@@ -849,6 +893,7 @@ KIND_FOLDERS = ("src/objects", "src/enemies", "src/dialogue")
 NOT_KINDS = ("ScriptTable", "ScriptSteps", "DialogueScripts", "DialogueActions", "DialogueBox")
 
 
+@of_the_source
 def kind_scripts(values):
     """{class: [(story values, script id)]}: the scripts a kind runs by a number of its own (a constant it
     hands to DialogueScripts::Run or gives a character it makes), at the story values its code runs it
@@ -929,6 +974,31 @@ def spans(values):
     return ",".join(str(r[0]) if len(r) == 1 else "%d-%d" % (r[0], r[-1]) for r in out)
 
 
+def room_steps(values):
+    """({level: [...]} of what the rooms' set-ups and frame steps make, request, take out and change, as
+    storyflow reads them; new lists each time, the reading itself done once while the source is as it is."""
+    return tuple({level: list(items) for level, items in part.items()} for part in _room_steps(values))
+
+
+@of_the_source
+def _room_steps(values):
+    made, requests, removals, changes = {}, {}, {}, {}
+    steps = storyflow.step_changes(source(ROOM_STEPS), values)
+    for level, (setup, frame) in room_table().items():
+        for ns, fn in ((setup, "Setup"), (frame, "Frame")):
+            if not ns:
+                continue
+            rel = "src/rooms/%s.cpp" % ns
+            r = storyflow.reader(source(rel), fn, values, steps=steps, path=rel)
+            if r is None:
+                continue
+            made.setdefault(level, []).extend(r.made)
+            removals.setdefault(level, []).extend(r.removals)
+            changes.setdefault(level, []).extend(r.changes)
+            requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
+    return made, requests, removals, changes  # a tuple: kept as it is, its lists copied by room_steps
+
+
 class StoryOrder:
     """Which rooms a player reaches at each story value, and what his steps and characters do there: the
     rooms and the steps as the story's tables hold them (storytables), the casts as the maps place them and
@@ -946,22 +1016,9 @@ class StoryOrder:
         # The class of each kind a map may place, by its stored name.
         self.classes = {N.values[k]: cls for rel in (gamenames.OBJECT_CATALOGUE, gamenames.FOE_CATALOGUE)
                         for cls, k in gamenames.catalogue_rows(rel) if k in N.values}
-        self.made = {}  # level: [(story values, class)] of what its steps make
-        self.requests, self.removals = {}, {}
-        self.changes = {}  # level: the script changes of its steps (storyflow.Reader.changes)
-        steps = storyflow.step_changes(source(ROOM_STEPS), self.values)
-        for level, (setup, frame) in room_table().items():
-            for ns, fn in ((setup, "Setup"), (frame, "Frame")):
-                if not ns:
-                    continue
-                rel = "src/rooms/%s.cpp" % ns
-                r = storyflow.reader(source(rel), fn, self.values, steps=steps, path=rel)
-                if r is None:
-                    continue
-                self.made.setdefault(level, []).extend(r.made)
-                self.removals.setdefault(level, []).extend(r.removals)
-                self.changes.setdefault(level, []).extend(r.changes)
-                self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
+        # level: [(story values, class)] of what its steps make, what they request and take out, and the
+        # script changes of its steps (storyflow.Reader.changes)
+        self.made, self.requests, self.removals, self.changes = room_steps(self.values)
         # The rooms whose set-up moves the story as the player arrives (the player in one is past the value).
         self.arrivals = {}
         for st in self.steps:
@@ -1179,7 +1236,16 @@ class StoryOrder:
 
     def spoken(self, name, s):
         """(script id, who) of the scripts run in the room at story s: its characters' (the map's, as the
-        room's steps change them) and those its kinds run by a number of their own."""
+        room's steps change them) and those its kinds run by a number of their own. While problems() runs, each
+        room's answer is worked out once for its two questions (the steps' places and the words' stretches)."""
+        memo = getattr(self, "_spoken", None)
+        if memo is not None:
+            if (name, s) not in memo:
+                memo[(name, s)] = self._spoken_now(name, s)
+            return memo[(name, s)]
+        return self._spoken_now(name, s)
+
+    def _spoken_now(self, name, s):
         out = [(sid, "a character in it") for c in self.cast(name, s) for sid in sorted(c.scripts())]
         for cls in sorted(self.present(name, s)):
             out += [(sid, "its %s" % cls) for w, sid in self.kind_runs.get(cls, ()) if s in w]
@@ -1253,8 +1319,13 @@ class StoryOrder:
 
     def problems(self, exceptions=None):
         known = read_exceptions() if exceptions is None else exceptions
-        found = (self.shut_problems() + self.goal_problems() + self.goal_way_problems() + self.step_place_problems() +
-                 self.script_problems() + self.place_problems() + self.hub_problems())
+        self._spoken = {}
+        try:
+            found = (self.shut_problems() + self.goal_problems() + self.goal_way_problems() +
+                     self.step_place_problems() + self.script_problems() + self.place_problems() +
+                     self.hub_problems())
+        finally:
+            self._spoken = None
         out = [text for key, text in found if key not in known]
         keys = {key for key, _ in found}
         out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k

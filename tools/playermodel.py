@@ -86,6 +86,13 @@ class Grid:
         for r, row in enumerate(cells):
             for c, v in enumerate(row):
                 self.padded[r + 2][c + 2] = ONE_WAY if v == EMPTY and (c, r) in extra_one_way else v
+        # Per cell of the grid, what the three by three cells around it hold: 0 nothing, 1 something but no
+        # solid cell, 2 a solid cell. A body in open air (most frames of a jump) skips both passes.
+        self.around = [[self._around(r, c) for c in range(self.columns)] for r in range(self.rows)]
+
+    def _around(self, r, c):
+        cells = [self.padded[rr + 2][cc + 2] for rr in range(r - 1, r + 2) for cc in range(c - 1, c + 2)]
+        return 2 if SOLID in cells else 1 if any(cells) else 0
 
     def __call__(self, r, c):
         if 0 <= r < self.rows and 0 <= c < self.columns:
@@ -101,6 +108,9 @@ class Input:
 
 
 class Body:
+    __slots__ = ("x", "y", "vx", "vy", "fall", "on_ground", "coyote", "facing", "wall_left", "wall_right",
+                 "cling_left", "cling_right", "wall_jump_lock", "jump_was_held", "dead")
+
     def __init__(self, x, y, vx=0.0, on_ground=True):
         self.x, self.y = float(x), float(y)
         self.vx, self.vy = float(vx), 0.0
@@ -117,54 +127,91 @@ class Body:
     def feet(self):
         return self.y + CELL
 
-    # --- one frame, in the order of the player's update ---
+    # --- one frame, in the order of the player's update: run, gravity, the collision passes, the jump ---
+    # The model walks every jump of every room frame by frame, so the frame is one method on locals; the
+    # passes over the cells are its own methods, run only where the cells around him hold something.
     def step(self, grid, held):
         right = held.direction == 1
         left = held.direction == -1
-        self._run(right, left)
-        self._gravity()
-        self._collide(grid, right, left)
-        self._jump(held)
-
-    def _run(self, right, left):
-        if self.wall_jump_lock > 0:
-            self.wall_jump_lock -= 1
+        # Run: a wall cling holds him to the wall; else the held direction turns and speeds him, and
+        # friction (on the ground) or drag (in the air) slows him.
+        vx = self.vx
+        lock = self.wall_jump_lock
+        if lock > 0:
+            lock -= 1
         if self.cling_left >= 1:
             self.facing = -1
-            self.vx = min(self.vx, -MAX_RUN_SPEED)
-            return
-        if self.cling_right >= 1:
+            vx = min(vx, -MAX_RUN_SPEED)
+        elif self.cling_right >= 1:
             self.facing = 1
-            self.vx = max(self.vx, MAX_RUN_SPEED)
-            return
-        if self.wall_jump_lock < 1 and left and not right:
-            self.facing = -1
-        if self.wall_jump_lock < 1 and right and not left:
-            self.facing = 1
-        if self.facing == 1 and right and self.wall_jump_lock < 1:
-            if self.vx < MAX_RUN_SPEED:
-                self.vx += RUN_ACCEL
-        elif self.facing != 1 and left and self.wall_jump_lock < 1:
-            if self.vx > -MAX_RUN_SPEED:
-                self.vx -= RUN_ACCEL
+            vx = max(vx, MAX_RUN_SPEED)
         else:
-            f = RUN_ACCEL if self.on_ground else AIR_DRAG
-            if self.vx > 0:
-                self.vx -= f
-            if self.vx < 0:
-                self.vx += f
-
-    def _gravity(self):
+            facing = self.facing
+            if lock < 1 and left and not right:
+                facing = -1
+            if lock < 1 and right and not left:
+                facing = 1
+            self.facing = facing
+            if facing == 1 and right and lock < 1:
+                if vx < MAX_RUN_SPEED:
+                    vx += RUN_ACCEL
+            elif facing != 1 and left and lock < 1:
+                if vx > -MAX_RUN_SPEED:
+                    vx -= RUN_ACCEL
+            else:
+                f = RUN_ACCEL if self.on_ground else AIR_DRAG
+                if vx > 0:
+                    vx -= f
+                if vx < 0:
+                    vx += f
+        # Gravity, and the extra fall speed that grows in the air; small speeds stop.
+        vy, fall = self.vy, self.fall
         if not self.on_ground:
-            self.vy += GRAVITY
-            if self.fall < FALL_TERM_MAX:
-                self.fall += FALL_TERM_STEP
-        self.vy = min(self.vy, MAX_FALL_SPEED)
-        self.fall = min(self.fall, FALL_TERM_MAX)
-        if -GRAVITY < self.vy < GRAVITY:
-            self.vy = 0.0
-        if -GRAVITY < self.vx < GRAVITY:
-            self.vx = 0.0
+            vy += GRAVITY
+            if fall < FALL_TERM_MAX:
+                fall += FALL_TERM_STEP
+        if vy > MAX_FALL_SPEED:
+            vy = MAX_FALL_SPEED
+        if fall > FALL_TERM_MAX:
+            fall = FALL_TERM_MAX
+        if -GRAVITY < vy < GRAVITY:
+            vy = 0.0
+        if -GRAVITY < vx < GRAVITY:
+            vx = 0.0
+        # The collision passes: down (or up) first, then across, over the cells around him before he moves.
+        x, y = self.x, self.y
+        column, row = int(x / CELL), int(y / CELL)
+        around = grid.around[row][column] if 0 <= row < grid.rows and 0 <= column < grid.columns else 2
+        self.vx, self.vy, self.fall, self.wall_jump_lock = vx, vy, fall, lock
+        self.on_ground = False
+        self.y = y + (vy + fall)
+        if around:
+            c0 = max(0, column - 1)
+            c1 = min(grid.columns, column + 2)
+            r0 = max(0, row - 1)
+            r1 = min(grid.rows, row + 2)
+            self._vertical(grid, c0, c1, r0, r1)
+        self.x += self.vx
+        if around == 2:
+            self._horizontal(grid, c0, c1, r0, r1, right)
+            self._cling(right, left)
+        else:
+            # no wall beside him: no cling
+            self.wall_left = self.wall_right = False
+            self.cling_left = self.cling_right = 0
+        if self.coyote > 0:
+            self.coyote -= FRAME_MS
+        if self.on_ground:
+            self.coyote = COYOTE_MS
+        # The jump: a press on the ground (or just off it) jumps; a released key cuts the rise.
+        jump = held.jump
+        pressed = jump and not self.jump_was_held
+        self.jump_was_held = jump
+        if pressed and self.coyote > 0:
+            self.fall = FALL_TERM_MAX
+            self.vy = JUMP_SPEED
+        elif not jump and self.wall_jump_lock < JUMP_CUT_LOCK:
+            self.vy = max(self.vy, JUMP_CUT_SPEED)
 
     def _land(self, top):
         self.wall_jump_lock = 0
@@ -172,22 +219,6 @@ class Body:
         self.vy = 0.0
         self.fall = FALL_TERM_LANDED
         self.y = top - CELL
-
-    def _collide(self, grid, right_held, left_held):
-        c0 = max(0, trunc(self.x / CELL) - 1)
-        c1 = min(grid.columns, trunc(self.x / CELL) + 2)
-        r0 = max(0, trunc(self.y / CELL) - 1)
-        r1 = min(grid.rows, trunc(self.y / CELL) + 2)
-        self.on_ground = False
-        self.y += self.vy + self.fall
-        self._vertical(grid, c0, c1, r0, r1)
-        self.x += self.vx
-        self._horizontal(grid, c0, c1, r0, r1, right_held)
-        self._cling(right_held, left_held)
-        if self.coyote > 0:
-            self.coyote -= FRAME_MS
-        if self.on_ground:
-            self.coyote = COYOTE_MS
 
     def _vertical(self, grid, c0, c1, r0, r1):
         padded = grid.padded
@@ -200,15 +231,18 @@ class Body:
                 v = row[c + 2]
                 if v <= 0:
                     continue
+                # The boxes below are overlap()'s, written out: the pass runs on every frame near a cell.
                 px, py = int(self.x), int(self.y)
-                top = r * CELL
+                top, left = r * CELL, c * CELL
                 if v == ONE_WAY:
-                    feet = (px + 16, py + 50, 32, 14)
-                    strip = (c * CELL, top, CELL, 2 if self.vy <= 0 else 18)
-                    if overlap(feet, strip) and self.vy > -ONE_WAY_LAND_RISE:
+                    # his feet (px + 16, py + 50, 32, 14) against the ledge's top strip
+                    strip = 2 if self.vy <= 0 else 18
+                    if (px + 16 < left + CELL and left < px + 48 and py + 50 < top + strip and top < py + 64
+                            and self.vy > -ONE_WAY_LAND_RISE):
                         self._land(top)
                     continue
-                if not overlap((px + 8, py, 48, 64), (c * CELL, top, CELL, CELL)):
+                # his body (px + 8, py, 48, 64) against the cell
+                if not (px + 8 < left + CELL and left < px + 56 and py < top + CELL and top < py + 64):
                     continue
                 if v == SOLID:
                     if self.y <= top:
@@ -223,7 +257,8 @@ class Body:
                             (grid(r, c + 1) == SOLID and grid(r - 1, c + 1) != SOLID)):
                         self._land(top)
                 elif v in (SPIKES, HAZARD):
-                    if overlap((px + 16, py, 32, 64), (c * CELL + 16, top + 16, 32, 32)):
+                    # his middle (px + 16, py, 32, 64) against the cell's middle (left + 16, top + 16, 32, 32)
+                    if px + 16 < left + 48 and left + 16 < px + 48 and py < top + 48 and top + 16 < py + 64:
                         self.dead = True
 
     def _horizontal(self, grid, c0, c1, r0, r1, right_held):
@@ -236,9 +271,11 @@ class Body:
             for c in range(c0, c1):
                 if row[c + 2] != SOLID:
                     continue
-                if not overlap((int(self.x) + 8, int(self.y), 49, 64), (c * CELL, r * CELL, CELL, CELL)):
+                # his body (x + 8, y, 49, 64) against the cell, overlap() written out
+                px, py = int(self.x), int(self.y)
+                left, top = c * CELL, r * CELL
+                if not (px + 8 < left + CELL and left < px + 57 and py < top + CELL and top < py + 64):
                     continue
-                left = c * CELL
                 can_slide = not self.on_ground and self.vy > -WALL_SLIDE_MAX_RISE
                 if self.x <= left:
                     if can_slide:
@@ -267,16 +304,6 @@ class Body:
         self.wall_jump_lock = 0
         if self.vy > WALL_SLIDE_SPEED:
             self.vy = WALL_SLIDE_SPEED
-
-    def _jump(self, held):
-        pressed = held.jump and not self.jump_was_held
-        self.jump_was_held = held.jump
-        if pressed and self.coyote > 0:
-            self.fall = FALL_TERM_MAX
-            self.vy = JUMP_SPEED
-            return
-        if not held.jump and self.wall_jump_lock < JUMP_CUT_LOCK:
-            self.vy = max(self.vy, JUMP_CUT_SPEED)
 
 
 def jump_height(hold_frames=None, frames=120):

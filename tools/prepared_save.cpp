@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "level/Level.h"
 #include "names/SongNames.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotData.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     }
     try {
         const game::SlotData data = FromKeys(keys);
-        if (!game::SlotFile::IsSafeLevelName(data.CheckpointLevel)) throw std::invalid_argument("no level");
+        if (!game::Level::IsSafeLevelName(data.CheckpointLevel)) throw std::invalid_argument("no level");
         const std::vector<uint8_t> bytes = game::SlotFile::Write(data, game::SavePassphrase::Default());
         std::ofstream out(argv[1], std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

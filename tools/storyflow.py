@@ -67,6 +67,8 @@ def named_triggers(text):
     return _TRIGGER_NAME.sub(lambda m: str(numbers[m.group(1)]) if m.group(1) in numbers else m.group(0), text)
 
 
+# The checks ask for the same files again and again (every rule, every test of them): each is stripped once.
+@functools.lru_cache(maxsize=8192)
 def strip_comments(text, keep_strings=False):
     """The text without comments and with every string literal emptied (kept with `keep_strings`); each line
     stays where it was, so that an offset into it names the source's line. The scripts and lines named by

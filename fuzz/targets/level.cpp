@@ -16,11 +16,11 @@
 EMBER_FUZZ_TARGET(level) {
     using game::MainGame;
     fuzz::ResetGameState();
-    static const bool tilesets = [] {
+    static const bool Tilesets = [] {
         for (auto& texture : MainGame::TilesetTextures) texture = std::make_shared<fw::Texture2D>("tiles", 960, 960);
         return true;
     }();
-    (void)tilesets;
+    (void)Tilesets;
     const std::string path = fuzz::WriteScratchFile("fuzz.tmx", data, size);
     std::shared_ptr<game::Level> level = game::LevelReader::LoadFile("fuzz", path);
     if (!level) return 0;

@@ -41,7 +41,7 @@ void ArcingShot::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (int k = 0; k < 5; ++k) {
         const float scale = static_cast<float>(5 - k + GameState::SharedRandom.Next(0, 2));
-        DrawFrame(batch, sheet, ArcSheet.WithScale(scale), at - Velocity * static_cast<float>(k), FrameIndex,
+        DrawFrame(batch, sheet, ArcSheet.WithScale(scale), at - Velocity * static_cast<float>(k), Frame,
                   {.Depth = arcingshot::CopyDepths[k]});
     }
 }

@@ -19,8 +19,8 @@ void BlastEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void BlastEffect::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetEffectSheet;
-    DrawFrame(batch, fx::RegistryTexture(sheet), fx::EffectCells, Position, {Frame, Row}, {.Depth = Depth});
+    static const std::string Sheet = asset::AssetEffectSheet;
+    DrawFrame(batch, fx::RegistryTexture(Sheet), fx::EffectCells, Position, {Frame, Row}, {.Depth = Depth});
 }
 
 }  // namespace game

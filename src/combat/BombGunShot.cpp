@@ -57,7 +57,7 @@ void BombGunShot::Update(const fw::GameTime& gameTime) {
 void BombGunShot::Draw(fw::SpriteBatch& batch) {
     float rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn);
     if (Velocity.Y < 0.0f) rotation = -fw::PiOver2;
-    DrawFrame(batch, Texture, ShotSheet, shot::Snapped(Position), FrameIndex,
+    DrawFrame(batch, Texture, ShotSheet, shot::Snapped(Position), Frame,
               {.Rotation = rotation, .Effects = shot::Mirror(Velocity), .Depth = Depth});
 }
 

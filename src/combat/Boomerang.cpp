@@ -61,7 +61,7 @@ void Boomerang::Return() {
 }
 
 void Boomerang::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), FrameIndex,
+    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), Frame,
               {.Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = Depth});
 }
 

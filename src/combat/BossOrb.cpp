@@ -22,7 +22,7 @@ void BossOrb::DrawOrb(fw::SpriteBatch& batch, const CopyLook& nearCopy, const Co
     const fw::Vector2 at = foeshot::Snapped(Position);
     const SpriteSheet sheet = FrameSheet();
     auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
-        DrawFrame(batch, Texture, sheet.WithScale(static_cast<float>(scale)), where, FrameIndex,
+        DrawFrame(batch, Texture, sheet.WithScale(static_cast<float>(scale)), where, Frame,
                   {.Colour = foeshot::WhiteTimes(shade), .Depth = depth});
     };
     constexpr int CopyChance = 3;  // a copy shows when Next(0, 10) is above this

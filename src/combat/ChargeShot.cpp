@@ -52,8 +52,8 @@ void ChargeShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     const float sx = static_cast<float>(WidthScale + random.Next(0, 4));
     const float sy = static_cast<float>(HeightScale + random.Next(0, 6));
-    DrawFrame(batch, shot::Sheet(asset::AssetChargeShot), ShotSheet.WithScale({sx, sy}), shot::Snapped(Position),
-              FrameIndex, {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
+    DrawFrame(batch, shot::Sheet(asset::AssetChargeShot), ShotSheet.WithScale({sx, sy}), shot::Snapped(Position), Frame,
+              {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 
 void ChargeShot::OnHitWall(int, int) {

@@ -36,7 +36,7 @@ void ClusterFragment::Draw(fw::SpriteBatch& batch) {
         float Lift;
     } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
     for (const auto& c : copies)
-        DrawFrame(batch, Texture, ShotSheet, shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
+        DrawFrame(batch, Texture, ShotSheet, shot::Snapped(Position) - Velocity * c.Back, Frame,
                   {.Colour = fw::Color::White() * c.Shade, .Depth = Depth + c.Lift});
 }
 

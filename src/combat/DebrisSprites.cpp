@@ -61,7 +61,7 @@ struct Names {
 };
 
 const Names& NameTable() {
-    static const Names names = [] {
+    static const Names Table = [] {
         Names n;
         for (size_t i = 0; i < Groups.size(); ++i) {
             n.PerGroup[i] = SheetName(Groups[i].Sheet);
@@ -71,7 +71,7 @@ const Names& NameTable() {
         n.Unique.push_back(n.Casing);
         return n;
     }();
-    return names;
+    return Table;
 }
 
 DebrisSprite FrameOf(size_t group, int frame) {

@@ -16,8 +16,8 @@ void DriftParticle::Update(const fw::GameTime&) {
 }
 
 void DriftParticle::Draw(fw::SpriteBatch& batch) {
-    static const std::string sprite = asset::AssetDriftSprite;
-    DrawFrame(batch, fx::RegistryTexture(sprite), DriftSheet, Position, 0,
+    static const std::string Sprite = asset::AssetDriftSprite;
+    DrawFrame(batch, fx::RegistryTexture(Sprite), DriftSheet, Position, 0,
               {.Colour = fx::AlphaColour(fw::Color::White(), Fade), .Rotation = Rotation, .Depth = Depth});
 }
 

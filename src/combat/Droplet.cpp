@@ -49,7 +49,7 @@ void Droplet::Draw(fw::SpriteBatch& batch) {
         float Behind, Shade, DepthOffset;
     } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
     for (const auto& copy : copies)
-        DrawFrame(batch, Texture, DropletSheet, at - Velocity * copy.Behind, FrameIndex,
+        DrawFrame(batch, Texture, DropletSheet, at - Velocity * copy.Behind, Frame,
                   {.Colour = foeshot::WhiteTimes(copy.Shade), .Depth = Depth + copy.DepthOffset});
 }
 

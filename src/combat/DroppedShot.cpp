@@ -18,8 +18,7 @@ DroppedShot::DroppedShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void DroppedShot::Update(const fw::GameTime& gameTime) {
-    if (Advance(FrameTimer, FrameIndex, ShotSheet, static_cast<float>(fx::ElapsedMs(gameTime))) &&
-        Size > SmallestSize) {
+    if (Advance(Clock(), ShotSheet, static_cast<float>(fx::ElapsedMs(gameTime))) && Size > SmallestSize) {
         --Size;
         if (Size == SmallestSize) Fresh = false;
     }
@@ -38,7 +37,7 @@ void DroppedShot::Draw(fw::SpriteBatch& batch) {
     for (const auto& c : copies) {
         const int size = Fresh ? Size - c.FreshLess : random.Next(c.Low, c.Low + 3);
         DrawFrame(batch, sheet, ShotSheet.WithScale(static_cast<float>(size)),
-                  shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
+                  shot::Snapped(Position) - Velocity * c.Back, Frame,
                   {.Colour = fw::Color::White() * c.Shade, .Depth = Depth});
     }
 }

@@ -55,7 +55,7 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
 
 void FastWaveShot::Draw(fw::SpriteBatch& batch) {
     auto sprite = [&](fw::Vector2 where, float shade) {
-        DrawFrame(batch, Texture, WaveSheet, where, FrameIndex, {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
+        DrawFrame(batch, Texture, WaveSheet, where, Frame, {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
     };
     sprite(foeshot::Snapped(Position), 1.0f);
     // Each copy shows by its own chance, and only at a recorded point.

@@ -14,9 +14,9 @@ void FlashEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void FlashEffect::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetFlashSheet;
+    static const std::string Sheet = asset::AssetFlashSheet;
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    DrawFrame(batch, fx::RegistryTexture(sheet), FlashSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, fx::RegistryTexture(Sheet), FlashSheet, at, Frame, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -18,8 +18,8 @@ void FloatParticle::Update(const fw::GameTime&) {
 }
 
 void FloatParticle::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetFloatSheet;
-    DrawFrame(batch, fx::RegistryTexture(sheet), FloatSheet, Position, Frame, {.Depth = Depth});
+    static const std::string Sheet = asset::AssetFloatSheet;
+    DrawFrame(batch, fx::RegistryTexture(Sheet), FloatSheet, Position, Frame, {.Depth = Depth});
 }
 
 }  // namespace game

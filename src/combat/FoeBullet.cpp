@@ -45,7 +45,7 @@ void FoeBullet::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     const SpriteSheet frames = FrameSheet();
     auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
-        DrawFrame(batch, sheet, frames.WithScale(static_cast<float>(scale)), where, FrameIndex,
+        DrawFrame(batch, sheet, frames.WithScale(static_cast<float>(scale)), where, Frame,
                   {.Colour = foeshot::WhiteTimes(shade), .Depth = depth});
     };
     sprite(at, 1.0f, random.Next(4, 7), Depth);

@@ -37,7 +37,7 @@ void GhostTrailBolt::Draw(fw::SpriteBatch& batch) {
     // The bolt, then its ghosts 2 and 4 velocities behind; each sprite flickers in size on its own.
     for (int ghost = 0; ghost < 3; ++ghost) {
         const float scale = static_cast<float>(GameState::SharedRandom.Next(4, 8));
-        DrawFrame(batch, Texture, sheet.WithScale(scale), at - Velocity * static_cast<float>(2 * ghost), FrameIndex,
+        DrawFrame(batch, Texture, sheet.WithScale(scale), at - Velocity * static_cast<float>(2 * ghost), Frame,
                   {.Colour = foeshot::WhiteTimes(shades[ghost]),
                    .Rotation = GlowRotation(),
                    .Effects = GlowFlip(),

@@ -25,8 +25,8 @@ void GhostedOrb::Update(const fw::GameTime& gameTime) {
 }
 
 void GhostedOrb::DrawOrb(fw::SpriteBatch& batch, const std::function<float()>& scale, float ghostDepthStep) {
-    DrawFrame(batch, Texture, OrbSheet.WithScale(scale()), foeshot::Snapped(Position), FrameIndex, {.Depth = Depth});
-    foeshot::DrawChanceGhosts(batch, *this, OrbSheet, FrameIndex, scale, ghostDepthStep);
+    DrawFrame(batch, Texture, OrbSheet.WithScale(scale()), foeshot::Snapped(Position), Frame, {.Depth = Depth});
+    foeshot::DrawChanceGhosts(batch, *this, OrbSheet, Frame, scale, ghostDepthStep);
 }
 
 void GhostedOrb::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

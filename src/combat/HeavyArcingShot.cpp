@@ -24,7 +24,7 @@ void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = foeshot::Sheet(asset::AssetArcShotSmall);
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (int k = 0; k < 3; ++k)
-        DrawFrame(batch, sheet, SmallArcSheet, at - Velocity * static_cast<float>(2 * k), {FrameIndex, k},
+        DrawFrame(batch, sheet, SmallArcSheet, at - Velocity * static_cast<float>(2 * k), {Frame, k},
                   {.Depth = heavyarcingshot::SmallArcCopyDepths[k]});
 }
 

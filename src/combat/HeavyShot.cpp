@@ -37,7 +37,7 @@ void HeavyShot::Draw(fw::SpriteBatch& batch) {
     StretchY = BaseHeightScale + random.Next(0, 3);
     DrawFrame(
         batch, Texture, ShotSheet.WithScale({static_cast<float>(StretchX), static_cast<float>(StretchY)}),
-        shot::Snapped(Position), FrameIndex,
+        shot::Snapped(Position), Frame,
         {.Rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn), .Effects = shot::Mirror(Velocity), .Depth = Depth});
 }
 

@@ -54,11 +54,11 @@ void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
 
 void HomingOrbMissile::Draw(fw::SpriteBatch& batch) {
     const float scale = static_cast<float>(GameState::SharedRandom.Next(3, 6));
-    DrawFrame(batch, Texture, OrbSheet.WithScale(scale), shot::Snapped(Position), FrameIndex, {.Depth = Depth});
+    DrawFrame(batch, Texture, OrbSheet.WithScale(scale), shot::Snapped(Position), Frame, {.Depth = Depth});
     for (int i = TrailSlot; i <= TrailSlot + 2; ++i) {
         const int j = i % 3;
-        DrawFrame(batch, Texture, OrbSheet.WithScale(static_cast<float>(j + 1)), Trail[static_cast<size_t>(j)],
-                  FrameIndex, {.Colour = fw::Color::White() * 0.2f, .Depth = Depth});
+        DrawFrame(batch, Texture, OrbSheet.WithScale(static_cast<float>(j + 1)), Trail[static_cast<size_t>(j)], Frame,
+                  {.Colour = fw::Color::White() * 0.2f, .Depth = Depth});
     }
 }
 

@@ -17,9 +17,9 @@ void JitterEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void JitterEffect::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetJitterSheet;
+    static const std::string Sheet = asset::AssetJitterSheet;
     if (Frame > 7) return;
-    DrawFrame(batch, fx::RegistryTexture(sheet), JitterSheet, Position, Frame, {.Depth = Depth});
+    DrawFrame(batch, fx::RegistryTexture(Sheet), JitterSheet, Position, Frame, {.Depth = Depth});
 }
 
 void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

@@ -42,7 +42,7 @@ void LargeBossOrb::StrikePillars() {
 
 void LargeBossOrb::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, FrameSheet().WithScale(static_cast<float>(GameState::SharedRandom.Next(3, 6))),
-              foeshot::Snapped(Position), FrameIndex, {.Depth = Depth});
+              foeshot::Snapped(Position), Frame, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -103,8 +103,8 @@ void LobbedBall::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (const lobbedball::CometCopy& copy : lobbedball::Comet) {
         const float scale = static_cast<float>(GameState::SharedRandom.Next(copy.ScaleLow, copy.ScaleHigh));
-        DrawFrame(batch, Texture, BallSheet.WithScale(scale), at - Velocity * static_cast<float>(copy.Behind),
-                  FrameIndex, {.Depth = copy.Depth});
+        DrawFrame(batch, Texture, BallSheet.WithScale(scale), at - Velocity * static_cast<float>(copy.Behind), Frame,
+                  {.Depth = copy.Depth});
     }
 }
 

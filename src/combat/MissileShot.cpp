@@ -114,8 +114,7 @@ void MissileShot::BlastPlayer() const {
 void MissileShot::DrawTurned(fw::SpriteBatch& batch, const TurnedSheet& sheet) const {
     const float rotation =
         static_cast<float>(static_cast<double>(Heading) * (fw::PiDouble / 180.0) - fw::PiDouble / 2.0);
-    DrawFrame(batch, Texture, sheet.Frames, shot::Snapped(Position), FrameIndex,
-              {.Rotation = rotation, .Depth = Depth});
+    DrawFrame(batch, Texture, sheet.Frames, shot::Snapped(Position), Frame, {.Rotation = rotation, .Depth = Depth});
 }
 
 void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {

@@ -25,7 +25,7 @@ void PairedBolt::Update(const fw::GameTime& gameTime) {
 }
 
 void PairedBolt::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, BoltSheet, foeshot::Snapped(Position), FrameIndex,
+    DrawFrame(batch, Texture, BoltSheet, foeshot::Snapped(Position), Frame,
               {.Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = Depth});
 }
 

@@ -47,7 +47,7 @@ void Particle::FadeBy(float amount) {
 void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
     Position = Position + Velocity / 2.0f;
     const SheetAnimation steps{.FrameMs = static_cast<float>(stepMs)};
-    if (StepDue(Timer, steps, static_cast<float>(elapsedMs))) {
+    if (StepDue(Clock(), steps, static_cast<float>(elapsedMs))) {
         ++Frame;
         if (GameState::SharedRandom.Next(100) < 20) ++Frame;
         if (static_cast<float>(Frame) > FrameCount - 1.0f) {
@@ -64,7 +64,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
         UpdateAnimated(ms, 33);
     } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
         Position = Position + Velocity / 2.0f;
-        const bool stepped = StepDue(Timer, GrowingPuffSheet.Animation, static_cast<float>(ms));
+        const bool stepped = StepDue(Clock(), GrowingPuffSheet.Animation, static_cast<float>(ms));
         Scale += 0.05f;
         if (stepped) {
             ++Frame;
@@ -105,11 +105,11 @@ void Particle::Update(const fw::GameTime& gameTime) {
 }
 
 void Particle::Draw(fw::SpriteBatch& batch) {
-    static const std::string smokeSheet = asset::AssetSmokePuffSheet;
-    static const std::string explosionSheet = asset::AssetExplosionSheet;
-    static const std::string emitterSheet = asset::AssetEmitterPuffSheet;
-    static const std::string growingSheet = kind::KindParticleGrowingPuff;
-    static const std::string sparkleSheet = asset::AssetSparkleSheet;
+    static const std::string SmokeSheet = asset::AssetSmokePuffSheet;
+    static const std::string ExplosionSheet = asset::AssetExplosionSheet;
+    static const std::string EmitterSheet = asset::AssetEmitterPuffSheet;
+    static const std::string GrowingSheet = kind::KindParticleGrowingPuff;
+    static const std::string SparkleAsset = asset::AssetSparkleSheet;
     // The other kinds' frames are as large as the particle says, each about its centre.
     const fw::Vector2 half(static_cast<float>(FrameWidth / 2), static_cast<float>(FrameHeight / 2));
     const SpriteSheet frames{.FrameWidth = FrameWidth, .FrameHeight = FrameHeight, .Origin = half};
@@ -119,13 +119,13 @@ void Particle::Draw(fw::SpriteBatch& batch) {
                   {.Colour = fx::AlphaColour(tint, Fade), .Rotation = Rotation, .Depth = Depth});
     };
     if (particle::KindIs(Kind, kind::KindParticleSmokePuff)) {
-        draw(fx::RegistryTexture(smokeSheet), frames.WithScale(Scale), Frame, Tint);
+        draw(fx::RegistryTexture(SmokeSheet), frames.WithScale(Scale), Frame, Tint);
     } else if (particle::KindIs(Kind, kind::KindParticleExplosion)) {
-        draw(fx::RegistryTexture(explosionSheet), frames.WithScale(Scale), Frame, Tint);
+        draw(fx::RegistryTexture(ExplosionSheet), frames.WithScale(Scale), Frame, Tint);
     } else if (particle::KindIs(Kind, kind::KindParticleEmitterPuff)) {
-        draw(fx::RegistryTexture(emitterSheet), frames.WithScale(Scale), Frame, Tint);
+        draw(fx::RegistryTexture(EmitterSheet), frames.WithScale(Scale), Frame, Tint);
     } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
-        draw(fx::RegistryTexture(growingSheet), GrowingPuffSheet.WithScale(Scale), Frame, fw::Color::White());
+        draw(fx::RegistryTexture(GrowingSheet), GrowingPuffSheet.WithScale(Scale), Frame, fw::Color::White());
     } else if (particle::KindIs(Kind, kind::KindParticleFleck) || particle::KindIs(Kind, kind::KindParticleSwayFleck) ||
                particle::KindIs(Kind, kind::KindParticleRisingFleck)) {
         // A pure white fleck is cut from the fade texture, any other from the blank one.
@@ -134,7 +134,7 @@ void Particle::Draw(fw::SpriteBatch& batch) {
     } else if (particle::KindIs(Kind, kind::KindParticleWhiteFleck)) {
         draw(GameState::FadeTexture, frames, 0, fw::Color::White());
     } else if (particle::KindIs(Kind, kind::KindParticleSparkle)) {
-        draw(fx::RegistryTexture(sparkleSheet), SparkleSheet, Fade > 150.0f ? 1 : 2, fw::Color::White());
+        draw(fx::RegistryTexture(SparkleAsset), SparkleSheet, Fade > 150.0f ? 1 : 2, fw::Color::White());
     }
 }
 

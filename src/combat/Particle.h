@@ -15,7 +15,7 @@ class SpriteBatch;
 
 namespace game {
 
-class Particle {
+class Particle : public SheetClock {
 public:
     // The sheets whose geometry is fixed: the growing puff's (its frames' time; they step by a rule of
     // their own, now and then two at once) and the sparkle's (its two frames after the first cell:
@@ -45,7 +45,7 @@ public:
     fw::Color Tint;            // only red, green and blue are used
     float Timer = 0.0f;        // ms
     float FrameCount = 11.0f;  // the animated kinds end after frame 10
-    int Frame = 0;
+    // Frame and FrameTimer (ms toward its next step) are its SheetClock.
     float Scale = 1.0f;
     int Rate = 0;  // alpha lost per frame, or frames per second of the explosion kinds
     float Depth = 0.0f;

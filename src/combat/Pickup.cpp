@@ -143,9 +143,9 @@ void Pickup::Bob() {
 }
 
 void Pickup::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetPickupSheet;
+    static const std::string SheetAsset = asset::AssetPickupSheet;
     if (!ShownAt(Life)) return;
-    DrawFrame(batch, fx::RegistryTexture(sheet), Sheet, Position + BobOffset, {Kind, SizeClass},
+    DrawFrame(batch, fx::RegistryTexture(SheetAsset), Sheet, Position + BobOffset, {Kind, SizeClass},
               {.Colour = fw::Color::FromInts(255, 255, 255, Life), .Depth = Depth});
 }
 

@@ -19,7 +19,7 @@ namespace game {
 
 class GlowTextures;
 
-class Projectile {
+class Projectile : public SheetClock {
 public:
     Projectile() = default;
     virtual ~Projectile() = default;
@@ -126,9 +126,8 @@ public:
     SpriteSheet FrameSheet() const { return {.FrameWidth = FrameWidth, .FrameHeight = FrameHeight, .Origin = Origin}; }
     int FrameCount = 0;
     int FrameRate = 0;  // frames per second or milliseconds per frame, as the kind reads it
-    int FrameIndex = 0;
-    float FrameTimer = 0.0f;  // milliseconds toward the next frame
-    int Alpha = 0;            // the kinds' life counter; the fading kinds' alpha and glow strength
+    // Frame and FrameTimer (ms toward the next frame) are its SheetClock.
+    int Alpha = 0;  // the kinds' life counter; the fading kinds' alpha and glow strength
     int Damage = 2;
 
 protected:

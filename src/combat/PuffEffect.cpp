@@ -14,19 +14,16 @@ PuffEffect::PuffEffect(fw::Vector2 position, int row) : Row(row) {
 }
 
 void PuffEffect::Update(const fw::GameTime& gameTime) {
-    Tick(gameTime, TickMs);
-    if (Frame >= FrameCount) {
-        Frame = 0;
-        // It ends only at a return to the first frame, once it has faded out.
-        if (Alpha < 0.0f) Active = false;
-    }
+    // Its frames loop; it ends only at a return to the first frame, once it has faded out.
+    const SheetAnimation loop{.FrameMs = static_cast<float>(TickMs), .Last = FrameCount - 1};
+    if (Advance(Clock(), loop, static_cast<float>(fx::ElapsedMs(gameTime))).Ended && Alpha < 0.0f) Active = false;
     Alpha -= AlphaStep;
     Scale += ScaleStep;
 }
 
 void PuffEffect::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetEffectSheet;
-    DrawFrame(batch, fx::RegistryTexture(sheet), fx::EffectCells.WithScale(Scale), Position, {Frame, Row},
+    static const std::string Sheet = asset::AssetEffectSheet;
+    DrawFrame(batch, fx::RegistryTexture(Sheet), fx::EffectCells.WithScale(Scale), Position, {Frame, Row},
               {.Colour = fw::Color::White() * Alpha, .Depth = Depth});
 }
 

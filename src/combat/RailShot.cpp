@@ -37,7 +37,7 @@ void RailShot::Update(const fw::GameTime& gameTime) {
 }
 
 void RailShot::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, foeshot::Sheet(asset::AssetRailShot), ShotSheet, foeshot::Snapped(Position), FrameIndex,
+    DrawFrame(batch, foeshot::Sheet(asset::AssetRailShot), ShotSheet, foeshot::Snapped(Position), Frame,
               {.Rotation = Rotation, .Effects = Flip, .Depth = Depth});
 }
 

@@ -28,7 +28,7 @@ void RapidShot::Update(const fw::GameTime& gameTime) {
 }
 
 void RapidShot::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, shot::Sheet(asset::AssetRapidShot), ShotSheet, shot::Snapped(Position), FrameIndex,
+    DrawFrame(batch, shot::Sheet(asset::AssetRapidShot), ShotSheet, shot::Snapped(Position), Frame,
               {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 

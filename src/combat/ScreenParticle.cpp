@@ -21,9 +21,9 @@ void ScreenParticle::Update(const fw::GameTime& gameTime) {
 }
 
 void ScreenParticle::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetSpeckSheet;
+    static const std::string Sheet = asset::AssetSpeckSheet;
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    DrawFrame(batch, fx::RegistryTexture(sheet), SpeckSheet, at, Frame,
+    DrawFrame(batch, fx::RegistryTexture(Sheet), SpeckSheet, at, Frame,
               {.Colour = fx::AlphaColour(fw::Color::White(), Fade), .Rotation = Rotation, .Depth = Depth});
 }
 

@@ -15,7 +15,7 @@ namespace game::shot {
 float DepthBelow(double base) { return static_cast<float>(base + GameState::SharedRandom.Next(100) / -100.0); }
 
 void Animate(Projectile& shot, int elapsedMs, const SheetAnimation& animation) {
-    Advance(shot.FrameTimer, shot.FrameIndex, animation, static_cast<float>(elapsedMs));
+    Advance(shot, animation, static_cast<float>(elapsedMs));
 }
 
 void FleckedImpactIfInside(Projectile& shot) {

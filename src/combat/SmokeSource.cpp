@@ -25,22 +25,22 @@ void SmokeSource::Update(const fw::GameTime& gameTime) {
 
 // One green fleck along the facing; any other facing than the four exact ones puffs nothing.
 void SmokeSource::Puff() {
-    constexpr float up = 0.0f;
-    constexpr float right = fw::PiOver2;
-    constexpr float down = fw::Pi;
-    if (Angle != up && Angle != right && Angle != down && Angle != -right) return;
+    constexpr float Up = 0.0f;
+    constexpr float Right = fw::PiOver2;
+    constexpr float Down = fw::Pi;
+    if (Angle != Up && Angle != Right && Angle != Down && Angle != -Right) return;
     fw::Random& random = GameState::SharedRandom;
     const float r = static_cast<float>(random.Next(-10, 10));
     const float u = static_cast<float>(random.NextDouble());
     fw::Vector2 at = Position;
     fw::Vector2 velocity;
-    if (Angle == up) {
+    if (Angle == Up) {
         at = at + fw::Vector2(r, -4.0f);
         velocity = fw::Vector2(0.0f, -0.5f - u);
-    } else if (Angle == right) {
+    } else if (Angle == Right) {
         at = at + fw::Vector2(0.0f, r);
         velocity = fw::Vector2(0.5f + u, 0.0f);
-    } else if (Angle == down) {
+    } else if (Angle == Down) {
         at = at + fw::Vector2(r, 0.0f);
         velocity = fw::Vector2(0.0f, 0.5f + u);
     } else {

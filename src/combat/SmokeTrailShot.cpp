@@ -45,7 +45,7 @@ void SmokeTrailShot::Update(const fw::GameTime& gameTime) {
 void SmokeTrailShot::Draw(fw::SpriteBatch& batch) {
     // Drawn facing left; mirrored only while it flies right.
     const auto flip = Velocity.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), FrameIndex, {.Effects = flip, .Depth = Depth});
+    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), Frame, {.Effects = flip, .Depth = Depth});
 }
 
 void SmokeTrailShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -20,8 +20,8 @@ void SparkEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void SparkEffect::Draw(fw::SpriteBatch& batch) {
-    static const std::string sheet = asset::AssetSparkSheet;
-    DrawFrame(batch, fx::RegistryTexture(sheet), SparkSheet, Position, Frame,
+    static const std::string Sheet = asset::AssetSparkSheet;
+    DrawFrame(batch, fx::RegistryTexture(Sheet), SparkSheet, Position, Frame,
               {.Effects = static_cast<fw::SpriteEffects>(Mirror & 3), .Depth = Depth});
 }
 

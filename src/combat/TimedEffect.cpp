@@ -27,13 +27,13 @@ void TimedEffect::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 bool TimedEffect::TickDue(const fw::GameTime& gameTime, int tickMs) {
     const SheetAnimation ticks{.FrameMs = static_cast<float>(tickMs)};
-    return StepDue(FrameTimer, ticks, static_cast<float>(fx::ElapsedMs(gameTime)));
+    return StepDue(Clock(), ticks, static_cast<float>(fx::ElapsedMs(gameTime)));
 }
 
+// One tick on from the count it stands at: the kind's own rule ends its ticks.
 bool TimedEffect::Tick(const fw::GameTime& gameTime, int tickMs) {
-    if (!TickDue(gameTime, tickMs)) return false;
-    ++Frame;
-    return true;
+    const SheetAnimation ticks{.FrameMs = static_cast<float>(tickMs), .First = Frame, .Last = Frame + 1};
+    return Advance(Clock(), ticks, static_cast<float>(fx::ElapsedMs(gameTime))).Stepped;
 }
 
 fw::Vector2 TimedEffect::RingVelocity(int k) {

@@ -8,6 +8,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -18,7 +19,7 @@ namespace game {
 class GlowTextures;
 class Projectile;
 
-class TimedEffect {
+class TimedEffect : public SheetClock {
 public:
     // Depth 60.000 to 79.999 from the shared generator; each kind then stores its position.
     TimedEffect();
@@ -43,10 +44,10 @@ public:
     static constexpr float RingSpeed = 6.0f;
     static fw::Vector2 RingVelocity(int k);
 
-    fw::Vector2 Position;     // world position (the centre of the drawn kinds)
-    bool Active = true;       // false: the effect has played out
-    float FrameTimer = 0.0f;  // milliseconds toward the next tick
-    int Frame = 0;            // ticks so far; the drawn kinds' animation frame
+    fw::Vector2 Position;  // world position (the centre of the drawn kinds)
+    bool Active = true;    // false: the effect has played out
+    // Frame (ticks so far; the drawn kinds' animation frame) and FrameTimer (ms toward the next tick)
+    // are its SheetClock.
     float Depth = 0.0f;
 
 protected:

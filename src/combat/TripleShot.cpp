@@ -40,7 +40,7 @@ void TripleShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = shot::Sheet(asset::AssetReturnShot);
     for (int i = 0; i < copies_; ++i) {
         const tripleshot::Copy& c = tripleshot::TrailCopies[i];
-        DrawFrame(batch, sheet, returnshot::Sheet, shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
+        DrawFrame(batch, sheet, returnshot::Sheet, shot::Snapped(Position) - Velocity * c.Back, Frame,
                   {.Colour = fw::Color::White() * c.Shade, .Depth = Depth});
     }
 }

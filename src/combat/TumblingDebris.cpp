@@ -25,8 +25,8 @@ TumblingDebris::TumblingDebris(fw::Vector2 position, fw::Vector2 velocity, int w
 bool TumblingDebris::IsFlatKind(int kind) { return kind == 7 || kind == 8 || (kind >= 30 && kind <= 38); }
 
 bool TumblingDebris::IsEndwiseKind(int kind) {
-    static constexpr int endwise[] = {3, 4, 5, 6, 15, 16, 20, 23, 26, 28, 41, 42, 44, 45, 54, 69, 94, 96, 98};
-    return std::find(std::begin(endwise), std::end(endwise), kind) != std::end(endwise);
+    static constexpr int Endwise[] = {3, 4, 5, 6, 15, 16, 20, 23, 26, 28, 41, 42, 44, 45, 54, 69, 94, 96, 98};
+    return std::find(std::begin(Endwise), std::end(Endwise), kind) != std::end(Endwise);
 }
 
 float TumblingDebris::SnapAngle(float angle, bool endwise) {

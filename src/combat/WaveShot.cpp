@@ -63,13 +63,13 @@ void WaveShot::Update(const fw::GameTime& gameTime) {
 void WaveShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     DrawFrame(batch, Texture, WaveSheet.WithScale(static_cast<float>(random.Next(4, 8))), foeshot::Snapped(Position),
-              FrameIndex, {.Depth = Depth});
+              Frame, {.Depth = Depth});
     // Only recorded points get a copy: none hangs at the world's origin early in the flight.
     for (int i = 0; i < TrailRecorded; ++i)
         DrawFrame(batch, Texture,
                   WaveSheet.WithScale(
                       static_cast<float>(random.Next(waveshot::Copies[i].ScaleLow, waveshot::Copies[i].ScaleHigh))),
-                  Trail[i], FrameIndex,
+                  Trail[i], Frame,
                   {.Colour = foeshot::WhiteTimes(waveshot::Copies[i].Shade),
                    .Depth = Depth - 0.1f * static_cast<float>(i + 1)});
 }

@@ -87,14 +87,16 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
     FramesPerSecond = row.FramesPerSecond;
     Depth = row.Depth;
     HoldAtEnd = row.Holds;
-    Frame = row.StartFrame;
+    Show(Clock(), row.StartFrame);
     Reverse = row.Backwards;
 }
 
 void CutsceneSprite::Update(const fw::GameTime& gameTime) {
     if (HoldAtEnd && Frame == FrameCount - 1) {
         if (Kind != CollapseKind) return;
-        Frame = cutscenesprite::CollapseLoopFirst;
+        // Its own rule: once played through, the collapse's last frame shows for one update and its
+        // loop starts again at once.
+        Show(Clock(), cutscenesprite::CollapseLoopFirst);
         if (!ScriptDone) {
             ScriptDone = true;
             DialogueScripts::Run(cutscenesprite::CollapseScript, scripts::PlayerPosition());
@@ -102,29 +104,24 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
         return;
     }
     // A screen fade holds every animation still; a kind with no speed never steps (its frame length
-    // would be endless). What a step does at the ends is the kind's own.
+    // would be endless). It plays once, either way; a kind that does not hold is then done.
     const float ms =
         GameState::FadeAlpha.load() == 0 ? static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()) : 0.0f;
-    if (FramesPerSecond <= 0.0f || !StepDue(FrameTimer, Frames.Animation.WithFrameMs(1000.0f / FramesPerSecond), ms))
+    if (FramesPerSecond <= 0.0f) return;
+    const SheetAnimation once{
+        .FrameMs = 1000.0f / FramesPerSecond, .Last = FrameCount - 1, .End = SheetEnd::Hold, .Reverse = Reverse};
+    const SheetStep step = Advance(Clock(), once, ms);
+    if (!step) return;
+    if (step.Ended) {
+        Alive = false;
+        Reverse = false;
+        Show(Clock(), 0);
         return;
-    if (Reverse) {
-        --Frame;
-    } else {
-        ++Frame;
-        ReachedFrame();
     }
+    if (!Reverse) ReachedFrame();
     if (Kind == WakerKind && Frame == cutscenesprite::WakerScriptFrame &&
         scripts::Story() == cutscenesprite::WakerScriptStory)
         DialogueScripts::Run(cutscenesprite::WakerScript, cutscenesprite::WakerScriptPoint);
-    if (Frame < 0) {
-        Alive = false;
-        Reverse = false;
-        Frame = 0;
-    } else if (Frame >= FrameCount && !HoldAtEnd) {
-        // A kind that does not hold has played once and is done.
-        Alive = false;
-        Frame = 0;
-    }
 }
 
 void CutsceneSprite::ReachedFrame() {

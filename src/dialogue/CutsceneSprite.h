@@ -17,7 +17,7 @@ class Texture2D;
 
 namespace game {
 
-class CutsceneSprite {
+class CutsceneSprite : public SheetClock {
 public:
     static constexpr int KindCount = 12;
     static constexpr int CollapseKind = 6;  // loops its tail and runs its script once
@@ -41,8 +41,7 @@ public:
     int CellHeight = 0;
     int FrameCount = 0;
     float FramesPerSecond = 0.0f;  // 0 or less: the sprite stands still
-    float FrameTimer = 0.0f;       // ms
-    int Frame = 0;
+    // Frame and FrameTimer (ms) are its SheetClock.
     bool ScriptDone = false;
     bool Reverse = false;
     bool MirrorX = false;

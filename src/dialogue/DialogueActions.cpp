@@ -65,7 +65,7 @@ namespace dialogueactions {
 
 namespace trigger = story::trigger;
 
-constexpr int ActionWarpDestination = 5;  // the warp destination one action opens
+constexpr int OpenedWarpDestination = 5;  // the warp destination one action opens
 constexpr int VanishFrame = 6;            // a scripted character's first vanishing frame
 constexpr float LookAheadX = 88.0f;       // world units
 constexpr float LookAheadMargin = 32.0f;
@@ -73,10 +73,10 @@ constexpr float BossDropSpeed = 4.0f;  // units per frame a boss falls in at
 constexpr int SplitStart = 1000;       // an arena backdrop's countdown that starts its cycle
 constexpr int FoeStreamStart = 1;
 // The two chase bands: one from the far right moving left, one from the left edge moving right.
-constexpr float ActionBandRightX = 3660.0f;
-const fw::Vector2 ActionBandRightVelocity{-3.0f, 0.0f};
-constexpr float ActionBandLeftX = 76.0f;
-const fw::Vector2 ActionBandLeftVelocity{5.0f, 0.0f};
+constexpr float ChaseBandRightX = 3660.0f;
+const fw::Vector2 ChaseBandRightVelocity{-3.0f, 0.0f};
+constexpr float ChaseBandLeftX = 76.0f;
+const fw::Vector2 ChaseBandLeftVelocity{5.0f, 0.0f};
 constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
 const fw::Vector2 WyrmSceneStart{1400.0f, 720.0f};  // the wyrm's first appearance, under the hall's floor
@@ -175,8 +175,7 @@ void RemoveFirst(Level& level) {
 
 void SendScriptedAway(ScriptedNpc& npc) {
     npc.Present = false;
-    npc.Frame = VanishFrame;
-    npc.FrameTimer = 0.0f;
+    Restart(npc, VanishFrame);
 }
 
 void ShowOnMap(int action, int story) {
@@ -267,10 +266,10 @@ void EarlyAction(int action, Level& level) {
             Cue(cue::CueGateOpens);
             break;
         case trigger::ChaseFromTheRightLine:
-            LaunchBand(level, ActionBandRightX, ActionBandRightVelocity);
+            LaunchBand(level, ChaseBandRightX, ChaseBandRightVelocity);
             break;
         case trigger::WarpRouteOpensLine:
-            if (GameState::WarpMenuInstance) GameState::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
+            if (GameState::WarpMenuInstance) GameState::WarpMenuInstance->Unlocked[OpenedWarpDestination] = true;
             if (Notices* notices = Notices::Current())
                 notices->ShowNotification(text::TextWarpRouteOpened, fw::Color(255, 255, 255, 255));
             Cue(cue::CueWarpUnlocked);
@@ -302,9 +301,8 @@ void EarlyAction(int action, Level& level) {
             ShowOnMap(action, StoryBeat::SentToTheCore);
             break;
         case trigger::HermitMarksHerRoomLine:
-            // The hermit marks her room only for a player the elder has sent on: before, it is not open yet;
-            // after, her talk would put the story back.
-            if (scripts::Story() == StoryBeat::SentToTheTerminal) ShowOnMap(action, StoryBeat::SentToTheHermit);
+            // In the shipped world the story's table takes this step only for a player the elder has sent on.
+            ShowOnMap(action, StoryBeat::SentToTheHermit);
             break;
         case trigger::DownTheShaftLine: {
             LookAhead(LookAheadX);
@@ -358,8 +356,7 @@ void BossAction(int action, Level& level) {
             if (auto boss = FirstFoe<HiveMother>()) {
                 boss->ActionDone = true;
                 boss->ActionIndex = 0;
-                boss->Frame = 0;
-                boss->FrameTimer = 0.0f;
+                Restart(*boss, 0);
             }
             SetControlsLocked(false);
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
@@ -451,7 +448,7 @@ void LateAction(int action, Level& level) {
             Cue(cue::CueScriptSting);
             break;
         case trigger::ChaseFromTheLeftLine:
-            LaunchBand(level, ActionBandLeftX, ActionBandLeftVelocity);
+            LaunchBand(level, ChaseBandLeftX, ChaseBandLeftVelocity);
             break;
         case trigger::VisitorSentAwayLine:
             if (auto npc = levelquery::First<ScriptedNpc>(level)) SendScriptedAway(*npc);

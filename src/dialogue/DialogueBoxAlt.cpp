@@ -123,7 +123,7 @@ void DialogueBoxAlt::PerformAction(int action) {
             if (level && level->Objects.size() > 1 && dialogueboxalt::IsAmbushCharacter(level->Objects[1])) {
                 auto& npc = static_cast<TalkingNpc&>(*level->Objects[1]);
                 npc.WaitTimer = dialogueboxalt::PauseFrames;
-                npc.Frame = 0;
+                Show(npc, 0);
                 npc.Pose = dialogueboxalt::PausePose;
                 npc.AnimFps = dialogueboxalt::PauseFps;
             }
@@ -166,8 +166,9 @@ void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirst
             return;
         }
         spawner->Position = objects[i]->Position;
-        if (startLate && made == dialogueboxalt::LateSpawner) spawner->FrameTimer = dialogueboxalt::LateStartMs;
-        if (skipFirstStep) spawner->Frame = 1;
+        if (startLate && made == dialogueboxalt::LateSpawner)
+            Restart(*spawner, spawner->Frame, dialogueboxalt::LateStartMs);
+        if (skipFirstStep) Show(*spawner, 1);
         objects.push_back(spawner);
         objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
         ++made;

@@ -112,8 +112,9 @@ void FlightSequence::Reset() {
 void FlightSequence::ResetState() {
     IsActive = false;
     ShipPosition = fw::Vector2(-1.0f, -1.0f);
-    FlameFrame = BobStep = GlowAlpha = GlowTarget = StripTarget = 0;
-    FlameTimer = BobTimer = OpeningClock = Elapsed = 0.0f;
+    Flame = {};
+    BobStep = GlowAlpha = GlowTarget = StripTarget = 0;
+    BobTimer = OpeningClock = Elapsed = 0.0f;
     GlowTimer = 2000.0f;
     StripAlpha = 200;
     StripStep = 2;
@@ -143,7 +144,7 @@ void FlightSequence::Update(const fw::GameTime& gameTime) {
         IsEnding = true;
         FadeLevel = 1;
     }
-    Advance(FlameTimer, FlameFrame, flightsequence::Flame, static_cast<float>(ms));
+    Advance(Flame, flightsequence::Flame, static_cast<float>(ms));
     for (FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0) {
             e.Offset += e.Velocity;
@@ -300,7 +301,7 @@ void FlightSequence::DrawFlight(fw::SpriteBatch& batch, bool backdrop) {
             draw(StreakTexture, flight::WholeCut(*StreakTexture).WithScale(s.Scale), s.Position, 0,
                  fw::Color(255, 255, 255, flight::Clamp255(s.Alpha)));
     for (const flight::FlamePlace& f : flight::FlamePlaces)
-        draw(FlameSheet, flight::Flame.WithScale(f.Scale), ShipPosition + f.Offset, FlameFrame, fw::Color::White());
+        draw(FlameSheet, flight::Flame.WithScale(f.Scale), ShipPosition + f.Offset, Flame.Frame, fw::Color::White());
     for (const FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0)
             draw(GameState::FadeTexture, flight::ExhaustPuff, ShipPosition + e.Offset, 0,

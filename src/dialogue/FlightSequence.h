@@ -9,6 +9,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -67,10 +68,9 @@ public:
 
     bool IsActive = false;
     fw::Vector2 ShipPosition{-1.0f, -1.0f};  // (-1, -1): not placed yet
-    int FlameFrame = 0;
-    float FlameTimer = 0.0f;  // ms
-    float BobTimer = 0.0f;    // ms
-    int BobStep = 0;          // 0..6
+    SheetClock Flame;                        // the ship's flame
+    float BobTimer = 0.0f;                   // ms
+    int BobStep = 0;                         // 0..6
     int GlowAlpha = 0;
     int GlowTarget = 0;
     float GlowTimer = 2000.0f;  // ms

@@ -35,7 +35,7 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
     const float mark = Variant == 0 ? sceneactor::CentreMark : sceneactor::SideMark;
     if (Position.Y > mark) {
         Position.Y -= 1.0f;
-        Advance(FrameTimer, Frame, sceneactor::Frames, ms);
+        Advance(Clock(), sceneactor::Frames, ms);
         if (Variant != 0 && Position.Y == sceneactor::SideMark && GameState::CurrentLevel)
             levelquery::ForEvery<ScenePieceController>(*GameState::CurrentLevel, [](ScenePieceController& c) {
                 if (c.Step == ScenePieceController::NotStarted) c.Step = ScenePieceController::FirstStep;
@@ -43,9 +43,9 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
         return;
     }
     // Standing, from what is left of the last walking step, until the variant's pose.
-    Frame = 0;
-    if (StepDue(FrameTimer, sceneactor::Frames.Animation.WithFrameMs(sceneactor::PoseAfterMs[Variant]), ms))
-        Frame = FinalPose;
+    Show(Clock(), 0);
+    if (StepDue(Clock(), sceneactor::Frames.Animation.WithFrameMs(sceneactor::PoseAfterMs[Variant]), ms))
+        Show(Clock(), FinalPose);
 }
 
 void SceneActor::Draw(fw::SpriteBatch& batch) {

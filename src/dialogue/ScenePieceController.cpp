@@ -130,7 +130,7 @@ void ScenePieceController::BuildScene() {
 }
 
 void ScenePieceController::AddParticles(int ms) {
-    if (Advance(FrameTimer, Frame, scenepiececontroller::SparkBeat, static_cast<float>(ms))) {
+    if (Advance(Clock(), scenepiececontroller::SparkBeat, static_cast<float>(ms))) {
         fw::Vector2 at;
         fw::Vector2 velocity;
         if (GameState::SharedRandom.Next(2) == 0) {

@@ -23,7 +23,7 @@ ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
     Kind = kind::KindScenePropAnim;
     Texture = LoadSheet(asset::AssetSceneCrowd);
     Position = position;
-    Frame = column;
+    Show(Clock(), column);
     Row = row;
     HopDelay = GameState::SharedRandom.Next(scenepropanim::FirstDelayMin, scenepropanim::FirstDelayMax);
     Depth = 106.0f + position.Y / 100.0f;

@@ -34,7 +34,7 @@ void SceneWalker::Update(const fw::GameTime& gameTime) {
         return;
     }
     // A rest after each walk through the frames.
-    if (Advance(FrameTimer, Frame, scenewalker::Walk, static_cast<float>(ms)).Ended)
+    if (Advance(Clock(), scenewalker::Walk, static_cast<float>(ms)).Ended)
         Pause = GameState::SharedRandom.Next(scenewalker::RestMinMs, scenewalker::RestMaxMs);
 }
 

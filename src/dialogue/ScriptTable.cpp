@@ -92,7 +92,7 @@ void HermitsWay(const Context& c) {
     if (Story() != StoryBeat::InFlight) return;
     SetStory(c, StoryBeat::LandedAtTheBay);
     if (Player* p = GameState::PlayerInstance.get()) {
-        p->RunFrame = 0;  // he stands in his plain pose to speak
+        Show(p->Run, 0);  // he stands in his plain pose to speak
         p->ArmAngle = 0;
     }
     Stay();
@@ -257,9 +257,9 @@ void PlainBeacon(const Context& c) {
             return;
         case StoryBeat::CraftBoarded:
         case StoryBeat::InFlight: {
-            static constexpr const char* lines[] = {nullptr, text::PlainBeaconStory10A, text::PlainBeaconStory10B,
+            static constexpr const char* Lines[] = {nullptr, text::PlainBeaconStory10A, text::PlainBeaconStory10B,
                                                     text::PlainBeaconStory10C};
-            if (const char* t = lines[Draw(4)]) Say(c, t);
+            if (const char* t = Lines[Draw(4)]) Say(c, t);
             return;
         }
         case StoryBeat::SentToTheForge: {
@@ -267,9 +267,9 @@ void PlainBeacon(const Context& c) {
                 Say(c, text::PlainBeaconStory25Here);
                 return;
             }
-            static constexpr const char* lines[] = {text::PlainBeaconStory25A, text::PlainBeaconStory25B,
-                                                    text::PlainBeaconStory25C};
-            Say(c, lines[Draw(3)]);
+            static constexpr const char* ForgeLines[] = {text::PlainBeaconStory25A, text::PlainBeaconStory25B,
+                                                         text::PlainBeaconStory25C};
+            Say(c, ForgeLines[Draw(3)]);
             return;
         }
         default:
@@ -279,25 +279,25 @@ void PlainBeacon(const Context& c) {
         Say(c, text::PlainBeaconHigh);
         return;
     }
-    static constexpr const char* lines[] = {text::PlainBeaconLowA, text::PlainBeaconLowB, text::PlainBeaconLowC,
-                                            text::PlainBeaconLowD, text::PlainBeaconLowE, nullptr};
-    if (const char* t = lines[Draw(6)]) Say(c, t);
+    static constexpr const char* EarlyLines[] = {text::PlainBeaconLowA, text::PlainBeaconLowB, text::PlainBeaconLowC,
+                                                 text::PlainBeaconLowD, text::PlainBeaconLowE, nullptr};
+    if (const char* t = EarlyLines[Draw(6)]) Say(c, t);
 }
 
 using B = StoryBeat;
 
 constexpr Entry FirstScripts[] = {
-    {2, BrannToTheGate},
+    {trigger::BrannToTheGateScript, BrannToTheGate},
     {13, SentryHalt},
     {14, BrokenPick},
     // Tally's talk of the lift: it has words only until the launch pad's repair.
-    {77, TallyAtLift, B::NewGame, B::SentToTheLaunchPad},
-    {197, HermitGrotto},
-    {219, HermitsWay},
-    {770, SmokeDetour},
+    {trigger::TallyAtLiftScript, TallyAtLift, B::NewGame, B::SentToTheLaunchPad},
+    {trigger::HermitGrottoScript, HermitGrotto},
+    {trigger::HermitsWayScript, HermitsWay},
+    {trigger::SmokeDetourScript, SmokeDetour},
     // The visitor the shrine stone calls has her news once the core's guardian has fallen.
-    {1008, ShrineVisitor, B::CoreGuardianDefeated, B::CoreGuardianDefeated},
-    {1010, WickWorkshop},
+    {trigger::ShrineVisitorScript, ShrineVisitor, B::CoreGuardianDefeated, B::CoreGuardianDefeated},
+    {trigger::WickWorkshopScript, WickWorkshop},
     // The lamps are lit again only once the Ember's light is home; until then they keep failing.
     {1015, LamplighterLampsLit, B::StoryEnded, B::StoryEnded},
     {1017, LamplighterAtWork, B::NewGame, B::SentBackToTheWorkshop},

@@ -206,16 +206,16 @@ void IdleThoughts(const Context&) {
 }
 
 constexpr Entry Scripts[] = {
-    {442, BrannAtHatch},
+    {trigger::BrannAtHatchScript, BrannAtHatch},
     {666, GateRoomDrop},
-    {670, WorkshopGateLamps},
-    {680, WaitingRemarks},
+    {trigger::WorkshopGateLampsScript, WorkshopGateLamps},
+    {trigger::WaitingRemarksScript, WaitingRemarks},
     {691, FireHeartWaking},
     {692, FireHeart},
     {693, ElderAshGathering},
     {700, EmberStirs},
     {701, EmberGift},
-    {1002, Lookout},
+    {trigger::LookoutScript, Lookout},
     {1014, FarVoiceCollapse},
     // Her words hold on the morning after the mountain shook, and after its talk as long as she stands there.
     {1018, TallyAtDawn, StoryBeat::MountainShook, StoryBeat::SentToTheFirstWarp},

@@ -473,7 +473,7 @@ void NotPeople(const Context&) {
             npc->AnimFps = 1.0f;
             if (n == 3) {
                 npc->WaitTimer = 200.0f;
-                npc->Frame = 0;
+                Show(*npc, 0);
                 npc->Pose = 5;
             }
             ++n;
@@ -677,11 +677,11 @@ using B = StoryBeat;
 
 constexpr Entry Scripts[] = {
     // Old Brann at the lift has words from the day it is found dead to the launch pad's repair.
-    {22, BrannAtLift, B::WardenHallCleared, B::RepairingTheLaunchPad},
+    {trigger::BrannAtLiftScript, BrannAtLift, B::WardenHallCleared, B::RepairingTheLaunchPad},
     {53, GroaningRock},
     {57, PassingStranger},
-    {60, DorranAtBridge},
-    {132, HaskAtDig},
+    {trigger::DorranAtBridgeScript, DorranAtBridge},
+    {trigger::HaskAtDigScript, HaskAtDig},
     {138, PipByStory},
     {171, PipHiding},
     {208, MotherRue},
@@ -693,18 +693,18 @@ constexpr Entry Scripts[] = {
     {217, TunnelRumble},
     {218, Gunsmith},
     // Foreman Hask's greeting by the capsule belongs to the landing.
-    {220, HaskByCapsule, B::InFlight, B::LandedAtTheBay},
+    {trigger::HaskByCapsuleScript, HaskByCapsule, B::InFlight, B::LandedAtTheBay},
     {222, TwinsQuarrel},
-    {224, VaultWarden},
+    {trigger::VaultWardenScript, VaultWarden},
     {225, HermitByStory},
-    {232, HollowThrone},
+    {trigger::HollowThroneScript, HollowThrone},
     {238, GlowWorm},
     {242, TallyWaitForUs},
     {243, BrannStayClose},
     {246, LampNames},
     {248, ShaftWind},
     {402, BeaconLightBelow},
-    {412, SootOnNose},
+    {trigger::SootOnNoseScript, SootOnNose},
     {500, DeepMineRules},
     {526, Archivist},
     {528, GuideStoneSayings},
@@ -715,14 +715,14 @@ constexpr Entry Scripts[] = {
     {621, WhistlerRhythm},
     {655, GuideStoneLesson},
     {660, PathDivides},
-    {667, RopeDrop},
-    {668, GateKeeperParley},
-    {669, HiveQueen},
-    {671, JammedGate},
+    {trigger::RopeDropScript, RopeDrop},
+    {trigger::GateKeeperParleyScript, GateKeeperParley},
+    {trigger::HiveQueenScript, HiveQueen},
+    {trigger::JammedGateScript, JammedGate},
     {674, MapHint},
-    {678, NearlyThere},
+    {trigger::NearlyThereScript, NearlyThere},
     {679, NotPeople},
-    {690, RiderTaunt},
+    {trigger::RiderTauntScript, RiderTaunt},
     {771, GuideStoneRest},
     {800, Baker},
     {801, Ferryman},
@@ -732,18 +732,18 @@ constexpr Entry Scripts[] = {
     {890, WorkshopVisits},
     {900, LampNamesAgain},
     {901, DeepMineRulesAgain},
-    {1000, BrannWelcomeBack},
-    {1001, SecondGate},
+    {trigger::BrannWelcomeBackScript, BrannWelcomeBack},
+    {trigger::SecondGateScript, SecondGate},
     {1003, MawHungry},
-    {1004, TallyFeelsTheQuake},
-    {1005, RoadClear},
+    {trigger::TallyFeelsTheQuakeScript, TallyFeelsTheQuake},
+    {trigger::RoadClearScript, RoadClear},
     {1006, TwinsFight},
-    {1007, SmokeSignal},
+    {trigger::SmokeSignalScript, SmokeSignal},
     {1009, WickWorkbench},
-    {1011, SmithKellBlade},
+    {trigger::SmithKellBladeScript, SmithKellBlade},
     {1012, ShaftNoise},
     {1013, FindTheSwitch},
-    {1016, RiderOnMount},
+    {trigger::RiderOnMountScript, RiderOnMount},
     {1020, ClosingWalls},
 };
 

@@ -51,7 +51,7 @@ TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    Advance(FrameTimer, Frame, timedtablespawner::Blink, static_cast<float>(ms));
+    Advance(Clock(), timedtablespawner::Blink, static_cast<float>(ms));
     if (Countdown < Idle) Countdown -= ms;
     if (Countdown > 0) return;
     Step();

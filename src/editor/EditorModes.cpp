@@ -23,8 +23,8 @@ public:
 }  // namespace
 
 const EditorModeSet& GameEditorModes() {
-    static const editor_modes::SharedStateModes modes;
-    return modes;
+    static const editor_modes::SharedStateModes Shared;
+    return Shared;
 }
 
 }  // namespace game

@@ -27,12 +27,12 @@ inline bool Left() { return Pressed(fw::Keys::Left); }
 inline bool Right() { return Pressed(fw::Keys::Right); }
 
 inline EditArrows Arrows(EditTarget target = EditTarget::Selection) {
-    static constexpr std::array<fw::Keys, 10> digits{fw::Keys::D0, fw::Keys::D1, fw::Keys::D2, fw::Keys::D3,
-                                                     fw::Keys::D4, fw::Keys::D5, fw::Keys::D6, fw::Keys::D7,
-                                                     fw::Keys::D8, fw::Keys::D9};
+    static constexpr std::array<fw::Keys, 10> DigitKeys{fw::Keys::D0, fw::Keys::D1, fw::Keys::D2, fw::Keys::D3,
+                                                        fw::Keys::D4, fw::Keys::D5, fw::Keys::D6, fw::Keys::D7,
+                                                        fw::Keys::D8, fw::Keys::D9};
     unsigned held = 0;
-    for (size_t d = 0; d < digits.size(); ++d)
-        if (Held(digits[d])) held |= 1u << d;
+    for (size_t d = 0; d < DigitKeys.size(); ++d)
+        if (Held(DigitKeys[d])) held |= 1u << d;
     return {.Up = Up(),
             .Down = Down(),
             .Left = Left(),

@@ -44,12 +44,12 @@ void LevelObjectEditor::Update(const fw::GameTime&) {
 }
 
 void LevelObjectEditor::TuneLayerOffsets(Level& level) {
-    static constexpr std::array<fw::Keys, Level::LayerCount> digits{fw::Keys::D1, fw::Keys::D2, fw::Keys::D3,
+    static constexpr std::array<fw::Keys, Level::LayerCount> Digits{fw::Keys::D1, fw::Keys::D2, fw::Keys::D3,
                                                                     fw::Keys::D4, fw::Keys::D5, fw::Keys::D6,
                                                                     fw::Keys::D7, fw::Keys::D8, fw::Keys::D9};
     const float step = editor::LeftShift() ? LayerStepShift : LayerStep;
-    for (size_t d = 0; d < digits.size(); ++d) {
-        if (!editor::Held(digits[d])) continue;
+    for (size_t d = 0; d < Digits.size(); ++d) {
+        if (!editor::Held(Digits[d])) continue;
         fw::Vector2& offset = level.LayerParallax[d];
         if (editor::Pressed(fw::Keys::Up)) offset.Y += step;
         if (editor::Pressed(fw::Keys::Down)) offset.Y -= step;

@@ -18,9 +18,9 @@ namespace game {
 namespace {
 namespace level_object_placement {
 
-constexpr int PlaceLastKind = static_cast<int>(LevelObjectCatalog::NameCount) - 1;
+constexpr int LastKind = static_cast<int>(LevelObjectCatalog::NameCount) - 1;
 
-void PlaceReplacePreview(int kindIndex) {
+void ReplacePreview(int kindIndex) {
     LevelObjectCatalog::Preview() =
         LevelObjectCatalog::Create(LevelObjectCatalog::Names()[static_cast<size_t>(kindIndex)]);
 }
@@ -44,11 +44,11 @@ fw::Vector2 LevelObjectEditor::PlacementPoint() {
 void LevelObjectEditor::PlacementStep(Level& level) {
     // Kind choice: one step a frame, however far the wheel turned.
     if (InputState::WheelDown() || editor::Pressed(fw::Keys::OemOpenBrackets)) {
-        KindIndex = KindIndex - 1 < 0 ? level_object_placement::PlaceLastKind : KindIndex - 1;
-        level_object_placement::PlaceReplacePreview(KindIndex);
+        KindIndex = KindIndex - 1 < 0 ? level_object_placement::LastKind : KindIndex - 1;
+        level_object_placement::ReplacePreview(KindIndex);
     } else if (InputState::WheelUp() || editor::Pressed(fw::Keys::OemCloseBrackets)) {
-        KindIndex = KindIndex + 1 > level_object_placement::PlaceLastKind ? 0 : KindIndex + 1;
-        level_object_placement::PlaceReplacePreview(KindIndex);
+        KindIndex = KindIndex + 1 > level_object_placement::LastKind ? 0 : KindIndex + 1;
+        level_object_placement::ReplacePreview(KindIndex);
     }
     std::shared_ptr<LevelObject> preview = LevelObjectCatalog::Preview();
     editor::RunKeys(LevelObjectCatalog::Values(preview->Kind), *preview, EditTarget::Preview);

@@ -118,10 +118,12 @@ std::shared_ptr<fw::Texture2D> Enemy::LoadSheet(const char* asset) {
     return fw::Texture2D::Placeholder(asset);
 }
 
-fw::Rectangle Enemy::Bounds() const {
-    int w = static_cast<int>(Size.X);
-    int h = static_cast<int>(Size.Y);
-    return {static_cast<int>(Position.X) - w / 2, static_cast<int>(Position.Y) - h / 2, w, h};
+fw::Rectangle Enemy::Bounds() const { return BoundsAt(Position, Size); }
+
+fw::Rectangle Enemy::BoundsAt(fw::Vector2 centre, fw::Vector2 size) {
+    const int w = static_cast<int>(size.X);
+    const int h = static_cast<int>(size.Y);
+    return {static_cast<int>(centre.X) - w / 2, static_cast<int>(centre.Y) - h / 2, w, h};
 }
 
 fw::Vector2 Enemy::DirectionFromAngle(float angle) {

@@ -25,7 +25,7 @@ class GlowTextures;
 class Projectile;
 class TumblingDebris;
 
-class Enemy {
+class Enemy : public SheetClock {
 public:
     Enemy() = default;
     virtual ~Enemy() = default;
@@ -43,10 +43,9 @@ public:
     float Depth = 0.0f;                       // layer depth of every draw
     int Health = 0;                           // Update calls Die while it is 0 or below
     int Row = 0;                              // sprite-sheet row; several kinds keep their state in it
-    int Frame = 0;                            // sprite-sheet column
-    float FrameTimer = 0.0f;                  // milliseconds toward the next animation step
-    bool Alive = true;                        // false: the owner removes the foe after its update
-    int Facing = 0;                           // -1 or +1 once a kind sets it
+    // Frame (the sprite-sheet column) and FrameTimer (ms toward its next step) are its SheetClock.
+    bool Alive = true;  // false: the owner removes the foe after its update
+    int Facing = 0;     // -1 or +1 once a kind sets it
     fw::SpriteEffects Flip = fw::SpriteEffects::None;
     float HitFlash = 0.0f;   // milliseconds of hit flash left
     int FlashRowOffset = 0;  // y offset of the white copy of the sprite rows, texture pixels
@@ -177,6 +176,7 @@ public:
 
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;
+    static fw::Rectangle BoundsAt(fw::Vector2 centre, fw::Vector2 size);
     // (sin a, -cos a): angle 0 points up the screen, pi/2 to the right.
     static fw::Vector2 DirectionFromAngle(float angle);
 };

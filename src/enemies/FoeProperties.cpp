@@ -38,7 +38,7 @@ FoeProperty Speed() { return FoeProperty::Of(&Enemy::Speed).File(key::KeySpeed, 
 
 const FoeProperties& Common() {
     using namespace key;
-    static const FoeProperties common{{
+    static const FoeProperties Shared{{
         Box(Axis::X),
         Box(Axis::Y),
         FoeProperty::Of(&Enemy::Depth)
@@ -57,7 +57,7 @@ const FoeProperties& Common() {
         PlacedVelocity(Axis::Y).ReadOnlyFile(KeyVelocityY, Stored::Speed),
         FoeProperty::Of(&Enemy::PatrolRange).ReadOnlyFile(KeyRangeAlt, Stored::Int),
     }};
-    return common;
+    return Shared;
 }
 
 FoeProperty WalkingFacing() {

@@ -214,13 +214,16 @@ void Game::DrawAgain() {
 }
 
 void Game::PresentFrame() {
-    // Headless, nothing shows the window: the frame ends without copying the picture there.
     if (window_->Headless()) {
-        device_->BeginFrame();
-        return;
+        // Nothing shows the window: the frame ends without copying the picture there. In real time
+        // it ends as a swap would, once its picture is drawn, so that the next frame starts on none
+        // of its work.
+        device_->EndUnshownFrame(realTime_);
+    } else {
+        device_->Present(window_->DrawableSize());
+        window_->SwapBuffers();
     }
-    device_->Present(window_->DrawableSize());
-    window_->SwapBuffers();
+    FrameEnded();
 }
 
 void Game::TakeScreenshots() {
@@ -302,6 +305,7 @@ void Game::RunRealTime() {
         };
     if (!sleep_) sleep_ = [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
     FramePacer pacer(TargetElapsedTime.Ticks() * 100);
+    realTime_ = true;
     while (!exitRequested_) {
         if (FramesDone()) break;
         PumpEvents();
@@ -317,6 +321,7 @@ void Game::RunRealTime() {
         }
         if (!exitRequested_) DrawOnce();
     }
+    realTime_ = false;
 }
 
 }  // namespace fw

@@ -36,6 +36,9 @@ public:
     // Called by Start before the window opens: the game sets the device manager's preferred
     // full-screen state there (from its stored settings).
     virtual void BeforeWindowOpens() {}
+    // Called once a drawn frame has ended: swapped into the window, or headless handed to the
+    // rasteriser (in the real-time loop also finished there). What a player sees comes here.
+    virtual void FrameEnded() {}
 
     // Runs the game to its end: creates the window (or the headless surface), initialises, and
     // loops until Exit or the frame limit. Headless runs with a frame limit step one update and one
@@ -121,6 +124,7 @@ private:
     std::function<int64_t()> now_;
     std::function<void(int64_t)> sleep_;
     bool started_ = false;
+    bool realTime_ = false;  // RunRealTime is running the frames
     bool active_ = true;
     bool exitRequested_ = false;
     int exitCode_ = 0;

@@ -72,13 +72,13 @@ void main() {
 }  // namespace
 
 const char* GlShader::SpriteVertexSource() {
-    static const std::string source = gl_shader::SpriteVertex(false);
-    return source.c_str();
+    static const std::string Source = gl_shader::SpriteVertex(false);
+    return Source.c_str();
 }
 
 const char* GlShader::FlatColourSpriteVertexSource() {
-    static const std::string source = gl_shader::SpriteVertex(true);
-    return source.c_str();
+    static const std::string Source = gl_shader::SpriteVertex(true);
+    return Source.c_str();
 }
 
 namespace {
@@ -123,8 +123,8 @@ void main() {
 std::string GlShader::SpriteFragmentSource(unsigned shading) { return gl_shader::SpriteFragment(shading, true); }
 
 const char* GlShader::SpriteFragmentSource() {
-    static const std::string source = gl_shader::SpriteFragment(0, false);
-    return source.c_str();
+    static const std::string Source = gl_shader::SpriteFragment(0, false);
+    return Source.c_str();
 }
 
 const char* GlShader::ColourFragmentSource() {

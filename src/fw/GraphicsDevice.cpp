@@ -20,7 +20,7 @@ namespace graphics_device {
 
 // Copies the back buffer into the window rectangle; the back buffer's first row is the top of the
 // picture, the window's first row the bottom, hence the flipped v.
-const char* PresentVertexSource = R"(#version 330 core
+const char* const PresentVertexSource = R"(#version 330 core
 uniform vec4 uRect;
 out vec2 vTexCoord;
 void main() {
@@ -29,7 +29,7 @@ void main() {
     vTexCoord = vec2(corner.x, 1.0 - corner.y);
 }
 )";
-const char* PresentFragmentSource = R"(#version 330 core
+const char* const PresentFragmentSource = R"(#version 330 core
 uniform sampler2D uImage;
 in vec2 vTexCoord;
 out vec4 FragColor;
@@ -308,6 +308,15 @@ void GraphicsDevice::BeginFrame() {
     FlushBatches();
     GlThread::Collect();
     ++frameIndex_;
+}
+
+void GraphicsDevice::EndUnshownFrame(bool waitForPicture) {
+    FlushBatches();
+    if (waitForPicture)
+        glFinish();
+    else
+        glFlush();
+    BeginFrame();
 }
 
 PixelData GraphicsDevice::ReadBackBufferPixels() {

@@ -99,6 +99,11 @@ public:
     void Present(Point windowDrawableSize);
     // Starts a new frame without presenting (headless runs that never show anything).
     void BeginFrame();
+    // Ends a frame no window shows, then starts the next: its drawing goes to the rasteriser now, as
+    // a swap would send it, and with waitForPicture the call returns once it is drawn. Otherwise a
+    // frame that reads no render target leaves its drawing queued, and the next one that does waits
+    // for all of it at once.
+    void EndUnshownFrame(bool waitForPicture);
     uint64_t FrameIndex() const { return frameIndex_; }
 
     // Where the back buffer lands inside a window framebuffer of the given size.

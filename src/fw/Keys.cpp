@@ -96,8 +96,8 @@ NameTable BuildNames() {
 }
 
 const NameTable& Names() {
-    static const NameTable names = BuildNames();
-    return names;
+    static const NameTable Table = BuildNames();
+    return Table;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

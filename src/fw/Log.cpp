@@ -13,24 +13,24 @@ namespace fw {
 namespace {
 namespace logging {
 
-std::mutex g_mutex;
-std::FILE* g_file = nullptr;
-bool g_quiet = false;
-std::function<void(const std::string&)> g_sink;
+std::mutex lineMutex;
+std::FILE* logFile = nullptr;
+bool quietRun = false;
+std::function<void(const std::string&)> lineSink;
 
 // What this run has put in the file, for its bound and for counting repeats.
-std::uintmax_t g_written = 0;
-bool g_full = false;
-bool g_hasLast = false;
-std::string g_lastLine;
-std::uintmax_t g_repeats = 0;
+std::uintmax_t written = 0;
+bool full = false;
+bool hasLast = false;
+std::string lastLine;
+std::uintmax_t repeats = 0;
 
 void ResetRunCounts() {
-    g_written = 0;
-    g_full = false;
-    g_hasLast = false;
-    g_lastLine.clear();
-    g_repeats = 0;
+    written = 0;
+    full = false;
+    hasLast = false;
+    lastLine.clear();
+    repeats = 0;
 }
 
 void Refuse(const std::string& path, const std::string& why) {
@@ -84,39 +84,39 @@ int OpenRegularFile(const std::string& path, std::string& why) {
 }
 
 void Put(const std::string& text) {
-    std::fprintf(g_file, "%s\n", text.c_str());
-    std::fflush(g_file);
-    g_written += text.size() + 1;
+    std::fprintf(logFile, "%s\n", text.c_str());
+    std::fflush(logFile);
+    written += text.size() + 1;
 }
 
 // One line into the file within the run's bound; the line that reaches the bound says so instead.
 void PutBounded(const std::string& text) {
-    if (g_full) return;
-    if (g_written + text.size() + 1 > Log::RunBytes) {
+    if (full) return;
+    if (written + text.size() + 1 > Log::RunBytes) {
         Put("log: this run has written its " + std::to_string(Log::RunBytes) +
             " bytes to the log file; later lines go to stderr only");
-        g_full = true;
+        full = true;
         return;
     }
     Put(text);
 }
 
 void PutRepeats() {
-    if (g_repeats == 0) return;
-    const std::uintmax_t n = g_repeats;
-    g_repeats = 0;
+    if (repeats == 0) return;
+    const std::uintmax_t n = repeats;
+    repeats = 0;
     PutBounded("log: the line above came " + std::to_string(n) + " more times");
 }
 
 void ToFile(const std::string& text) {
-    if (!g_file || g_full) return;
-    if (g_hasLast && text == g_lastLine) {
-        ++g_repeats;
+    if (!logFile || full) return;
+    if (hasLast && text == lastLine) {
+        ++repeats;
         return;
     }
     PutRepeats();
-    g_hasLast = true;
-    g_lastLine = text;
+    hasLast = true;
+    lastLine = text;
     if (text.size() <= Log::LineBytes) {
         PutBounded(text);
     } else {
@@ -126,24 +126,24 @@ void ToFile(const std::string& text) {
 }
 
 void CloseFile() {
-    if (!g_file) return;
+    if (!logFile) return;
     PutRepeats();
-    std::fclose(g_file);
-    g_file = nullptr;
+    std::fclose(logFile);
+    logFile = nullptr;
 }
 
 }  // namespace logging
 }  // namespace
 
 void Log::Line(const std::string& text) {
-    std::lock_guard<std::mutex> lock(logging::g_mutex);
-    if (!logging::g_quiet) std::fprintf(stderr, "%s\n", text.c_str());
+    std::lock_guard<std::mutex> lock(logging::lineMutex);
+    if (!logging::quietRun) std::fprintf(stderr, "%s\n", text.c_str());
     logging::ToFile(text);
-    if (logging::g_sink) logging::g_sink(text);
+    if (logging::lineSink) logging::lineSink(text);
 }
 
 void Log::SetFile(const std::string& path) {
-    std::lock_guard<std::mutex> lock(logging::g_mutex);
+    std::lock_guard<std::mutex> lock(logging::lineMutex);
     logging::CloseFile();
     logging::ResetRunCounts();
     if (path.empty()) return;
@@ -154,21 +154,21 @@ void Log::SetFile(const std::string& path) {
         logging::Refuse(path, why);
         return;
     }
-    logging::g_file = ::fdopen(fd, "a");
-    if (!logging::g_file) {
+    logging::logFile = ::fdopen(fd, "a");
+    if (!logging::logFile) {
         logging::Refuse(path, std::strerror(errno));
         ::close(fd);
     }
 }
 
 void Log::SetQuiet(bool quiet) {
-    std::lock_guard<std::mutex> lock(logging::g_mutex);
-    logging::g_quiet = quiet;
+    std::lock_guard<std::mutex> lock(logging::lineMutex);
+    logging::quietRun = quiet;
 }
 
 void Log::SetSink(std::function<void(const std::string&)> sink) {
-    std::lock_guard<std::mutex> lock(logging::g_mutex);
-    logging::g_sink = std::move(sink);
+    std::lock_guard<std::mutex> lock(logging::lineMutex);
+    logging::lineSink = std::move(sink);
 }
 
 }  // namespace fw

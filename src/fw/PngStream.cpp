@@ -102,10 +102,10 @@ size_t PngRawSize(unsigned width, unsigned height, int bitDepth, int colourType,
     const size_t bits = static_cast<size_t>(channels) * static_cast<size_t>(bitDepth);
     if (interlace == 0) return png_stream::PassBytes(width, height, bits);
     // The seven passes of the interlaced layout: start column and row, then their steps.
-    static constexpr int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+    static constexpr int Passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
     size_t total = 0;
-    for (const auto& p : passes) {
+    for (const auto& p : Passes) {
         const size_t w = width > static_cast<unsigned>(p[0]) ? (width - p[0] + p[2] - 1) / p[2] : 0;
         const size_t h = height > static_cast<unsigned>(p[1]) ? (height - p[1] + p[3] - 1) / p[3] : 0;
         total += png_stream::PassBytes(w, h, bits);

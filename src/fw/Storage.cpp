@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -22,24 +23,24 @@ namespace fw {
 namespace {
 namespace storage {
 
-std::mutex g_folderMutex;
+std::mutex folderMutex;
 // Replacements are serialised so that a backup always holds the version just before the current one.
-std::mutex g_replaceMutex;
-std::string g_folderOverride;
+std::mutex replaceMutex;
+std::string folderOverride;
 // The last failure's text, in the thread's own storage rather than on the heap: a thread keeps it
 // until it ends, and the leak checker (which does not scan thread storage) must not take a kept
 // text for lost memory.
 constexpr size_t ErrorTextBytes = 1024;
-thread_local char t_lastError[ErrorTextBytes] = {};
-thread_local int t_lastErrno = 0;
+thread_local char lastError[ErrorTextBytes] = {};
+thread_local int lastErrno = 0;
 // The last failure was a write that found every temporary name of its file taken.
-thread_local bool t_lastNamesTaken = false;
+thread_local bool lastNamesTaken = false;
 // Temporary files this process is writing now; a cleanup of leftovers never touches them.
-std::mutex g_inFlightMutex;
-std::set<std::string> g_inFlight;
+std::mutex inFlightMutex;
+std::set<std::string> inFlight;
 // Counted for the tests: the folder flushes after a rename, and the reads of a folder's names.
-std::atomic<uint64_t> g_folderFlushes{0};
-std::atomic<uint64_t> g_folderReads{0};
+std::atomic<uint64_t> folderFlushes{0};
+std::atomic<uint64_t> folderReads{0};
 
 // The tests' journal of file work steps, and the stop that stands for a kill: see Storage.h.
 struct StepJournal {
@@ -47,6 +48,13 @@ struct StepJournal {
     std::atomic<bool> On{false};
     int64_t StepsLeft = -1;  // below 0: no stop
     std::vector<Storage::FileStep> Taken;
+    // The disk that takes nothing: writes to paths holding NothingPart answer 0 bytes, NothingLeft
+    // more times (below 0: always).
+    std::atomic<bool> NothingOn{false};
+    std::string NothingPart;
+    int NothingLeft = 0;
+    // Runs once a temporary file is made, before it is locked.
+    std::function<void(const std::string&)> AfterCreate;
 };
 
 StepJournal& Journal() {
@@ -67,6 +75,28 @@ bool MayStep(const char* kind, const std::string& path) {
     if (journal.StepsLeft > 0) --journal.StepsLeft;
     journal.Taken.push_back({kind, path});
     return true;
+}
+
+// Whether this write to the path is answered with nothing written, as the tests' disk that takes
+// nothing answers.
+bool AnswersNothing(const std::string& path) {
+    StepJournal& journal = Journal();
+    if (!journal.NothingOn) return false;
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    if (journal.NothingLeft == 0 || path.find(journal.NothingPart) == std::string::npos) return false;
+    if (journal.NothingLeft > 0) --journal.NothingLeft;
+    return true;
+}
+
+void AfterCreateForTests(const std::string& path) {
+    StepJournal& journal = Journal();
+    if (!journal.On) return;
+    std::function<void(const std::string&)> after;
+    {
+        std::lock_guard<std::mutex> lock(journal.Mutex);
+        after = journal.AfterCreate;
+    }
+    if (after) after(path);
 }
 
 constexpr const char* StepCreate = "create";
@@ -99,12 +129,12 @@ std::string TempName(const std::string& target, int n) {
 }
 
 bool Fail(const std::string& what, const std::string& path, int err) {
-    t_lastErrno = err;
-    t_lastNamesTaken = false;
+    lastErrno = err;
+    lastNamesTaken = false;
     const std::string text = what + " " + path + ": " + std::strerror(err);
     const size_t length = std::min(text.size(), ErrorTextBytes - 1);
-    std::memcpy(t_lastError, text.data(), length);
-    t_lastError[length] = '\0';
+    std::memcpy(lastError, text.data(), length);
+    lastError[length] = '\0';
     return false;
 }
 
@@ -113,53 +143,74 @@ std::string ParentFolder(const std::string& path) {
     return parent.empty() ? std::string(".") : parent;
 }
 
-// Marks a temporary file as being written by this process for as long as it lives.
+// Marks a temporary file as being written by this process for as long as it lives: a name is
+// claimed by one writer of this process at a time.
 class InFlight {
 public:
-    explicit InFlight(std::string path) : path_(std::move(path)) {
-        std::lock_guard<std::mutex> lock(g_inFlightMutex);
-        g_inFlight.insert(path_);
+    // The mark, or nothing when another writer of this process holds the name.
+    static std::unique_ptr<InFlight> Claim(const std::string& path) {
+        std::lock_guard<std::mutex> lock(inFlightMutex);
+        if (!inFlight.insert(path).second) return nullptr;
+        return std::unique_ptr<InFlight>(new InFlight(path));
     }
     ~InFlight() {
-        std::lock_guard<std::mutex> lock(g_inFlightMutex);
-        g_inFlight.erase(path_);
+        std::lock_guard<std::mutex> lock(inFlightMutex);
+        inFlight.erase(path_);
     }
     InFlight(const InFlight&) = delete;
     InFlight& operator=(const InFlight&) = delete;
 
 private:
+    explicit InFlight(std::string path) : path_(std::move(path)) {}
     std::string path_;
 };
 
 bool WrittenNow(const std::string& path) {
-    std::lock_guard<std::mutex> lock(g_inFlightMutex);
-    return g_inFlight.count(path) != 0;
+    std::lock_guard<std::mutex> lock(inFlightMutex);
+    return inFlight.count(path) != 0;
 }
 
-// Takes the writer's lock on an open temporary file; where the file system has no locks, the file
-// goes unlocked (and a cleanup takes it for a leftover).
-void LockForWriting(int fd) {
+// Takes the writer's lock on an open temporary file, without waiting: false when another holds it.
+// Where the file system has no locks, the file goes unlocked (and a cleanup takes it for a leftover).
+bool TakeLock(int fd) {
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
 }
 
-// Removes a temporary file of this naming when no writer holds it: this process's own writes are
-// known, another process's hold the file's lock.
-void RemoveIfLeftover(const std::string& name) {
-    if (WrittenNow(name)) return;
+// The open file is the one at the name (no link followed).
+bool StillAt(int fd, const std::string& name) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
+
+// The two names are one file.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && first.st_ino == second.st_ino &&
+           first.st_dev == second.st_dev;
+}
+
+// Removes the temporary file at the name when no writer holds it, as its lock says. The name is
+// looked at again under the lock: the file opened may have been renamed to its target since, and the
+// name be another writer's new file by then.
+void RemoveLeftoverAt(const std::string& name) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return;
     struct stat st {};
     const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    const bool held = locked != 0 && errno == EWOULDBLOCK;
-    if (plain && !held) RemoveName(name);
+    if (plain && TakeLock(fd) && StillAt(fd, name)) RemoveName(name);
     ::close(fd);
+}
+
+// As RemoveLeftoverAt, for a name that no writer of this process holds.
+void RemoveIfLeftover(const std::string& name) {
+    if (!WrittenNow(name)) RemoveLeftoverAt(name);
 }
 
 // An older naming's leftover (target, marker, process id, a random part) may still be at work only
@@ -187,7 +238,7 @@ OlderLeftovers& Older() {
 
 std::map<std::string, std::vector<std::string>> ReadOlderLeftovers(const std::string& folder) {
     std::map<std::string, std::vector<std::string>> found;
-    ++g_folderReads;
+    ++folderReads;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
@@ -231,13 +282,22 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0644) {
     return fd;
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
+// A write the disk answers with nothing written, try after try, fails as on a full disk: it would
+// never end otherwise.
+bool WriteAll(int fd, const uint8_t* data, size_t size, const std::string& path) {
+    int triesWithoutProgress = 0;
     while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
+        const ssize_t n = AnswersNothing(path) ? 0 : ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {
+            if (++triesWithoutProgress < Storage::WriteTriesWithoutProgress) continue;
+            errno = ENOSPC;
+            return false;
+        }
+        triesWithoutProgress = 0;
         data += n;
         size -= static_cast<size_t>(n);
     }
@@ -254,7 +314,7 @@ void SyncFolder(const std::string& folder) {
     // Some file systems cannot flush a folder; the rename has happened either way.
     (void)::fsync(fd);
     ::close(fd);
-    ++g_folderFlushes;
+    ++folderFlushes;
 }
 
 // Writes the bytes to a fresh file that must not exist yet and flushes them to the disk. For a
@@ -264,10 +324,17 @@ bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, 
     int fd = MayStep(StepCreate, path) ? OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL) : -1;
     if (fd < 0) return Fail("cannot create", path, errno);
     if (lock != nullptr) {
-        LockForWriting(fd);
+        AfterCreateForTests(path);
+        // Another game's cleanup may take the new file for a leftover before it is locked: it holds
+        // the lock as it removes it, or has removed it (and the name may be another writer's file by
+        // now). The name is not this writer's then: it is left as it is, and taken as a taken name.
+        if (!TakeLock(fd) || !StillAt(fd, path)) {
+            ::close(fd);
+            return Fail("cannot create", path, EEXIST);
+        }
         *lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     }
-    bool ok = MayStep(StepWrite, path) && WriteAll(fd, bytes.data(), bytes.size()) &&
+    bool ok = MayStep(StepWrite, path) && WriteAll(fd, bytes.data(), bytes.size(), path) &&
               (!sync || (MayStep(StepFlush, path) && ::fsync(fd) == 0));
     int err = errno;
     if (!CloseChecked(fd) && ok) {
@@ -305,17 +372,23 @@ public:
         return Make([&](const std::string& name) {
             if (!MayStep(StepLink, name) || ::link(existing.c_str(), name.c_str()) != 0)
                 return Fail("cannot link", name, errno);
-            lock_ = OpenRetrying(name.c_str(), O_RDONLY);
-            if (lock_ >= 0) LockForWriting(lock_);
-            return true;
+            // The lock is the existing file's: another game keeping a backup of the same file now may
+            // hold it, which keeps a cleanup away as well. As for a new file, a cleanup may have taken
+            // the name before that.
+            lock_ = OpenRetrying(name.c_str(), O_RDONLY | O_NOFOLLOW);
+            if (lock_ < 0) return true;
+            TakeLock(lock_);
+            if (StillAt(lock_, name)) return true;
+            Unlock();
+            return Fail("cannot link", name, EEXIST);
         });
     }
     // Renames the file over the destination. When the destination already was a link to the same
-    // file, the rename does nothing and leaves the temporary name: it goes too.
+    // file, the rename does nothing and leaves the temporary name: it goes too. Any other file at the
+    // name by then is another writer's new one.
     bool MoveTo(const std::string& destination, const char* what) {
         if (RenameName(path_, destination) != 0) return Fail(what, destination, errno);
-        struct stat st {};
-        if (::lstat(path_.c_str(), &st) == 0) RemoveName(path_);
+        if (lock_ >= 0 ? StillAt(lock_, path_) : SameFile(path_, destination)) RemoveName(path_);
         path_.clear();
         Unlock();
         return true;
@@ -331,11 +404,11 @@ private:
     bool Make(F&& create) {
         for (int n = 0; n < TempNames; ++n) {
             std::string name = TempName(target_, n);
-            if (WrittenNow(name)) continue;
-            auto mark = std::make_unique<InFlight>(name);
+            std::unique_ptr<InFlight> mark = InFlight::Claim(name);
+            if (!mark) continue;
             bool made = create(name);
-            if (!made && t_lastErrno == EEXIST) {
-                RemoveIfLeftover(name);
+            if (!made && lastErrno == EEXIST) {
+                RemoveLeftoverAt(name);
                 made = create(name);
             }
             if (made) {
@@ -343,10 +416,10 @@ private:
                 mark_ = std::move(mark);
                 return true;
             }
-            if (t_lastErrno != EEXIST) return false;
+            if (lastErrno != EEXIST) return false;
         }
         Fail("every temporary name is taken:", target_, EEXIST);
-        t_lastNamesTaken = true;
+        lastNamesTaken = true;
         return false;
     }
 
@@ -386,31 +459,74 @@ std::string NoHomeProblem(const std::string& folder) {
            folder + ", which the system may empty";
 }
 
-// Why a folder that stood at the no-home folder's name is not this user's own (empty when it is): it
-// must be a real folder, no link, of this user, that no one else may write to.
-std::string WhyNotOwn(const std::string& folder) {
+// The folder only the user may use, for the no-home folder.
+constexpr mode_t OwnFolderMode = 0700;
+// The permission bits of anyone but the folder's owner.
+constexpr mode_t OthersBits = 077;
+
+// A file (of any kind) in the open folder that another user owns, by name; empty when there is none.
+std::string AnothersFileIn(int folderFd) {
+    const int listed = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    DIR* const dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (dir == nullptr) {
+        if (listed >= 0) ::close(listed);
+        return {};
+    }
+    std::string found;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (name == "." || name == ".." || ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (st.st_uid == ::getuid()) continue;
+        found = name + " (of user " + std::to_string(st.st_uid) + ")";
+        break;
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Takes the folder at the no-home folder's name as this user's own, or says why it is not (empty when
+// it is): it must be a real folder, no link, of this user. One that others may use is narrowed to
+// 0700 (`narrowed` says so), through the folder itself, opened without following a link put there
+// since; one that then holds a file of another user's, put there while it was open, is refused.
+std::string TakeAsOwn(const std::string& folder, bool& narrowed) {
+    narrowed = false;
     struct stat named {};
     if (::lstat(folder.c_str(), &named) != 0) return std::strerror(errno);
     if (S_ISLNK(named.st_mode)) return "a link";
     if (!S_ISDIR(named.st_mode)) return "not a folder";
-    // What is looked at is the folder itself, opened without following a link put there since.
     const int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (fd < 0) return std::strerror(errno);
     struct stat st {};
-    const bool read = ::fstat(fd, &st) == 0;
+    std::string why;
+    if (::fstat(fd, &st) != 0 || st.st_ino != named.st_ino || st.st_dev != named.st_dev)
+        why = "changed while looked at";
+    else if (st.st_uid != ::getuid())
+        why = "owned by user " + std::to_string(st.st_uid);
+    else if ((st.st_mode & OthersBits) != 0 && ::fchmod(fd, OwnFolderMode) != 0)
+        why = std::string("others may use it, and it cannot be narrowed: ") + std::strerror(errno);
+    else if ((st.st_mode & OthersBits) != 0)
+        narrowed = true;
+    if (why.empty() && narrowed) {
+        if (const std::string anothers = AnothersFileIn(fd); !anothers.empty()) why = "it holds " + anothers;
+    }
     ::close(fd);
-    if (!read || st.st_ino != named.st_ino || st.st_dev != named.st_dev) return "changed while looked at";
-    if (st.st_uid != ::getuid()) return "owned by user " + std::to_string(st.st_uid);
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "others may write to it";
-    return {};
+    return why;
+}
+
+// Beside the no-home folder's own name, for when that one is refused.
+constexpr int OtherOwnFolderNames = 4;
+
+// Makes a folder for the user alone at the name; true when it was made and is his.
+bool MakeOwnFolder(const std::string& name) {
+    if (::mkdir(name.c_str(), OwnFolderMode) != 0) return false;
+    bool narrowed = false;
+    return TakeAsOwn(name, narrowed).empty();
 }
 
 // A path in which nothing can be made (a device is no folder): where the folders point when no folder
 // of the game's own could be made, so that every save fails and says so rather than write elsewhere.
 constexpr const char* NowhereFolder = "/dev/null/emberfall";
-
-// The folder only the user may use, for the no-home folder.
-constexpr mode_t OwnFolderMode = 0700;
 
 std::string UserDatabaseHome() {
     const struct passwd* entry = ::getpwuid(::getuid());
@@ -450,13 +566,13 @@ Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char
 Storage::Folders Storage::CurrentFolders() {
     std::string single;
     {
-        std::lock_guard<std::mutex> lock(storage::g_folderMutex);
-        single = storage::g_folderOverride;
+        std::lock_guard<std::mutex> lock(storage::folderMutex);
+        single = storage::folderOverride;
     }
     if (single.empty()) {
         if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
     }
-    if (!single.empty()) return Folders{single, single, single, {}, {}};
+    if (!single.empty()) return Folders{single, single, single, {}, {}, Kept::Always};
     Folders f = FoldersFrom([](const char* name) { return std::getenv(name); }, storage::UserDatabaseHome(),
                             static_cast<unsigned>(::getuid()));
     if (f.Temporary.empty()) return f;
@@ -470,33 +586,62 @@ Storage::Folders Storage::CurrentFolders() {
     return known->second;
 }
 
-std::string Storage::OwnTemporaryFolder(const std::string& folder, std::string& refusal) {
-    refusal.clear();
-    if (::mkdir(folder.c_str(), storage::OwnFolderMode) != 0 && errno != EEXIST) return folder;  // made by no one
-    const std::string why = storage::WhyNotOwn(folder);
-    if (why.empty()) return folder;
-    refusal = "refused " + folder + " (" + why + ")";
+std::vector<std::string> Storage::OwnFolderNames(const std::string& folder) {
+    std::vector<std::string> names{folder};
+    for (int n = 1; n <= storage::OtherOwnFolderNames; ++n) names.push_back(folder + "-" + std::to_string(n));
+    return names;
+}
+
+Storage::OwnFolder Storage::OwnTemporaryFolder(const std::string& folder) {
+    OwnFolder own;
+    const auto say = [&own](const std::string& what) { own.Said += (own.Said.empty() ? "" : "; ") + what; };
+    const std::vector<std::string> names = OwnFolderNames(folder);
+    // A folder of his that stands at one of the names already holds his files: the first one is used.
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0) continue;
+        bool narrowed = false;
+        const std::string why = storage::TakeAsOwn(name, narrowed);
+        if (!why.empty()) {
+            say("refused " + name + " (" + why + ")");
+            continue;
+        }
+        if (narrowed) say("narrowed " + name + " to mode 0700 (others could use it)");
+        own.Path = name;
+        return own;
+    }
+    // Else the first name free takes a new one; where the temporary folder itself is missing, it is made.
+    std::error_code made;
+    std::filesystem::create_directories(storage::ParentFolder(folder), made);
+    for (const std::string& name : names) {
+        if (!storage::MakeOwnFolder(name)) continue;
+        own.Path = name;
+        return own;
+    }
     std::string fresh = folder + "-XXXXXX";
     if (::mkdtemp(fresh.data()) != nullptr) {
-        refusal += ": a new folder of the game's own is used instead, " + fresh;
-        return fresh;
+        say("a new folder of the game's own is used instead, " + fresh + ", which the next start will not find");
+        own.Path = fresh;
+        own.Keeps = Kept::ThisStartOnly;
+        return own;
     }
-    refusal +=
-        std::string(", and no folder of the game's own could be made (") + std::strerror(errno) + "): nothing is saved";
-    return storage::NowhereFolder;
+    say(std::string("no folder of the game's own could be made (") + std::strerror(errno) + "): nothing is saved");
+    own.Path = storage::NowhereFolder;
+    own.Keeps = Kept::Nothing;
+    return own;
 }
 
 Storage::Folders Storage::OwnFolders(Folders f) {
     if (f.Temporary.empty()) return f;
-    std::string refusal;
-    const std::string own = OwnTemporaryFolder(f.Temporary, refusal);
+    const OwnFolder own = OwnTemporaryFolder(f.Temporary);
     for (std::string* folder : {&f.Data, &f.Config, &f.State})
-        if (*folder == f.Temporary) *folder = own;
-    if (own == storage::NowhereFolder)
-        f.Problem = refusal;
+        if (*folder == f.Temporary) *folder = own.Path;
+    if (own.Keeps == Kept::Nothing)
+        f.Problem = own.Said;
     else
-        f.Problem = (refusal.empty() ? std::string() : refusal + "; ") + storage::NoHomeProblem(own);
-    f.Temporary = own;
+        f.Problem = (own.Said.empty() ? std::string() : own.Said + "; ") + storage::NoHomeProblem(own.Path);
+    f.Temporary = own.Path;
+    f.Keeps = own.Keeps;
     return f;
 }
 
@@ -505,8 +650,8 @@ std::string Storage::ConfigFolder() { return CurrentFolders().Config; }
 std::string Storage::StateFolder() { return CurrentFolders().State; }
 
 void Storage::SetDocumentsFolder(const std::string& path) {
-    std::lock_guard<std::mutex> lock(storage::g_folderMutex);
-    storage::g_folderOverride = path;
+    std::lock_guard<std::mutex> lock(storage::folderMutex);
+    storage::folderOverride = path;
 }
 
 bool Storage::EnsureDocumentsFolder() {
@@ -595,7 +740,7 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, s
 bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     int fd = storage::OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return storage::Fail("cannot open", path, errno);
-    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size(), path);
     int err = errno;
     if (!storage::CloseChecked(fd) && ok) {
         ok = false;
@@ -607,7 +752,7 @@ bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>&
 bool Storage::AppendBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     int fd = storage::OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) return storage::Fail("cannot open", path, errno);
-    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size());
+    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size(), path);
     int err = errno;
     if (!storage::CloseChecked(fd) && ok) {
         ok = false;
@@ -626,7 +771,7 @@ bool Storage::Rename(const std::string& from, const std::string& to) {
 }
 
 bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& backupPath) {
-    std::lock_guard<std::mutex> lock(storage::g_replaceMutex);
+    std::lock_guard<std::mutex> lock(storage::replaceMutex);
     // What an interrupted replace of this file left behind goes first.
     storage::RemoveLeftovers(path);
     storage::TempBeside temp(path);
@@ -638,7 +783,7 @@ bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>&
 }
 
 bool Storage::Replace(const std::string& sourcePath, const std::string& destPath, const std::string& backupPath) {
-    std::lock_guard<std::mutex> lock(storage::g_replaceMutex);
+    std::lock_guard<std::mutex> lock(storage::replaceMutex);
     if (!Exists(sourcePath)) return storage::Fail("cannot replace from", sourcePath, ENOENT);
     if (!Exists(destPath)) return storage::Fail("cannot replace", destPath, ENOENT);
     if (!storage::KeepBackup(destPath, backupPath)) return false;
@@ -647,15 +792,15 @@ bool Storage::Replace(const std::string& sourcePath, const std::string& destPath
     return true;
 }
 
-std::string Storage::LastError() { return storage::t_lastError; }
+std::string Storage::LastError() { return storage::lastError; }
 
-uint64_t Storage::FolderFlushesForTests() { return storage::g_folderFlushes; }
+uint64_t Storage::FolderFlushesForTests() { return storage::folderFlushes; }
 
-uint64_t Storage::FolderReadsForTests() { return storage::g_folderReads; }
+uint64_t Storage::FolderReadsForTests() { return storage::folderReads; }
 
-bool Storage::LastErrorWasTooLarge() { return storage::t_lastErrno == EFBIG; }
+bool Storage::LastErrorWasTooLarge() { return storage::lastErrno == EFBIG; }
 
-bool Storage::LastErrorWasNamesTaken() { return storage::t_lastNamesTaken; }
+bool Storage::LastErrorWasNamesTaken() { return storage::lastNamesTaken; }
 
 std::vector<std::string> Storage::TakenTemporaryNames(const std::string& path) {
     std::vector<std::string> taken;
@@ -687,6 +832,25 @@ void Storage::EndFileStepsForTests() {
     journal.On = false;
     journal.StepsLeft = -1;
     journal.Taken.clear();
+    journal.NothingOn = false;
+    journal.NothingPart.clear();
+    journal.NothingLeft = 0;
+    journal.AfterCreate = nullptr;
+}
+
+void Storage::AfterTemporaryFileMadeForTests(std::function<void(const std::string& path)> step) {
+    storage::StepJournal& journal = storage::Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    journal.AfterCreate = std::move(step);
+    journal.On = true;
+}
+
+void Storage::AnswerWritesWithNothingForTests(const std::string& pathPart, int answers) {
+    storage::StepJournal& journal = storage::Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    journal.NothingPart = pathPart;
+    journal.NothingLeft = answers;
+    journal.NothingOn = true;
 }
 
 }  // namespace fw

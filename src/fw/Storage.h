@@ -15,11 +15,18 @@ public:
     // Where the game keeps its files, as a desktop keeps them: the saves (and the achievements) under
     // the data home, the settings under the config home and the log under the state home, each in
     // a folder of the game's own. With no home at all (no HOME and none in the user database) all
-    // three go to one folder under the temporary folder, and Problem says so.
+    // three go to one folder under the temporary folder, and Problem says so; Keeps says whether the
+    // next start finds its files again.
+    enum class Kept {
+        Always,         // the usual places, or a no-home folder every start finds
+        ThisStartOnly,  // a no-home folder of a new random name: the next start makes another
+        Nothing,        // no folder could be made: nothing is saved
+    };
     struct Folders {
         std::string Data, Config, State;
         std::string Problem;    // empty when the places are the usual ones
         std::string Temporary;  // the folder under the temporary folder, with no home; else empty
+        Kept Keeps = Kept::Always;
     };
     // The folders an environment gives: env answers a variable's value (nullptr when unset);
     // userHome is the home the user database gives (empty when none); uid names the temporary one.
@@ -29,15 +36,24 @@ public:
     // The folders of this process's environment. SetDocumentsFolder (the command line) or
     // $EMBER_DOCUMENTS puts all three in that one folder. The no-home folder is OwnFolders'.
     static Folders CurrentFolders();
-    // The temporary folder is shared with every user: the no-home folder is made for this user alone
-    // (mode 0700) and a folder that stood at its name already is used only when it is a real folder
-    // (no link) of this user that no one else may write to. One that is not is refused, and a fresh
-    // folder of a unique name beside it, made the same way, holds the files instead; refusal then
-    // says so (empty otherwise). Where no such folder can be made, the answer is a path in which
-    // nothing can be made: every save fails and is logged, none goes to a folder of another's.
-    static std::string OwnTemporaryFolder(const std::string& folder, std::string& refusal);
-    // The folders with the no-home folder (if any) made or replaced by OwnTemporaryFolder, the
-    // problem's text naming the folder used and, where one was refused, why.
+    // The temporary folder is shared with every user: the no-home folder is the user's alone. A folder
+    // at its name, or failing that at one of a few names of his own beside it (the same at every start),
+    // is used when it is a real folder (no link) of this user: one that others may use is narrowed to
+    // mode 0700, unless it holds a file of another user's by then. Where none is, the first free name
+    // takes a new folder, mode 0700. Only where every name is refused does a folder of a new random
+    // name hold the files, which the next start will not find; where not even that can be made, the
+    // path is one in which nothing can be made: every save fails and is logged, none goes to a folder
+    // of another's.
+    struct OwnFolder {
+        std::string Path;
+        std::string Said;  // what was refused or narrowed, for the log (empty: nothing)
+        Kept Keeps = Kept::Always;
+    };
+    static OwnFolder OwnTemporaryFolder(const std::string& folder);
+    // The names it looks at, in their order: the folder's own, then a few of the user's own beside it.
+    static std::vector<std::string> OwnFolderNames(const std::string& folder);
+    // The folders with the no-home folder (if any) found or made by OwnTemporaryFolder, the problem's
+    // text naming the folder used and what was refused or narrowed, and why.
     static Folders OwnFolders(Folders f);
     // The folder of the saves and achievements.
     static std::string DocumentsFolder();
@@ -66,6 +82,9 @@ public:
     static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
     static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
     static constexpr size_t MaxReadBytes = size_t{256} << 20;
+    // A write the disk answers with 0 bytes written this many times in a row fails as on a full disk
+    // (ENOSPC), the file it was for kept as the failure of any write keeps it.
+    static constexpr int WriteTriesWithoutProgress = 4;
     // Creates or truncates the file. Not atomic: use ReplaceAtomic for files that must survive a crash.
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     // Append to the end of the file, creating it when missing.
@@ -113,6 +132,13 @@ public:
     static void RecordFileStepsForTests(int64_t stopAfter = -1);
     // The steps taken since (the refused ones not among them).
     static std::vector<FileStep> FileStepsForTests();
+    // Test-only: the next `answers` writes to files whose path holds pathPart (every one, with a
+    // negative count) are answered with 0 bytes written, as a disk that takes nothing answers.
+    static void AnswerWritesWithNothingForTests(const std::string& pathPart, int answers);
+    // Test-only: runs `step` right after each temporary file is made, before this writer locks it
+    // (where another game's cleanup may look at it). The steps are recorded from then on, as above.
+    static void AfterTemporaryFileMadeForTests(std::function<void(const std::string& path)> step);
+    // Ends all three.
     static void EndFileStepsForTests();
 };
 

@@ -105,12 +105,12 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(const std::string& name, int wi
 }
 
 std::string Texture2D::CheckPngHeader(const void* data, size_t size, int& width, int& height) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    static const unsigned char header[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    static const unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char Header[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     width = height = 0;
     const auto* bytes = static_cast<const unsigned char*>(data);
-    if (bytes == nullptr || size < PngHeaderBytes || std::memcmp(bytes, signature, 8) != 0) return "not a PNG image";
-    if (std::memcmp(bytes + 8, header, 8) != 0) return "a PNG image without its header chunk";
+    if (bytes == nullptr || size < PngHeaderBytes || std::memcmp(bytes, Signature, 8) != 0) return "not a PNG image";
+    if (std::memcmp(bytes + 8, Header, 8) != 0) return "a PNG image without its header chunk";
     const uint32_t w = texture::BigEndian32(bytes + 16), h = texture::BigEndian32(bytes + 20);
     width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
     height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));

@@ -5,15 +5,15 @@ namespace game {
 namespace {
 namespace editor_mode {
 
-const EditorModeSet* gRegisteredModes = nullptr;
+const EditorModeSet* registeredModes = nullptr;
 
 }  // namespace editor_mode
 }  // namespace
 
-void RegisterEditorModes(const EditorModeSet* set) { editor_mode::gRegisteredModes = set; }
+void RegisterEditorModes(const EditorModeSet* set) { editor_mode::registeredModes = set; }
 
 EditorModeArray EditorModes() {
-    return editor_mode::gRegisteredModes ? editor_mode::gRegisteredModes->Modes() : EditorModeArray{};
+    return editor_mode::registeredModes ? editor_mode::registeredModes->Modes() : EditorModeArray{};
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
         player_draw::Glow(batch, ShockGlowB, p - player_draw::LargeSheetOffset, random.Next(1, 245));
     }
     if (player->BeaconPlaced && player->TeleportPhase < 2) {
-        const fw::Rectangle cell(player->BeaconFrame * player_draw::LargeCell, 0, player_draw::LargeCell,
+        const fw::Rectangle cell(player->Beacon.Frame * player_draw::LargeCell, 0, player_draw::LargeCell,
                                  player_draw::LargeCell);
         for (int k = 0; k < 2; ++k)
             player_draw::Glow(batch, BeaconGlow, player->BeaconPosition - player_draw::LargeSheetOffset, 255, cell);

@@ -113,13 +113,13 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
 // The glow layer halved, each texel the mean of its 2x2 block (a filtered read at the block's
 // centre), on the tiles a glow touches; the rest, under what the bloom reads, black as cleared.
 void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow) {
-    constexpr int s = bloom::GlowHalfScaleDown;
-    const fw::Point area = picture::ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, bloom::GlowReach);
+    constexpr int S = bloom::GlowHalfScaleDown;
+    const fw::Point area = picture::ClearScaled(*batch.Device(), GlowHalfTarget, *glow, S, bloom::GlowReach);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     for (const fw::Rectangle& run : bloom::TileRuns(glowBoxes_, area, bloom::BloomTile, 0)) {
-        const fw::Rectangle half = picture::Texels(run, s);
-        batch.Draw(glow, half, fw::Rectangle(half.X * s, half.Y * s, half.Width * s, half.Height * s),
+        const fw::Rectangle half = picture::Texels(run, S);
+        batch.Draw(glow, half, fw::Rectangle(half.X * S, half.Y * S, half.Width * S, half.Height * S),
                    fw::Color::White());
     }
     batch.End();
@@ -128,13 +128,13 @@ void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<
 // The bloom pass over the half-resolution layer, into BloomTarget, only on the tiles near a glow:
 // far from every glow the halo is black, as cleared.
 void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area) {
-    constexpr int s = bloom::BloomScaleDown / bloom::GlowHalfScaleDown;  // half-layer texels to a bloom texel
+    constexpr int S = bloom::BloomScaleDown / bloom::GlowHalfScaleDown;  // half-layer texels to a bloom texel
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
     for (const fw::Rectangle& run : bloom::BloomRuns(glowBoxes_, area)) {
         const fw::Rectangle bloom = picture::Texels(run, bloom::BloomScaleDown);
-        batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * s, bloom.Y * s, bloom.Width * s, bloom.Height * s),
+        batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * S, bloom.Y * S, bloom.Width * S, bloom.Height * S),
                    fw::Color::White());
     }
     batch.End();
@@ -148,10 +148,10 @@ void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
     batch.Device()->SetRenderTarget(GlowHalfTarget);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    constexpr int s = bloom::BloomScaleDown / bloom::GlowHalfScaleDown;  // bloom texels to half-layer texels
+    constexpr int S = bloom::BloomScaleDown / bloom::GlowHalfScaleDown;  // bloom texels to half-layer texels
     for (const fw::Rectangle& run : bloom::LitRuns(glowBoxes_, picture::PictureArea(*glow, 0))) {
         const fw::Rectangle texels = picture::Texels(run, bloom::BloomScaleDown);
-        batch.Draw(BloomTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s), texels,
+        batch.Draw(BloomTarget, fw::Rectangle(texels.X * S, texels.Y * S, texels.Width * S, texels.Height * S), texels,
                    fw::Color::White());
     }
     batch.End();
@@ -163,10 +163,10 @@ void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
     if (!GlowHalfTarget) return;
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    constexpr int s = bloom::GlowHalfScaleDown;
+    constexpr int S = bloom::GlowHalfScaleDown;
     for (const fw::Rectangle& run : bloom::LitRuns(glowBoxes_, area)) {
-        const fw::Rectangle texels = picture::Texels(run, s);
-        batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
+        const fw::Rectangle texels = picture::Texels(run, S);
+        batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * S, texels.Y * S, texels.Width * S, texels.Height * S),
                    texels, fw::Color::White());
     }
     batch.End();

@@ -73,6 +73,10 @@ constexpr double ScreenArea = 1280.0 * 720.0;
 constexpr double MaxDebrisCover = 2.0 * ScreenArea;
 // Particles alive at once at most: a burst beyond it loses its oldest, most faded ones early.
 constexpr size_t MaxLiveParticles = 1024;
+// A continue from the game-over picture: the lives it gives (the checkpoint's reload takes one of
+// them) and the countdown it sets, in ms, a shade under the new game's.
+constexpr int ContinueLives = 16;
+constexpr int ContinueCountdownMs = 10999;
 
 // In the credits level the roll sets the music volume itself: ducking only remembers the lower value.
 bool DuckingLeavesMusic(const std::string& name) { return name == levelname::LevelNameCredits; }
@@ -319,17 +323,16 @@ void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
         if (GameState::HudInstance) GameState::HudInstance->Notifications.clear();
         GameState::Debris.clear();
         if (player) {
-            player->Lives = 16;
+            player->Lives = gameplay_frame::ContinueLives;
             player->DeathTimer = 0.0f;
         }
         GameState::EndingCounter = 0;
-        GameState::HudCounterValue = 10999;
+        GameState::HudCounterValue = gameplay_frame::ContinueCountdownMs;
         fw::Log::Line(log::LogContinueAfterEnding);
         GameState::SwitchPending = true;
         GameState::FadeAlpha = 250;
         const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
-        GameState::NextLevelName =
-            progress ? story::RespawnLevel(progress->CheckpointLevel, progress->StoryProgress) : std::string();
+        GameState::NextLevelName = progress ? story::RespawnLevel(*progress) : std::string();
         GameState::NextEntryId = -1;
     }
 }

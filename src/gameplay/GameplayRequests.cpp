@@ -107,11 +107,11 @@ void GameplayScreen::PauseAndMapRequests() {
 
 void GameplayScreen::EditorKeys() {
     // F1 to F4 in the order of EditorModes.
-    static constexpr fw::Keys keys[] = {fw::Keys::F1, fw::Keys::F2, fw::Keys::F3, fw::Keys::F4};
+    static constexpr fw::Keys ModeKeys[] = {fw::Keys::F1, fw::Keys::F2, fw::Keys::F3, fw::Keys::F4};
     const std::array<EditorMode*, EditorModeCount> modes = EditorModes();
     for (size_t k = 0; k < modes.size(); ++k) {
         EditorMode* m = modes[k];
-        if (!m || !InputState::KeyPressed(keys[k])) continue;
+        if (!m || !InputState::KeyPressed(ModeKeys[k])) continue;
         GameState::EditorSelection.clear();
         GameState::EditorSelectionIndex = -1;
         if (m->Enabled) {

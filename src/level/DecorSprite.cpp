@@ -25,7 +25,7 @@ void DecorSprite::Update(const fw::GameTime& gameTime) {
     if (Rotation > 360.0f) Rotation = 0.0f;
     if (!Fading()) {
         // A rate of 0 (or less) freezes the animation.
-        if (StepDue(FrameTimer, LoopTiming(FramesPerSecond), static_cast<float>(ms))) {
+        if (StepDue(Clock(), LoopTiming(FramesPerSecond), static_cast<float>(ms))) {
             StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance, random);
         }
     } else {
@@ -285,8 +285,8 @@ DecorProperties Declared() {
 }  // namespace
 
 const DecorProperties& DecorSprite::FileProperties() {
-    static const DecorProperties properties = decor_sprite::Declared();
-    return properties;
+    static const DecorProperties Properties = decor_sprite::Declared();
+    return Properties;
 }
 
 }  // namespace game

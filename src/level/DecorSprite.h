@@ -12,6 +12,7 @@
 #include "fw/Math.h"
 #include "level/KindProperties.h"
 #include "level/PlacedValue.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -24,7 +25,7 @@ class DecorSprite;
 using DecorProperty = KindProperty<DecorSprite>;
 using DecorProperties = KindProperties<DecorSprite>;
 
-class DecorSprite {
+class DecorSprite : public SheetClock {
 public:
     DecorSprite();
 
@@ -49,10 +50,9 @@ public:
     int FrameHeight = 0;
     int FrameCount = 0;
     float FramesPerSecond = 4.0f;
-    float FrameTimer = 0.0f;  // ms since the last frame step
-    float HoldTimer = 0.0f;   // ms since the last fade event
-    int Frame = 0;
-    int StartFrame = 0;  // kept for the editor
+    // Frame and FrameTimer (ms since the last frame step) are its SheetClock.
+    float HoldTimer = 0.0f;  // ms since the last fade event
+    int StartFrame = 0;      // kept for the editor
     bool PingPong = false;
     bool PlayingBackwards = false;
     bool RandomStartFrame = false;  // kept for the editor

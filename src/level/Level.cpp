@@ -83,10 +83,11 @@ Level::~Level() = default;
 
 bool Level::IsSafeLevelName(const std::string& levelName) {
     if (levelName.empty() || levelName.size() > levelvalue::MaxLevelNameBytes) return false;
-    if (levelName.find('/') != std::string::npos || levelName.find('\\') != std::string::npos) return false;
-    if (levelName.find("..") != std::string::npos) return false;
-    if (levelName.find(':') != std::string::npos) return false;
-    return levelName.find('\0') == std::string::npos;
+    if (levelName == "." || levelName.find("..") != std::string::npos) return false;
+    constexpr unsigned char Delete = 0x7F;
+    for (const unsigned char c : levelName)
+        if (c == '/' || c == '\\' || c == ':' || c < ' ' || c == Delete) return false;
+    return true;
 }
 
 std::string Level::WithSuffix(std::string_view levelName) {

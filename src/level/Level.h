@@ -44,14 +44,16 @@ public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
-    // A level name may reach a file path only as a plain name: no separator, no "..", not empty.
+    // A level name may reach a file path only as a plain name: not empty nor longer than a file name
+    // can be, no separator, no "..", no control character. Every name a door, a save or a player's
+    // level gives is asked.
     static bool IsSafeLevelName(const std::string& levelName);
     // A level's name without the level file suffix: "terminal" for "terminal" and for "terminal.tmx".
     // A door, an exit, a warp or a save may name a level either way; every comparison of two names
     // and every load goes through this, so that the two spellings are one level everywhere.
     static constexpr std::string_view Stem(std::string_view levelName) {
-        constexpr std::string_view suffix = levelname::LevelFileSuffix;
-        return levelName.ends_with(suffix) ? levelName.substr(0, levelName.size() - suffix.size()) : levelName;
+        constexpr std::string_view Suffix = levelname::LevelFileSuffix;
+        return levelName.ends_with(Suffix) ? levelName.substr(0, levelName.size() - Suffix.size()) : levelName;
     }
     // The name of the level's file, the name a loaded level keeps: its stem and the suffix.
     static std::string WithSuffix(std::string_view levelName);
@@ -60,18 +62,19 @@ public:
     // A safe level name whose file is in the content's level folder.
     static bool FileExists(const std::string& levelName);
 
-    // The name of the level file it was read from, whatever Name has become since (a death marks
-    // Name for the respawn's reload); Name for a level built by hand.
+    // The name of the level file it was read from, whatever Name has become since; Name for a level
+    // built by hand.
     const std::string& FileName() const { return fileName_.empty() ? Name : fileName_; }
     // The level was read from the file of its Name: FileName keeps that name whatever Name becomes.
     void KeepFileName() { fileName_ = Name; }
-    // A death marks Name so that the respawn reloads the level from its file (the checkpoint level
-    // never equals the mark); the room's rules and frame steps stop with the name they answer to.
-    void MarkForReload() { Name = levelname::LevelNameDeathMarker; }
-    // A death's mark on Name is taken off again: the level stays (a respawn in place, a failed load).
-    void RestoreName() {
-        if (!fileName_.empty()) Name = fileName_;
-    }
+    // A lost life marks the level so that the respawn reloads the checkpoint's level from its file, even
+    // the level he is in. While the mark stands (the death's two seconds, then the reload on its way) the
+    // room's rules and frame steps wait; its name stays the room's, which the story's table, the saves and
+    // the map answer to.
+    void MarkForReload() { markedForReload_ = true; }
+    bool MarkedForReload() const { return markedForReload_; }
+    // The mark taken off again: the level stays after all (a respawn in place, a failed load).
+    void TakeOffReloadMark() { markedForReload_ = false; }
 
     // What the room asks of the kinds in it (level/RoomRules.h). The room's set-up gives them on load;
     // a kind reads them (shared/RoomRulesHere.h for the current level's).
@@ -81,7 +84,7 @@ public:
     }
     template <class R>
     const R& RoomRulesOf() const {
-        return rules_.Of<R>(Name);
+        return markedForReload_ ? RoomRules::None<R>() : rules_.Of<R>(Name);
     }
     // The same room built again from its file without a load (the developer's rebuild key) keeps
     // the rules the load gave it.
@@ -148,9 +151,10 @@ private:
     void DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float depth) const;
     void DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const;
 
-    std::string fileName_;     // set by KeepFileName
-    RoomRules rules_;          // given by the room's set-up
-    HiddenTiles hiddenTiles_;  // the last DrawTiles' hidden cells
+    std::string fileName_;          // set by KeepFileName
+    bool markedForReload_ = false;  // a lost life waits for its reload
+    RoomRules rules_;               // given by the room's set-up
+    HiddenTiles hiddenTiles_;       // the last DrawTiles' hidden cells
     // Per global tile id: 1 opaque, 0 not, -1 not yet known; for the tilesets in opaqueSheets_.
     std::vector<int8_t> tileOpaque_;
     std::array<std::shared_ptr<fw::Texture2D>, LayerCount> opaqueSheets_;

@@ -106,8 +106,8 @@ std::optional<int> LevelFileContext::Held(int min, int max) {
 }
 
 std::optional<float> LevelFileContext::Decimal() {
-    constexpr float limit = static_cast<float>(MaxMagnitude);
-    return Decimal(-limit, limit);
+    constexpr float Limit = static_cast<float>(MaxMagnitude);
+    return Decimal(-Limit, Limit);
 }
 
 std::optional<float> LevelFileContext::Decimal(float min, float max) {

@@ -12,7 +12,7 @@ namespace level_music {
 const std::vector<LevelMusic::Area>& Areas() {
     using namespace levelname;
     using namespace song;
-    static const std::vector<LevelMusic::Area> areas = {
+    static const std::vector<LevelMusic::Area> Table = {
         {{LevelNameDetourRoom},
          StoryBeat::NewGame,
          StoryBeat::RepairingTheLaunchPad,
@@ -65,7 +65,7 @@ const std::vector<LevelMusic::Area>& Areas() {
          false},
         {{LevelNameCredits}, 0, 999, SongCredits, {SongPartCredits}, false},
     };
-    return areas;
+    return Table;
 }
 
 }  // namespace level_music

@@ -5,9 +5,9 @@
 // and the kind reads those of the level it is in. The rules belong to the level, not to an object:
 // what the room's foes, bosses and the player make there later follows them too.
 //
-// They hold while the level keeps the name they were given under. A death's mark on the name (for
+// They hold while the level keeps the name they were given under. A lost life's mark on the level (for
 // the respawn's reload, Level::MarkForReload) suspends them, as it suspends the room's frame steps,
-// and taking the mark off again (Level::RestoreName) brings them back.
+// and taking the mark off again (Level::TakeOffReloadMark) brings them back.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,8 @@ public:
     // The rules of kind R that a room gives nothing: every value off.
     template <class R>
     static const R& None() {
-        static const R none{};
-        return none;
+        static const R Empty{};
+        return Empty;
     }
 
     // The rules of kind R given under `name`, made with every value off on first use. Rules given

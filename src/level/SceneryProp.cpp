@@ -36,8 +36,8 @@ void SceneryProp::Update(const fw::GameTime& gameTime) {
     if (PauseCounter > 0) {
         --PauseCounter;
     } else {
-        const bool due = StepDue(FrameTimer, LoopTiming(FramesPerSecond),
-                                 static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+        const bool due =
+            StepDue(Clock(), LoopTiming(FramesPerSecond), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
         if (Rotating) Rotation += RotationSpeed;
         if (Rotation > 360.0f) Rotation = 0.0f;
         // A rate of 0 (or less) never steps: the frame threshold is endless.
@@ -299,8 +299,8 @@ SceneryProperties Declared() {
 }  // namespace
 
 const SceneryProperties& SceneryProp::FileProperties() {
-    static const SceneryProperties properties = scenery_prop::Declared();
-    return properties;
+    static const SceneryProperties Properties = scenery_prop::Declared();
+    return Properties;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "fw/Math.h"
 #include "level/KindProperties.h"
 #include "level/PlacedValue.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -23,7 +24,7 @@ class SceneryProp;
 using SceneryProperty = KindProperty<SceneryProp>;
 using SceneryProperties = KindProperties<SceneryProp>;
 
-class SceneryProp {
+class SceneryProp : public SheetClock {
 public:
     SceneryProp();
 
@@ -46,8 +47,7 @@ public:
     int CollisionHeight = 0;
     int FrameCount = 0;
     float FramesPerSecond = 0.0f;
-    float FrameTimer = 0.0f;  // ms since the last frame step
-    int Frame = 0;
+    // Frame and FrameTimer (ms since the last frame step) are its SheetClock.
     int StartFrame = 0;  // as the level file gave it; kept for the editor
     bool PingPong = false;
     bool PlayingBackwards = false;

@@ -55,8 +55,6 @@ inline constexpr const char* LevelNameCoreBossRoom = "core_boss.tmx";
 inline constexpr const char* LevelNameWarpRoom8 = "camp_market.tmx";
 
 // --- the player ---
-// Given to the current level's name by a death, so the respawn reloads the checkpoint level.
-inline constexpr const char* LevelNameDeathMarker = "<fallen>";
 // The level whose capture carries the captured player off to the left.
 inline constexpr const char* LevelNameCaptureSlide = "capture.tmx";
 

@@ -20,7 +20,6 @@ inline constexpr const char* LogSaveWriterFault = "save writer: ";
 inline constexpr const char* LogSaveTempPath = "saving to ";
 inline constexpr const char* LogLoadFailed = "slot load failed: ";
 inline constexpr const char* LogDigestMismatch = "slot digest does not match";
-inline constexpr const char* LogCheckpointLevelRejected = "slot names no room of play inside the level folder";
 inline constexpr const char* LogBackupRestored = "slot restored from its backup";
 inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
 inline constexpr const char* LogBackupNameCleared = "a folder stood at the backup's name; kept as ";
@@ -30,7 +29,6 @@ inline constexpr const char* LogDamagedSlotNotWrittenOver =
     "a damaged slot file that could not be kept aside is not written over: ";
 inline constexpr const char* LogAsideReplacedOldest = "every kept name is taken; the oldest kept file made room: ";
 inline constexpr const char* LogPreparedSaveUnusable = "prepared save cannot be used: ";
-inline constexpr const char* LogContinueLevelMissing = "continue refused, its level has no file: ";
 inline constexpr const char* LogPassphraseIgnored = "save passphrase setting ignored: it must be 16 bytes";
 inline constexpr const char* LogRecordIndexSeparator = ": ";
 inline constexpr const char* LogRecordFieldSeparator = ", ";
@@ -44,11 +42,13 @@ inline constexpr const char* LogSettingsMoved = "settings file moved to the conf
 inline constexpr const char* LogSettingsMoveFailed = "settings file left beside the saves, read from there: ";
 inline constexpr const char* LogSettingsOlderRead =
     "the settings file does not read; reading the one beside the saves: ";
-inline constexpr const char* LogCheckpointOutsideLevel = "slot's checkpoint lies outside its level's playfield";
 inline constexpr const char* LogFileTooLarge = "file refused, too large for what it holds: ";
 inline constexpr const char* LogSlotTooLarge = "the slot would be larger than a slot file may be: ";
 inline constexpr const char* LogReplacedSlotKept = "the game slot 3 held is kept as ";
 inline constexpr const char* LogReplacedSlotBack = "the start failed; the game slot 3 held is back in its place";
+inline constexpr const char* LogSaveWriterStillAtWork =
+    "the save writer is still at work after the wait's bound: going on without it (the file it writes keeps its "
+    "last whole version)";
 inline constexpr const char* LogHealthDropCheck = "health drop check";
 inline constexpr const char* LogHealthDrop3 = "health drop 3";
 inline constexpr const char* LogHealthDrop2 = "health drop 2";
@@ -99,7 +99,14 @@ inline constexpr const char* LogStoryValue = "story value: ";
 inline constexpr const char* LogStoryStepRefused = "story step refused (no row declares it): ";
 // A level change into a room the story has not opened (or has shut again) at its value: refused.
 inline constexpr const char* LogRoomShut = "room shut by the story: ";
-inline constexpr const char* LogRespawnInCamp = "the story keeps the place shut, starting again in the camp: ";
+// A load that lands elsewhere than where it was asked to (a refusal, a continue in the camp) says why.
+inline constexpr const char* LogLandedElsewhere = "arrival elsewhere: ";
+// A continue (or a respawn at the checkpoint) whose place's map does not load starts in the camp; when
+// the camp's does not load either it has nowhere to land.
+inline constexpr const char* LogContinueMapUnloadable = "the place's map does not load, starting again in the camp: ";
+inline constexpr const char* LogNoLandingForContinue = "no map to continue in loads, not even the camp's: ";
+// A continue's place outside its room or inside a wall: the room's start (or the camp) instead.
+inline constexpr const char* LogPlaceNotInTheRoom = "the place lies outside its room or in a wall: ";
 inline constexpr const char* LogExitShutByStory = "exit zone: its room is shut by the story, it holds the player: ";
 inline constexpr const char* LogDialogueNoSpawner = "dialogue: no timed foe spawner kind, the characters stay";
 inline constexpr const char* LogTableColumnOutside = "arena table: a pillar's column is outside the table, it stays: ";

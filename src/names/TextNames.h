@@ -45,8 +45,8 @@ inline constexpr const char* TextLeftInPlaceLine1 = "This slot is";
 inline constexpr const char* TextLeftInPlaceLine2 = "damaged and is";
 inline constexpr const char* TextLeftInPlaceLine3 = "left untouched";
 inline constexpr const char* TextNoLevelLine1 = "This journey's";
-inline constexpr const char* TextNoLevelLine2 = "place is not";
-inline constexpr const char* TextNoLevelLine3 = "in this world";
+inline constexpr const char* TextNoLevelLine2 = "place and camp";
+inline constexpr const char* TextNoLevelLine3 = "will not load";
 // Character page
 inline constexpr const char* TextCharacterHeading = "Who will you be?";
 inline constexpr const char* TextCharacterPrimary = "Kestrel";
@@ -103,12 +103,27 @@ inline constexpr const char* TextPreparedKeepsSlot3 = "Slot 3's game will be kep
 inline constexpr const char* TextPreparedSlot3NoName = "Slot 3's game has no name left to be kept under";
 inline constexpr const char* TextPreparedUnreadable = "This saved game cannot be read";
 inline constexpr const char* TextPreparedDamaged = "This saved game is damaged";
-inline constexpr const char* TextPreparedNoLevel = "This saved game's place is not in this world";
+inline constexpr const char* TextPreparedNoLevel = "Neither this saved game's place nor Ember Camp can be loaded";
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
+// The question before a prepared save replaces slot 3's game: "Replace slot 3's game (saved <date>,
+// <completion>)?", answered "Yes (ENTER): kept as <name>" or "No (ESCAPE)".
+inline constexpr const char* TextPreparedReplaceLead = "Replace slot 3's game (saved ";
+inline constexpr const char* TextPreparedReplaceMid = ", ";
+inline constexpr const char* TextPreparedReplaceEnd = ")?";
+inline constexpr const char* TextPreparedReplaceKeptAs = ": kept as ";
+// The key an answer is given by, after its word: "Yes (ENTER)".
+inline constexpr const char* TextAnswerKeyOpen = " (";
+inline constexpr const char* TextAnswerKeyClose = ")";
 // A lost life or a continue whose place the story keeps shut (or a screen's, no place to play) starts again in the camp
 inline constexpr const char* TextRespawnInCamp = "That place is shut for now: back at Ember Camp";
-// The slot page's card of such a slot
+// ...and one whose place's map does not load, or where he cannot stand (outside its room, in a wall)
+inline constexpr const char* TextCampInsteadOfUnloadable = "That place cannot be loaded: back at Ember Camp";
+inline constexpr const char* TextRoomsEntryInsteadOfPlace = "Your place there was lost: back at the room's start";
+inline constexpr const char* TextCampInsteadOfPlace = "Your place there was lost: back at Ember Camp";
+// The slot page's card of such a slot, and of one that cannot continue at all
 inline constexpr const char* TextSlotContinuesInCamp = "Continues at Ember Camp";
+inline constexpr const char* TextSlotContinuesAtEntry = "Continues at the room's start";
+inline constexpr const char* TextSlotContinuesNowhere = "No map it could go on in loads";
 // A save that failed during play
 inline constexpr const char* TextNotSaved = "The game could not be saved!";
 inline constexpr const char* TextSettingsNotSaved = "The settings could not be saved!";
@@ -118,6 +133,9 @@ inline constexpr const char* TextAchievementsUnreadable = "The achievements coul
 inline constexpr const char* TextFileKeptAs = " (kept as ";
 inline constexpr const char* TextFileKeptAsEnd = ")";
 inline constexpr const char* TextFileLeftUntouched = " (the file is left untouched)";
+// With no home folder, where the saves go is not found again by the next start (the log says why)
+inline constexpr const char* TextSavesThisStartOnly = "No home folder: the next start will not find these saves";
+inline constexpr const char* TextNothingSaved = "No home folder and no folder for the saves: nothing is saved";
 inline constexpr const char* TextSkipPrompt = "Skip";
 inline constexpr const char* TextCaption0 = "Long ago...";
 inline constexpr const char* TextCaption1Primary =
@@ -198,6 +216,8 @@ inline constexpr const char* TextMapClose = "Close";
 // <out>/<in> zoom, <key> centre, <key> close", the keys as the controls page names them.
 inline constexpr const char* TextHintArrowKeys = "Arrows";
 inline constexpr const char* TextMapKeysLook = " look, ";
+// After directions bound to other keys: the arrows pan the map too.
+inline constexpr const char* TextMapKeysAndArrows = " or arrows";
 inline constexpr const char* TextMapKeysZoom = " zoom, ";
 inline constexpr const char* TextMapKeysCentre = " centre, ";
 // Escape is a fixed key here: named in the sentence's own case, not as the key list shows it.
@@ -213,6 +233,9 @@ inline constexpr const char* TextPadButtonFire = "Y";
 inline constexpr const char* TextPadButtonThrow = "B";
 inline constexpr const char* TextPadButtonDash = "LB";
 inline constexpr const char* TextPadButtonBeacon = "LT";
+// The title's answers: confirm, and the slot page's erase.
+inline constexpr const char* TextPadButtonConfirm = "A";
+inline constexpr const char* TextPadButtonErase = "Y";
 // The controls page while a controller is in use: its fixed buttons and what they do.
 inline constexpr const char* TextPadButtonMove = "Stick, d-pad";
 inline constexpr const char* TextPadButtonSpecial = "X";
@@ -281,6 +304,8 @@ inline constexpr const char* TextVolumePrefix = "< ";
 inline constexpr const char* TextVolumeSuffix = "%";
 inline constexpr const char* TextVolumeClosing = " >";
 inline constexpr const char* TextWarpTitle = "Warp stations";
+// Over the map while no station is open to travel to (a new game's first station opens with the story).
+inline constexpr const char* TextWarpNoneOpen = "No warp station is open to you yet";
 inline constexpr const char* TextWarpName1 = "Cinder Gate";
 inline constexpr const char* TextWarpName2 = "Mossy Steps";
 inline constexpr const char* TextWarpName3 = "Glass Shore";

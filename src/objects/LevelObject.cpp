@@ -82,14 +82,14 @@ ObjectProperty AreaSize() {
 }
 
 const ObjectPropertyList& Common() {
-    static const ObjectPropertyList common{{
+    static const ObjectPropertyList Shared{{
         Box(BoxPart::Width),
         Box(BoxPart::Height),
         ObjectProperty::Of(&LevelObject::Depth).File(key::KeyDepth, Stored::Decimal),
         KeptVector(VectorKept::Y).ReadNotWritten(),
         KeptVector(VectorKept::X).ReadNotWritten(),
     }};
-    return common;
+    return Shared;
 }
 
 }  // namespace objectfile

@@ -51,7 +51,7 @@ enum class ThrownRole {
     SolidToBombs,  // solid to the thrown bombs, but the launcher's grenade passes
 };
 
-class LevelObject {
+class LevelObject : public SheetClock {
 public:
     LevelObject() = default;
     virtual ~LevelObject() = default;
@@ -70,8 +70,8 @@ public:
                                              // editor's save writes it back (what a level's set-up or
                                              // play adds is made again by them)
     unsigned FileId = 0;                     // its object id in the level file; 0 until a save numbers it
-    int Frame = 0;                           // animation frame or a counter of the kind
-    float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
+    // Frame (the animation frame, or a counter of the kind) and FrameTimer (ms toward the next
+    // animation step) are its SheetClock.
 
     // Draws the kind's sprite with its top-left at `at` (the level-object editor).
     virtual void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at);

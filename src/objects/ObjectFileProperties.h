@@ -127,9 +127,9 @@ struct ScriptPanel {
 template <class T>
 std::vector<ObjectProperty> CharacterScripts(const CharacterScriptNames& names, const ScriptPanel& shown,
                                              void (*idKeys)(int&, const EditArrows&)) {
-    static constexpr std::array<fw::Keys, MaxCharacterScripts> letters{fw::Keys::Y, fw::Keys::H, fw::Keys::I,
+    static constexpr std::array<fw::Keys, MaxCharacterScripts> Letters{fw::Keys::Y, fw::Keys::H, fw::Keys::I,
                                                                        fw::Keys::O, fw::Keys::P};
-    static constexpr std::array<const char*, MaxCharacterScripts> labels{
+    static constexpr std::array<const char*, MaxCharacterScripts> Labels{
         "Script 1: ", "Script 2: ", "Script 3: ", "Script 4: ", "Script 5: "};
     std::vector<ObjectProperty> values{
         ObjectProperty::Of(&T::ScriptCount)
@@ -144,8 +144,8 @@ std::vector<ObjectProperty> CharacterScripts(const CharacterScriptNames& names, 
     for (size_t i = 0; i < MaxCharacterScripts; ++i)
         values.push_back(ObjectProperty::Of(&T::ScriptIds, i)
                              .File(names.Scripts[i], Stored::Held)
-                             .Held(letters[i], idKeys)
-                             .Shows(shown.FirstLine + shown.Apart * static_cast<int>(i), labels[i]));
+                             .Held(Letters[i], idKeys)
+                             .Shows(shown.FirstLine + shown.Apart * static_cast<int>(i), Labels[i]));
     return values;
 }
 
@@ -164,23 +164,23 @@ ObjectProperty NearRadius(const char* name) {
 template <class T>
 std::vector<ObjectProperty> WalkPointsAndPoses(const std::array<const char*, 6>& points,
                                                const std::array<const char*, 3>& poses) {
-    static constexpr std::array<fw::Keys, 3> pointKeys{fw::Keys::Q, fw::Keys::W, fw::Keys::E};
-    static constexpr std::array<fw::Keys, 3> poseKeys{fw::Keys::A, fw::Keys::F, fw::Keys::G};
-    static constexpr std::array<const char*, 3> labels{"Pose 1: ", "Pose 2: ", "Pose 3: "};
+    static constexpr std::array<fw::Keys, 3> PointKeys{fw::Keys::Q, fw::Keys::W, fw::Keys::E};
+    static constexpr std::array<fw::Keys, 3> PoseKeys{fw::Keys::A, fw::Keys::F, fw::Keys::G};
+    static constexpr std::array<const char*, 3> Labels{"Pose 1: ", "Pose 2: ", "Pose 3: "};
     constexpr int PoseApart = 40;
     std::vector<ObjectProperty> values{ObjectProperty{}.ShowsText(panel::Line1, "Walk points: Q W E"),
                                        ObjectProperty{}.ShowsText(panel::Line1 + panel::HalfLine, "Poses: A F G")};
     for (size_t i = 0; i < 3; ++i)
         values.push_back(ObjectProperty::Of(&T::Waypoints, i)
                              .File(points[2 * i], points[2 * i + 1], Stored::Whole)
-                             .Held(pointKeys[i], edit::NudgedPoint())
+                             .Held(PointKeys[i], edit::NudgedPoint())
                              .TriedFirst());
     for (size_t i = 0; i < 3; ++i)
         values.push_back(ObjectProperty::Of(&T::WaypointPoses, i)
                              .File(poses[i], Stored::Held)
-                             .Held(poseKeys[i], edit::UpDown(1))
+                             .Held(PoseKeys[i], edit::UpDown(1))
                              .TriedFirst()
-                             .Shows(panel::Line3 + PoseApart * static_cast<int>(i), labels[i]));
+                             .Shows(panel::Line3 + PoseApart * static_cast<int>(i), Labels[i]));
     return values;
 }
 
@@ -190,8 +190,8 @@ std::vector<ObjectProperty> WalkPointsAndPoses(const std::array<const char*, 6>&
 template <class T>
 std::vector<ObjectProperty> ShuttleValues(const std::array<const char*, 5>& names) {
     constexpr float Tile = 64.0f;
-    static constexpr auto tiles = [](float width) { return width / Tile; };
-    static constexpr auto widthKeys = [](T& p, const EditArrows& k) {
+    static constexpr auto Tiles = [](float width) { return width / Tile; };
+    static constexpr auto WidthKeys = [](T& p, const EditArrows& k) {
         constexpr float Narrowest = 2.0f * Tile;
         if (k.Right) p.Size.X += Tile;
         if (k.Left && p.Size.X > Narrowest) p.Size.X -= Tile;
@@ -210,8 +210,8 @@ std::vector<ObjectProperty> ShuttleValues(const std::array<const char*, 5>& name
             .File(names[4], Stored::Int)
             .Held(fw::Keys::M, edit::UpDown(1).Within(1, 1e30))
             .Shows(panel::Line4, "Speed: "),
-        Box(BoxPart::Width).Held(fw::Keys::B, +widthKeys).ShowsText(panel::Line3, "Width: B"),
-        ObjectProperty::Of(&T::Size, Axis::X).Shows(panel::Line1, "Tiles: ").ShownAs(+tiles),
+        Box(BoxPart::Width).Held(fw::Keys::B, +WidthKeys).ShowsText(panel::Line3, "Width: B"),
+        ObjectProperty::Of(&T::Size, Axis::X).Shows(panel::Line1, "Tiles: ").ShownAs(+Tiles),
     };
 }
 

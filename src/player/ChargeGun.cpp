@@ -97,12 +97,13 @@ ChargeGun::~ChargeGun() {
 void ChargeGun::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (Cooldown > 0.0f) Cooldown -= static_cast<float>(ms);
-    if (Frame > 0) Frame = 0;
+    if (Frame > 0) Frame = 0;  // its own rule: a tap shows the firing frame for one update
     TapStep();
     ChargeStep(ms);
     ReleaseStep();
-    if (GlowFrame > GlowLastFrame && StepDue(GlowTimer, chargegun::FlashSheet.Animation, static_cast<float>(ms)))
-        GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
+    // The release flash plays once: the step past its last frame is none (-1).
+    if (Glow.Frame > GlowLastFrame)
+        Advance(Glow, chargegun::FlashSheet.Animation.Between(-1, ReleaseLastFrame), static_cast<float>(ms));
     const bool talking = (GameState::DialogueBoxInstance && !GameState::DialogueBoxInstance->Lines.empty()) ||
                          (GameState::SpeechBubbleInstance && !GameState::SpeechBubbleInstance->Lines.empty());
     if (talking) StopCharge();
@@ -120,7 +121,7 @@ void ChargeGun::TapStep() {
         player->ShootPose = ShootPoseMs;
         Fire();
         Cooldown = static_cast<float>(TapCooldownMs);
-        Frame = 1;
+        Frame = 1;  // the firing frame, until the next update
     }
 }
 
@@ -132,8 +133,7 @@ void ChargeGun::ChargeStep(int ms) {
     player->ActivityTimer = ActivityMs;
     ChargeTime += static_cast<float>(ms);
     if (ChargeTime > static_cast<float>(ChargeShowMs)) {
-        if (Advance(GlowTimer, GlowFrame, chargegun::GlowSheet, static_cast<float>(ms)) &&
-            GameState::TintCounter2 < 1) {
+        if (Advance(Glow, chargegun::GlowSheet, static_cast<float>(ms)) && GameState::TintCounter2 < 1) {
             int r = GameState::SharedRandom.Next(-100, 20);
             if (r < 0) r = 0;
             if (ChargeTime > static_cast<float>(FullChargeMs)) GameState::TintCounter2 = r;
@@ -159,11 +159,10 @@ void ChargeGun::ReleaseStep() {
     const bool padUp =
         !chargegun::PadXDown(InputState::CurrentPadState) && chargegun::PadXDown(InputState::PreviousPadState);
     if (!keyUp && !padUp) return;
-    GlowTimer = 0.0f;
-    GlowFrame = -1;
+    Restart(Glow, -1);
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
         FireCharged();
-        GlowFrame = ReleaseFirstFrame;
+        Show(Glow, ReleaseFirstFrame);
     }
     ChargeTime = 0.0f;
     ChargingCueStarted = false;
@@ -173,9 +172,8 @@ void ChargeGun::ReleaseStep() {
 void ChargeGun::StepFlashes(int ms) {
     for (MuzzleFlash& flash : Flashes) {
         // An idle flash's time stands still.
-        const float elapsed = flash.Frame > -1 ? static_cast<float>(ms) : 0.0f;
-        if (StepDue(flash.Timer, chargegun::FlashSheet.Animation, elapsed))
-            flash.Frame = flash.Frame >= FlashLastFrame ? -1 : flash.Frame + 1;
+        const float elapsed = flash.Steps.Frame > -1 ? static_cast<float>(ms) : 0.0f;
+        Advance(flash.Steps, chargegun::FlashSheet.Animation.Between(-1, FlashLastFrame), elapsed);
     }
 }
 
@@ -203,9 +201,8 @@ void ChargeGun::Fire() {
     }
     GameState::Projectiles.push_back(std::make_shared<ChargeShot>(muzzle - velocity, velocity));
     for (MuzzleFlash& flash : Flashes) {
-        if (flash.Frame != -1) continue;
-        flash.Frame = 0;
-        flash.Timer = 0.0f;
+        if (flash.Steps.Frame != -1) continue;
+        Restart(flash.Steps, 0);
         flash.Scale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
         flash.Aim = flashAim;
         flash.Facing = player->Facing;
@@ -265,7 +262,7 @@ void ChargeGun::SpawnChargeParticles(fw::Vector2 point) {
 }
 
 void ChargeGun::CancelCharge() {
-    GlowFrame = -1;
+    Show(Glow, -1);
     StopCharge();
 }
 
@@ -280,22 +277,22 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
     if (!player) return;
     const fw::Vector2 p = chargegun::Truncated(player->Position);
     for (const MuzzleFlash& flash : Flashes) {
-        if (flash.Frame < 0) continue;
+        if (flash.Steps.Frame < 0) continue;
         const bool up = flash.Aim == 1;
         const bool down = flash.Aim == 3;
         const bool mirrored = flash.Facing != 1 && !up && !down;
         DrawFrame(batch, FlashTexture, chargegun::FlashSheet.WithScale(flash.Scale),
-                  p + OffsetFor(chargegun::FlashOffsets, flash.Aim, flash.Facing), flash.Frame,
+                  p + OffsetFor(chargegun::FlashOffsets, flash.Aim, flash.Facing), flash.Steps.Frame,
                   {.Rotation = up     ? -FlashTurn
                                : down ? FlashTurn
                                       : 0.0f,
                    .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                    .Depth = MuzzleDepth});
     }
-    if (GlowFrame >= 0) {
-        DrawFrame(batch, GlowTexture, chargegun::GlowSheet.WithScale(BodyScale), MuzzlePoint, GlowFrame,
+    if (Glow.Frame >= 0) {
+        DrawFrame(batch, GlowTexture, chargegun::GlowSheet.WithScale(BodyScale), MuzzlePoint, Glow.Frame,
                   {.Depth = MuzzleDepth});
-        if (GlowFrame > GlowLastFrame) {
+        if (Glow.Frame > GlowLastFrame) {
             // The release flash is turned, never mirrored: half a turn when fired to the left.
             const float rotation = ReleaseAim == 1      ? -fw::PiOver2
                                    : ReleaseAim == 3    ? fw::PiOver2
@@ -303,7 +300,7 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
                                                         : fw::Pi;
             DrawFrame(batch, ReleaseTexture, chargegun::ReleaseSheet.WithScale(Flashes[0].Scale),
                       p + OffsetFor(chargegun::ChargingMuzzle, ReleaseAim, ReleaseFacing),
-                      GlowFrame - ReleaseFirstFrame, {.Rotation = rotation, .Depth = MuzzleDepth});
+                      Glow.Frame - ReleaseFirstFrame, {.Rotation = rotation, .Depth = MuzzleDepth});
         }
     }
     DrawBody(batch, chargegun::BodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
@@ -313,7 +310,7 @@ void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) c
     if (!NoTalkShowing()) return;
     // Any flash in its first frame lights the muzzle.
     bool starting = false;
-    for (const MuzzleFlash& flash : Flashes) starting = starting || flash.Frame == 0;
+    for (const MuzzleFlash& flash : Flashes) starting = starting || flash.Steps.Frame == 0;
     if (starting) DrawMuzzleGlow(batch, renderer.ChargeMuzzleGlow, chargegun::GlowOffsets);
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
         fw::Random& random = GameState::SharedRandom;

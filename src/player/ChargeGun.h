@@ -18,8 +18,7 @@ class ChargeGun : public Weapon {
 public:
     // One tap-shot muzzle flash.
     struct MuzzleFlash {
-        int Frame = -1;      // -1 idle
-        float Timer = 0.0f;  // ms
+        SheetClock Steps{.Frame = -1};  // frame -1: idle
         float Scale = PixelScale;
         int Aim = 0;
         int Facing = 0;
@@ -67,8 +66,7 @@ public:
     bool ChargingCueStarted = false;
     float Cooldown = 0.0f;  // ms before the next tap shot
     std::array<MuzzleFlash, 3> Flashes{};
-    int GlowFrame = -1;      // -1 off; 0..5 the charge loop; 6..12 the release flash
-    float GlowTimer = 0.0f;  // ms
+    SheetClock Glow{.Frame = -1};  // frame -1 off; 0..5 the charge loop; 6..12 the release flash
     int ReleaseAim = 0;
     int ReleaseFacing = 0;
     fw::Vector2 MuzzlePoint{0.0f, 0.0f};

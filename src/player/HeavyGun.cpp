@@ -40,16 +40,16 @@ void HeavyGun::Update(const fw::GameTime& gameTime) {
             player->Energy -= EnergyCost;
             player->ShootPose = ShootPoseMs;
             FireShot();
-            BlastTimer = 0.0f;
-            BlastFrame = 0;
+            Restart(Blast, 0);
             BlastScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
             BlastAim = player->Aim;
             BlastFacing = player->Facing;
         }
     }
-    if (BlastFrame >= 0 && StepDue(BlastTimer, heavygun::BlastSheet.Animation,
-                                   static_cast<float>(gameTime.ElapsedGameTime.Milliseconds())))
-        BlastFrame = BlastFrame >= BlastLastFrame ? -1 : BlastFrame + 1;
+    // A blast's frames play once: the step past the last is none (-1).
+    if (Blast.Frame >= 0)
+        Advance(Blast, heavygun::BlastSheet.Animation.Between(-1, BlastLastFrame),
+                static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 void HeavyGun::FireShot() {
@@ -66,7 +66,7 @@ void HeavyGun::FireShot() {
 void HeavyGun::Draw(fw::SpriteBatch& batch) {
     const Player* player = PlayerOf();
     if (!player) return;
-    if (BlastFrame > -1 && MuzzleTexture) {
+    if (Blast.Frame > -1 && MuzzleTexture) {
         const fw::Vector2 p(static_cast<float>(static_cast<int>(player->Position.X)),
                             static_cast<float>(static_cast<int>(player->Position.Y)));
         const bool up = BlastAim == 1;
@@ -74,7 +74,7 @@ void HeavyGun::Draw(fw::SpriteBatch& batch) {
         const float rotation = up ? -FlashTurn : down ? FlashTurn : 0.0f;
         const bool mirrored = BlastFacing != 1 && !up && !down;
         DrawFrame(batch, MuzzleTexture, heavygun::BlastSheet.WithScale(BlastScale),
-                  p + OffsetFor(heavygun::BlastOffsets, BlastAim, BlastFacing), BlastFrame,
+                  p + OffsetFor(heavygun::BlastOffsets, BlastAim, BlastFacing), Blast.Frame,
                   {.Rotation = rotation,
                    .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                    .Depth = MuzzleDepth});

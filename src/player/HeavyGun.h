@@ -20,8 +20,7 @@ public:
     // The shot itself; the base Fire stays empty.
     void FireShot();
 
-    int BlastFrame = -1;      // 0..5 while a blast shows
-    float BlastTimer = 0.0f;  // ms in the current blast frame
+    SheetClock Blast{.Frame = -1};  // frames 0..5 while a blast shows; -1: none
     float BlastScale = PixelScale;
     int BlastAim = 0;  // the aim and facing at the shot
     int BlastFacing = 0;

@@ -72,8 +72,10 @@ Player::~Player() = default;
 
 namespace tune = playertuning;
 
-fw::Rectangle Player::Bounds() const {
-    return {fw::Trunc(Position.X) + tune::HitInset, fw::Trunc(Position.Y), tune::HitWidth, tune::BodySize};
+fw::Rectangle Player::Bounds() const { return BoundsAt(Position); }
+
+fw::Rectangle Player::BoundsAt(fw::Vector2 position) {
+    return {fw::Trunc(position.X) + tune::HitInset, fw::Trunc(position.Y), tune::HitWidth, tune::BodySize};
 }
 
 fw::Point Player::Centre() const {
@@ -118,8 +120,7 @@ void Player::ResetAbilities() {
     HoverFuel = tune::HoverFuelFull;
     JetFrames = 0;
     JetParticleTimer = 0.0f;
-    FlameFrame = 0;
-    FlameTimer = 0.0f;
+    Restart(Flame, 0);
     WeaponShowFrames = 0;
     if (ChargeGun) ChargeGun->CancelCharge();
     PauseIfPlaying(HoverCue);

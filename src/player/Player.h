@@ -37,6 +37,8 @@ public:
 
     // The hit rectangle: the body box less 8 units on each side, position truncated toward zero.
     fw::Rectangle Bounds() const;
+    // The same for a player standing at that position.
+    static fw::Rectangle BoundsAt(fw::Vector2 position);
     // The boxes of the collision passes, from the truncated position as Bounds is:
     fw::Rectangle SideBox() const;      // the horizontal pass and its contacts: Bounds one unit wider
     fw::Rectangle LadderProbe() const;  // a thin strip down the middle of the body
@@ -102,11 +104,9 @@ public:
     std::vector<fw::Vector2> Trail;
     int IdleDelay = 10000;
     int IdleVariant = 0;
-    int IdleFrame = -1;
-    float IdleFrameTimer = 0.0f;
+    SheetClock Idle{.Frame = -1};  // the idle animation's frame; -1: none
     int IdleLoops = 0;
-    int TurnFrame = -1;
-    float TurnFrameTimer = 0.0f;
+    SheetClock Turn{.Frame = -1};  // the turn's frame; -1: none
     int WallClingLeft = 0;
     int WallClingRight = 0;
     int StepCount = 0;
@@ -138,10 +138,8 @@ public:
     float HoverFuel = playertuning::HoverFuelFull;
     int JetFrames = 0;
     float JetParticleTimer = 0.0f;
-    int FlameFrame = 0;
-    float FlameTimer = 0.0f;
-    float BeaconFrameTimer = 0.0f;
-    int BeaconFrame = 0;
+    SheetClock Flame;   // the jet's flame
+    SheetClock Beacon;  // the teleport beacon's
     int TalkPrompt = 0;
     float PoseTimer = 0.0f;
     int PoseFrame = 0;
@@ -149,8 +147,7 @@ public:
     float FallTerm = playertuning::FallTermCap;
     int WeaponShowFrames = 0;
     int RecoilTimer = 0;
-    int RunFrame = 0;
-    float RunFrameTimer = 0.0f;
+    SheetClock Run;  // the walk and climb rows' clock
     bool Frozen = false;
     bool Climbing = false;
     fw::Vector2 CameraOffset{0.0f, 0.0f};
@@ -216,8 +213,7 @@ public:
     int VehicleHealth = 600;
     int AlarmFrames = 0;
     int EnergyBoostTimer = 0;
-    int EnergyBoostFrame = 0;
-    float EnergyBoostFrameTimer = 0.0f;
+    SheetClock EnergyBoost;  // the energy boost's aura
     int SkidCueCooldown = 0;
 
     // Player::Aim: where the weapon points.
@@ -270,7 +266,7 @@ private:
     void FreeControl(int ms, const fw::GameTime& gameTime);
     void StepCameraLookAhead();
     void StepInvulnerability();
-    // In the shipped game a death renames the level so that the next respawn reloads it from its file.
+    // In the shipped game a lost life marks the level so that the respawn reloads it from its file.
     void MarkLevelForReload();
 
     // ---- Movement and jumps (PlayerMovement.cpp) ----

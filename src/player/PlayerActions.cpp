@@ -75,7 +75,7 @@ void Player::TeleportOrPlaceBeacon() {
             std::make_shared<ImpactEffect>(Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf)));
     }
     if (InputState::ActionSPressed()) {
-        BeaconFrame = 0;
+        Show(Beacon, 0);
         BeaconPlaced = true;
         BeaconPosition = Position;
         GameState::PlaySound(cue::CuePlayerBeacon, Position);
@@ -237,31 +237,29 @@ void Player::StepEnergyBoost(int ms) {
     if (EnergyBoostTimer > 0) {
         Energy = MaxEnergy;
         EnergyBoostTimer -= ms;
-        Advance(EnergyBoostFrameTimer, EnergyBoostFrame, tune::EnergyBoostSteps, static_cast<float>(ms));
+        Advance(EnergyBoost, tune::EnergyBoostSteps, static_cast<float>(ms));
         // The boost shows as long as its song plays.
         const auto& loop = GameState::LoopingCue;
         if (!loop || !loop->IsPlaying()) {
-            EnergyBoostFrame = 0;
-            EnergyBoostFrameTimer = 0.0f;
+            Restart(EnergyBoost, 0);
         }
     }
-    if (EnergyBoostTimer < 1) EnergyBoostFrame = 0;
+    if (EnergyBoostTimer < 1) Show(EnergyBoost, 0);
 }
 
 void Player::StepIdle(int ms) {
     fw::Random& r = GameState::SharedRandom;
     if (ActivityTimer >= 1) {
-        IdleFrame = -1;
+        Idle.Frame = -1;
         IdleDelay = r.Next(tune::IdleDelayLowMs, tune::IdleDelayHighMs);
-    } else if (IdleFrame < 0) {
+    } else if (Idle.Frame < 0) {
         // Waiting: then an idle animation, or now and then the thought bubble.
         if (IdleDelay >= 1) IdleDelay -= ms;
         if (IdleDelay < 1) {
             IdleDelay = r.Next(tune::IdleDelayLowMs, tune::IdleDelayHighMs);
             if (r.Next(100) <= tune::IdleAnimationChance) {
-                IdleFrame = 0;
+                Restart(Idle, 0);
                 IdleVariant = r.Next(tune::IdleVariants);
-                IdleFrameTimer = 0.0f;
                 IdleLoops = 0;
             } else {
                 DialogueScripts::Run(ScriptThoughtBubble, Position);
@@ -273,24 +271,24 @@ void Player::StepIdle(int ms) {
 }
 
 void Player::StepIdleAnimation(int ms) {
-    if (!StepDue(IdleFrameTimer, tune::IdleSteps, static_cast<float>(ms))) return;
-    ++IdleFrame;
+    if (!StepDue(Idle, tune::IdleSteps, static_cast<float>(ms))) return;
+    ++Idle.Frame;
     if (IdleVariant == 0) {
-        if (IdleFrame > tune::IdleOnceLastFrame) IdleFrame = -1;
+        if (Idle.Frame > tune::IdleOnceLastFrame) Idle.Frame = -1;
     } else if (IdleVariant == 1) {
         // Variant 1 plays its middle twice more, variant 2 its end nine times more.
-        if (IdleFrame > tune::IdleMiddleLoopEnd && IdleLoops < tune::IdleMiddleLoops) {
-            IdleFrame = tune::IdleMiddleLoopStart;
+        if (Idle.Frame > tune::IdleMiddleLoopEnd && IdleLoops < tune::IdleMiddleLoops) {
+            Idle.Frame = tune::IdleMiddleLoopStart;
             ++IdleLoops;
-        } else if (IdleFrame > tune::IdleMiddleLastFrame) {
-            IdleFrame = -1;
+        } else if (Idle.Frame > tune::IdleMiddleLastFrame) {
+            Idle.Frame = -1;
         }
-    } else if (IdleFrame > tune::IdleEndLoopEnd) {
+    } else if (Idle.Frame > tune::IdleEndLoopEnd) {
         if (IdleLoops < tune::IdleEndLoops) {
-            IdleFrame = tune::IdleEndLoopStart;
+            Idle.Frame = tune::IdleEndLoopStart;
             ++IdleLoops;
         } else {
-            IdleFrame = -1;
+            Idle.Frame = -1;
         }
     }
 }

@@ -56,8 +56,8 @@ void Player::CollisionPhase(int ms) {
     StepTurnAnimation(ms);
     TalkPrompt = 0;
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
-    static const CollisionGrid emptyGrid;
-    const CollisionGrid& grid = level ? level->Collision : emptyGrid;
+    static const CollisionGrid EmptyGrid;
+    const CollisionGrid& grid = level ? level->Collision : EmptyGrid;
     // The tile passes test the 3 x 3 cells around the position before the move.
     const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     // This frame's contact flags start clear; a boost's upward push is capped.
@@ -104,9 +104,7 @@ void Player::CollisionPhase(int ms) {
 }
 
 void Player::StepTurnAnimation(int ms) {
-    if (TurnFrame > -1 && StepDue(TurnFrameTimer, tune::TurnSteps, static_cast<float>(ms)) &&
-        ++TurnFrame > tune::TurnLastFrame)
-        TurnFrame = -1;
+    if (Turn.Frame > -1) Advance(Turn, tune::TurnSteps, static_cast<float>(ms));
 }
 
 // ---- The vertical pass --------------------------------------------------------------------------
@@ -126,12 +124,12 @@ void Player::MoveVertically(int ms) {
         if (std::fmod(Position.X + h, tune::CellSizeF) > h) Position.X -= tune::LadderCentringStep;
     };
     if (InputState::UpHeld()) {
-        RunRowClock(RunFrameTimer, fms);
+        RunClock(Run, fms);
         Position.Y -= tune::ClimbSpeed;
         centre();
     }
     if (InputState::DownHeld()) {
-        RunRowClock(RunFrameTimer, fms);
+        RunClock(Run, fms);
         Position.Y += tune::ClimbSpeed;
         centre();
     }
@@ -425,9 +423,10 @@ void Player::FoeContactPass(const Level& level) {
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
         if (!foe || !foe->Alive) continue;  // dead but not yet removed: harmless
-        const int fw_ = fw::Trunc(foe->Size.X);
-        const int fh = fw::Trunc(foe->Size.Y);
-        const fw::Rectangle box(fw::Trunc(foe->Position.X) - fw_ / 2, fw::Trunc(foe->Position.Y) - fh / 2, fw_, fh);
+        const int foeWidth = fw::Trunc(foe->Size.X);
+        const int foeHeight = fw::Trunc(foe->Size.Y);
+        const fw::Rectangle box(fw::Trunc(foe->Position.X) - foeWidth / 2, fw::Trunc(foe->Position.Y) - foeHeight / 2,
+                                foeWidth, foeHeight);
         if (!Bounds().Intersects(box)) continue;
         // During the power-up touching a foe hurts the foe instead.
         if (PowerUpTimer < 1)

@@ -184,8 +184,6 @@ int Player::WeaponFragmentKind() const {
 // ---- Respawn ------------------------------------------------------------------------------------
 
 void Player::RespawnInPlace() {
-    // No reload follows: the level a death marked for one keeps its own name.
-    if (GameState::CurrentLevel) GameState::CurrentLevel->RestoreName();
     Position = Checkpoint;
     CameraOffset = {0.0f, 0.0f};
     CameraOffsetTarget = {0.0f, 0.0f};
@@ -198,17 +196,24 @@ void Player::RespawnInPlace() {
 
 void Player::Respawn() {
     ResetObjectsForRespawn();
+    // Every lost life reloads the checkpoint's level, the one he is in too: a death marked the level as
+    // it began, a hazard's or a capture's hold marks it as it ends.
+    MarkLevelForReload();
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     const auto progress = GameState::ProgressRecordInstance;
     // Where the story lets him start again: the checkpoint's room, or the camp while the story keeps it shut.
-    const std::string checkpointLevel =
-        progress ? story::RespawnLevel(progress->CheckpointLevel, progress->StoryProgress) : std::string();
-    const std::string currentName = GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string();
-    // A checkpoint level can be asked for only when it names a level file other than this one.
-    const bool canReload = Level::FileExists(checkpointLevel) && Level::WithSuffix(checkpointLevel) != currentName;
+    const std::string checkpointLevel = progress ? story::RespawnLevel(*progress) : std::string();
+    const std::string currentName = level ? level->Name : std::string();
+    // A checkpoint level can be asked for when it names a level file: this one's only while it is marked.
+    const bool marked = level && level->MarkedForReload();
+    const bool canReload =
+        Level::FileExists(checkpointLevel) && (marked || Level::WithSuffix(checkpointLevel) != currentName);
     if (Lives > 0)
         RespawnWithLife(checkpointLevel, canReload);
     else
         GameOver(checkpointLevel, currentName, canReload);
+    // The mark stands only while its reload is on the way: a level that stays is the room again.
+    if (level && !GameState::SwitchPending) level->TakeOffReloadMark();
 }
 
 void Player::ResetObjectsForRespawn() {

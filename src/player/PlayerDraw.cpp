@@ -55,7 +55,7 @@ public:
         if (p_.PowerUpTimer <= 0) return;
         for (size_t i = 0; i < p_.Afterimages.size(); ++i) {
             const float f = 1.0f - tune::AfterimageFade * static_cast<float>(i);
-            DrawFrame(batch_, p_.BodySheet, block_, p_.Afterimages[i], {p_.RunFrame, cell::RunRow},
+            DrawFrame(batch_, p_.BodySheet, block_, p_.Afterimages[i], {p_.Run.Frame, cell::RunRow},
                       {.Colour = WhiteTimes(f),
                        .Effects = flip_,
                        .Depth = depth::Afterimage - static_cast<float>(i) / 100.0f});
@@ -196,32 +196,32 @@ void Painter::OrdinaryPose(bool dialogueOpen) const {
         // The back view, as the climbing pose's first frame.
         Body({0, cell::ClimbRow}, fw::SpriteEffects::None, d);
     } else if (p_.Climbing) {
-        Body({p_.RunFrame, cell::ClimbRow}, flip_, d);
+        Body({p_.Run.Frame, cell::ClimbRow}, flip_, d);
     } else if (dialogueOpen && p_.Velocity.X == 0.0f) {
         Body({cell::FrontColumn, r}, flip_, d);
-    } else if (p_.ActivityTimer < 1 && p_.IdleFrame < 0) {
+    } else if (p_.ActivityTimer < 1 && p_.Idle.Frame < 0) {
         Body({0, 0}, flip_, d);
     } else if (p_.ActivityTimer < 1) {
-        DrawFrame(batch_, p_.IdleSheet, sheet::Idle, centre_, {p_.IdleFrame, p_.IdleVariant},
+        DrawFrame(batch_, p_.IdleSheet, sheet::Idle, centre_, {p_.Idle.Frame, p_.IdleVariant},
                   {.Effects = flip_, .Depth = d});
-    } else if (p_.TurnFrame < 0 && !p_.OnGround && (p_.WallLeft || p_.WallRight)) {
+    } else if (p_.Turn.Frame < 0 && !p_.OnGround && (p_.WallLeft || p_.WallRight)) {
         Body({cell::WallColumn, r}, flip_, d);
-    } else if (p_.TurnFrame < 0 && !p_.OnGround && p_.Boosting) {
+    } else if (p_.Turn.Frame < 0 && !p_.OnGround && p_.Boosting) {
         Body({0, cell::JetRow}, flip_, d);
         if (p_.JetFrames > 0)
             Effect(p_.FlameSheet, sheet::Flame,
-                   p_.Position + (p_.Facing == 1 ? tune::FlameOffsetRight : tune::FlameOffsetLeft), p_.FlameFrame,
+                   p_.Position + (p_.Facing == 1 ? tune::FlameOffsetRight : tune::FlameOffsetLeft), p_.Flame.Frame,
                    fw::SpriteEffects::None, depth::Flame);
-    } else if (p_.TurnFrame < 0 && !p_.OnGround) {
+    } else if (p_.Turn.Frame < 0 && !p_.OnGround) {
         Body({cell::AirColumn, r}, flip_, d);
-    } else if (p_.TurnFrame < 0 && p_.WeaponShowFrames > 0 && p_.Velocity.X == 0.0f) {
+    } else if (p_.Turn.Frame < 0 && p_.WeaponShowFrames > 0 && p_.Velocity.X == 0.0f) {
         Body({cell::AimColumn, r}, flip_, d);
-    } else if (p_.TurnFrame < 0) {
-        Body({p_.RunFrame, cell::RunRow + r}, flip_, d);
-    } else if (p_.TurnFrame == 0) {
+    } else if (p_.Turn.Frame < 0) {
+        Body({p_.Run.Frame, cell::RunRow + r}, flip_, d);
+    } else if (p_.Turn.Frame == 0) {
         // Turning: the front view from the old side, the standing frame, the front view again.
         Body({cell::FrontColumn, r}, fw::SpriteEffects::FlipHorizontally, d);
-    } else if (p_.TurnFrame == 1) {
+    } else if (p_.Turn.Frame == 1) {
         Body({0, 0}, flip_, d);
     } else {
         Body({cell::FrontColumn, r}, flip_, d);
@@ -235,7 +235,7 @@ void Painter::OrdinaryPose(bool dialogueOpen) const {
 void Player::Draw(fw::SpriteBatch& batch) {
     // 1. The beacon shows even while the player is dead or hidden.
     if (BeaconPlaced && TeleportPhase < 2) {
-        DrawFrame(batch, BeaconSheet, playerdraw::sheet::Effect, BeaconPosition - tune::EffectFrameOffset, BeaconFrame,
+        DrawFrame(batch, BeaconSheet, playerdraw::sheet::Effect, BeaconPosition - tune::EffectFrameOffset, Beacon.Frame,
                   {.Depth = playerdraw::depth::Effect});
     }
     const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;

@@ -152,9 +152,7 @@ void Player::StepLoopingCues() {
         ResumeIfPaused(WallSlideCue);
 }
 
-void Player::StepBeaconAnimation(int ms) {
-    Advance(BeaconFrameTimer, BeaconFrame, tune::BeaconSteps, static_cast<float>(ms));
-}
+void Player::StepBeaconAnimation(int ms) { Advance(Beacon, tune::BeaconSteps, static_cast<float>(ms)); }
 
 // ---- The state of the frame --------------------------------------------------------------------
 
@@ -271,10 +269,7 @@ void Player::ArrivalStep(float fms) {
 void Player::CaptureStep(float fms) {
     ResetAbilities();
     RewardTimer -= fms;
-    if (RewardTimer <= 0.0f) {
-        Respawn();
-        MarkLevelForReload();
-    }
+    if (RewardTimer <= 0.0f) Respawn();
     if (RoomRulesHere<Rules>().CaptureCarriesOff && Position.X > tune::CaptureCarryEndX)
         Position.X -= tune::CaptureCarryStep;
 }
@@ -296,7 +291,6 @@ void Player::HazardStep(float fms) {
     if (HazardTimer <= 0.0f) {
         HazardTimer = 0.0f;
         Respawn();
-        MarkLevelForReload();
     }
 }
 
@@ -363,7 +357,7 @@ void Player::TeleportStep() {
         TeleportPhase = 0;
         TeleportTimer = 0.0f;
         TeleportTicks = 0;
-        BeaconFrame = 0;
+        Show(Beacon, 0);
         BeaconPlaced = true;
     }
 }

@@ -116,15 +116,14 @@ void Player::StepRunAnimation(int ms) {
     // The run's time counts on the ground while moving; the climb adds its own as he climbs, and the
     // row steps here on both.
     const bool running = OnGround && Velocity.X != 0.0f;
-    if (!running && !Climbing) RunFrame = 0;
+    if (!running && !Climbing) Show(Run, 0);  // standing, he shows the row's first frame
     // The flame flickers: about every other step jumps to a random frame.
-    if (Advance(FlameTimer, FlameFrame, tune::FlameSteps, fms) && GameState::SharedRandom.Next(10) > 4)
-        FlameFrame = GameState::SharedRandom.Next(tune::FlameLastFrame + 1);
+    if (Advance(Flame, tune::FlameSteps, fms) && GameState::SharedRandom.Next(10) > 4)
+        Flame.Frame = GameState::SharedRandom.Next(tune::FlameLastFrame + 1);  // its own rule: random
     // A footstep on each foot's frame of the run cycle.
-    if (Advance(RunFrameTimer, RunFrame, Climbing ? tune::ClimbSteps : tune::RunSteps, running ? fms : 0.0f) &&
-        !Climbing && OnGround) {
-        if (RunFrame % 4 == 2) GameState::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
-        if (RunFrame % 4 == 0) GameState::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
+    if (Advance(Run, Climbing ? tune::ClimbSteps : tune::RunSteps, running ? fms : 0.0f) && !Climbing && OnGround) {
+        if (Run.Frame % 4 == 2) GameState::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
+        if (Run.Frame % 4 == 0) GameState::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
     }
 }
 
@@ -155,12 +154,12 @@ void Player::RunInput() {
     const bool left = InputState::LeftHeld();
     const bool right = InputState::RightHeld();
     if (WallJumpLock < 1 && left && RightNotHeld()) {
-        if (Facing == 1) TurnFrame = 0;
+        if (Facing == 1) Show(Turn, 0);
         Facing = -1;
         LookHoldTimer = 0;
     }
     if (WallJumpLock < 1 && right && LeftNotHeld()) {
-        if (Facing != 1) TurnFrame = 0;
+        if (Facing != 1) Show(Turn, 0);
         Facing = 1;
         LookHoldTimer = 0;
     }
@@ -210,12 +209,12 @@ void Player::DialogueWalk(int ms) {
     if (std::fabs(Position.X - StandPoint.X) <= tune::StandPointReach) {
         Position.X = StandPoint.X;
         Velocity.X = 0.0f;
-        RunFrame = 0;
+        Show(Run, 0);
         Facing = ScriptFacing;
     }
     ApplyGravityAndLimits();
     // The run animation without footsteps.
-    Advance(RunFrameTimer, RunFrame, tune::RunSteps, OnGround && Velocity.X != 0.0f ? static_cast<float>(ms) : 0.0f);
+    Advance(Run, tune::RunSteps, OnGround && Velocity.X != 0.0f ? static_cast<float>(ms) : 0.0f);
 }
 
 // ---- Jumps --------------------------------------------------------------------------------------

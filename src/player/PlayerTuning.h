@@ -112,7 +112,8 @@ inline constexpr int WallClingBlockMs = 100;  // no new cling this long after a 
 inline constexpr int LadderWeaponShowFrames = 30;
 inline constexpr int TurnFrameMs = 30;
 inline constexpr int TurnLastFrame = 2;
-inline constexpr SheetAnimation TurnSteps{.FrameMs = TurnFrameMs};  // then the turn is over
+// The turn's frames from 0; the step past the last is over (-1, none).
+inline constexpr SheetAnimation TurnSteps{.FrameMs = TurnFrameMs, .First = -1, .Last = TurnLastFrame};
 inline constexpr float CoyoteMs = 100.0f;
 inline constexpr int PowerUpFoeDamage = 5;    // per frame a foe touches the player during the power-up
 inline constexpr float PickupMaxRise = 1.0f;  // a pickup rising this fast is not taken yet

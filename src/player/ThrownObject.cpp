@@ -214,7 +214,7 @@ void ThrownObject::RecordTrail() {
 
 void ThrownObject::Animate(const fw::GameTime& gameTime, int frameMs, int frameCount) {
     const SheetAnimation loop{.FrameMs = static_cast<float>(frameMs), .Last = frameCount - 1};
-    Advance(FrameTimer, Frame, loop, static_cast<float>(fx::ElapsedMs(gameTime)));
+    Advance(Clock(), loop, static_cast<float>(fx::ElapsedMs(gameTime)));
 }
 
 void ThrownObject::DragAndFall() {

@@ -25,7 +25,7 @@ namespace game {
 
 class LevelObject;
 
-class ThrownObject {
+class ThrownObject : public SheetClock {
 public:
     // What a room asks of the bombs thrown in it (level/RoomRules.h): its boss, the first foe, may
     // swallow them.
@@ -86,8 +86,7 @@ public:
     bool Alive = true;
     bool Resting = false;
     int FuseTicks = 0;
-    int Frame = 0;
-    float FrameTimer = 0.0f;
+    // Frame and FrameTimer are its SheetClock.
     int TrailIndex = 0;
 
 protected:

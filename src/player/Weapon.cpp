@@ -78,7 +78,7 @@ void Weapon::Draw(fw::SpriteBatch&) {}
 
 void Weapon::Update(const fw::GameTime& gameTime) {
     const SheetAnimation loop{.FrameMs = static_cast<float>(FrameMs), .Last = FrameCount - 1};
-    Advance(FrameTimer, Frame, loop, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), loop, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 void Weapon::SpawnSpark(fw::Vector2 position) {
@@ -141,7 +141,7 @@ fw::Vector2 Weapon::WallOffset() {
 
 bool Weapon::ArmLow() {
     const Player* player = PlayerOf();
-    return player && (player->RunFrame == 1 || player->RunFrame == 5);
+    return player && (player->Run.Frame == 1 || player->Run.Frame == 5);
 }
 
 void Weapon::DownRecoil(float lift) {
@@ -196,8 +196,8 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
             d.Y = -KickUnits;
         }
     }
-    if (player->RunFrame == 1 || player->RunFrame == 5) d.Y += KickUnits;
-    if (player->RunFrame == 3 || player->RunFrame == 7) d.Y -= KickUnits;
+    if (player->Run.Frame == 1 || player->Run.Frame == 5) d.Y += KickUnits;
+    if (player->Run.Frame == 3 || player->Run.Frame == 7) d.Y -= KickUnits;
     if (!GameState::CharacterVariant) {
         if (aim == 2) d.X -= KickUnits;
         if (aim == 4) d.X += KickUnits;
@@ -212,7 +212,7 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
         effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipVertically;
     }
     DrawFrame(batch, BodyTexture, BodyFrames(), p + OffsetFor(offsets, drawnAim, player->Facing) + d,
-              {Frame, player->EnergyBoostFrame},
+              {Frame, player->EnergyBoost.Frame},
               {.Colour = colour, .Rotation = rotation, .Effects = effects, .Depth = BodyDepth});
 }
 

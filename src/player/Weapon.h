@@ -20,7 +20,7 @@ namespace game {
 class GlowTextures;
 class Player;
 
-class Weapon {
+class Weapon : public SheetClock {
 public:
     // Where a sprite goes beside the player, from his truncated position, by facing and aim.
     struct AimOffsets {
@@ -83,8 +83,7 @@ public:
     // The body's frames from their corners, a row per frame of the energy boost's glint.
     SpriteSheet BodyFrames() const { return {.FrameWidth = FrameWidth, .FrameHeight = FrameHeight}; }
     int FrameCount = 1;
-    int Frame = 0;
-    float FrameTimer = 0.0f;  // ms
+    // Frame and FrameTimer (ms) are its SheetClock.
 
 protected:
     Weapon(const char* name, const char* bodyAsset, const char* muzzleAsset, int energyCost, int frameWidth,

@@ -50,14 +50,14 @@ constexpr size_t ListWeaponCount = std::size(ListWeaponRows);
 std::span<const WeaponKind> WeaponKind::All() { return weaponkinds::ListWeaponRows; }
 
 std::span<const WeaponKind* const> WeaponKind::ByAcquiredItem() {
-    static const std::array<const WeaponKind*, weaponkinds::ListWeaponCount> sorted = [] {
+    static const std::array<const WeaponKind*, weaponkinds::ListWeaponCount> Sorted = [] {
         std::array<const WeaponKind*, weaponkinds::ListWeaponCount> rows{};
         for (size_t i = 0; i < weaponkinds::ListWeaponCount; ++i) rows[i] = &weaponkinds::ListWeaponRows[i];
         std::sort(rows.begin(), rows.end(),
                   [](const WeaponKind* a, const WeaponKind* b) { return a->AcquiredItem < b->AcquiredItem; });
         return rows;
     }();
-    return sorted;
+    return Sorted;
 }
 
 const WeaponKind* WeaponKind::OfExactClass(const Weapon* weapon) {

@@ -27,7 +27,8 @@ ProgressRecord::ProgressRecord() {
         }
     }
     AcquiredItems.push_back(AcquiredItem::ChargeGun);
-    CheckpointLevel = ObjectiveLevels[2];
+    // A new game's checkpoint is the hermit's room: the map's goal once he is sent to the hermit.
+    CheckpointLevel = ObjectiveLevel(StoryBeat::SentToTheHermit);
     CheckpointMarker = ProgressCheckpointMark;
     CheckpointSong = song::SongOpening;
 }

@@ -22,8 +22,13 @@ struct SlotSummary {
     // The slot's damaged file could not be moved aside: it stays where it is, no save writes over it
     // and the slot page says so whenever the slot is picked.
     bool LeftInPlace = false;
-    // Its place is one the story keeps shut at its value (or a screen's): Continue starts in the camp.
+    // Continue starts in the camp, not at its place: the story keeps that shut at its value (or it is a
+    // screen's), or its map does not load.
     bool ContinuesInCamp = false;
+    // It cannot stand at its place (outside the room, inside a wall): Continue starts at the room's start.
+    bool ContinuesAtEntry = false;
+    // Not even the camp's map loads: Continue is refused and says why.
+    bool ContinuesNowhere = false;
     // When its file was last written, in seconds of the file system's clock (0 when unknown): the
     // title's Continue picks the slot saved last.
     long long WrittenAt = 0;

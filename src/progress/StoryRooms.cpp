@@ -4,6 +4,7 @@
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
+#include "progress/SlotData.h"
 #include "shared/GameState.h"
 
 namespace game::story {
@@ -50,6 +51,13 @@ const RoomRange* RowNamed(std::string_view room) {
     return nullptr;
 }
 
+std::string RespawnAt(const std::string& checkpointLevel, int story) {
+    const RoomRange* r = RoomOf(checkpointLevel);
+    if (r == nullptr) return checkpointLevel;
+    if (r->Screen || !OpenAt(checkpointLevel, story)) return levelname::LevelNameStart;
+    return checkpointLevel;
+}
+
 }  // namespace story_rooms
 }  // namespace
 
@@ -77,11 +85,12 @@ bool ShutNow(std::string_view level) {
     return ShutAt(level, record ? static_cast<int>(record->StoryProgress) : StoryBeat::NewGame);
 }
 
-std::string RespawnLevel(const std::string& checkpointLevel, int story) {
-    const RoomRange* r = RoomOf(checkpointLevel);
-    if (r == nullptr) return checkpointLevel;
-    if (r->Screen || !OpenAt(checkpointLevel, story)) return levelname::LevelNameStart;
-    return checkpointLevel;
+std::string RespawnLevel(const ProgressRecord& record) {
+    return story_rooms::RespawnAt(record.CheckpointLevel, record.StoryProgress);
+}
+
+std::string RespawnLevel(const SlotData& slot) {
+    return story_rooms::RespawnAt(slot.CheckpointLevel, slot.StoryProgress);
 }
 
 }  // namespace game::story

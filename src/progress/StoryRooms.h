@@ -11,6 +11,11 @@
 
 #include "names/LevelNames.h"
 
+namespace game {
+class ProgressRecord;
+struct SlotData;
+}  // namespace game
+
 namespace game::story {
 
 struct RoomRange {
@@ -38,7 +43,8 @@ bool ShutNow(std::string_view level);
 // Where a lost life or a continue starts again at the story value: the checkpoint's level when the
 // story lets a player into it (a level no row names, one of the player's own, too), else the camp,
 // which is open at every value. A screen's level (the title, the credits, the finale, the editor's) is
-// no place to play on: the camp too.
-std::string RespawnLevel(const std::string& checkpointLevel, int story);
+// no place to play on: the camp too. Of the record in play, or of a slot read from its file.
+std::string RespawnLevel(const ProgressRecord& record);
+std::string RespawnLevel(const SlotData& slot);
 
 }  // namespace game::story

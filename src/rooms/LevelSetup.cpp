@@ -26,14 +26,14 @@ namespace level_setup {
 
 // Reaching a warp room unlocks its destination in the warp menu, once.
 void WarpUnlocks(const Level& level) {
-    static const std::pair<const char*, int> rooms[] = {{levelname::LevelNameWarpUnlockRoom, 0},
+    static const std::pair<const char*, int> Rooms[] = {{levelname::LevelNameWarpUnlockRoom, 0},
                                                         {levelname::LevelNameWarpRoom3, 2},
                                                         {levelname::LevelNameWarpRoom4, 3},
                                                         {levelname::LevelNameWarpRoom5, 4},
                                                         {levelname::LevelNameWarpRoom7, 6}};
     const std::shared_ptr<WarpMenu> menu = GameState::WarpMenuInstance;
     if (!menu) return;
-    for (const auto& [room, flag] : rooms) {
+    for (const auto& [room, flag] : Rooms) {
         if (level.Name != room) continue;
         bool& unlocked = menu->Unlocked[static_cast<size_t>(flag)];
         if (unlocked) return;
@@ -50,7 +50,7 @@ void WarpUnlocks(const Level& level) {
 // with it. Six one-way links, then a group of three levels in which each names the other two.
 void LinkDispensers(Level& level) {
     using namespace levelname;
-    static const std::pair<const char*, std::vector<std::string>> links[] = {
+    static const std::pair<const char*, std::vector<std::string>> Links[] = {
         {LevelNameWarpRoom8, {LevelNameTerminalRoomB}},
         {LevelNameArea1A, {LevelNameArea2A}},
         {LevelNameArea1B, {LevelNameArea3A}},
@@ -61,7 +61,7 @@ void LinkDispensers(Level& level) {
         {LevelNameWarpRoom4, {LevelNameWarpRoom3, LevelNameWarpRoom5}},
         {LevelNameWarpRoom5, {LevelNameWarpRoom3, LevelNameWarpRoom4}},
     };
-    for (const auto& [room, others] : links)
+    for (const auto& [room, others] : Links)
         if (level.Name == room) level.GiveRoomRules<ItemDispenser::Rules>().LinkedLevels = others;
 }
 

@@ -174,7 +174,7 @@ void BossArrival(RoomFrame& f, int talkStarted, int script, fw::Vector2 talkAt) 
 }
 
 void ShowUp(ScriptedNpc& npc) {
-    npc.Frame = 0;
+    Show(npc, 0);
     npc.Present = true;
 }
 

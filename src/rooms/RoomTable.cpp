@@ -143,8 +143,8 @@ std::vector<Room> Made() {
 }
 
 const std::vector<Room>& Rows() {
-    static const std::vector<Room> rows = Made();
-    return rows;
+    static const std::vector<Room> Table = Made();
+    return Table;
 }
 
 }  // namespace room_table

@@ -13,7 +13,7 @@ constexpr fw::Vector2 ChargeAt{512.0f, 512.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
     auto charge = std::make_shared<ExplosiveCharge>(ChargeAt);
-    if (p.StoryFlag11) charge->Frame = 8;  // past its last step: already gone off
+    if (p.StoryFlag11) Show(*charge, ExplosiveCharge::SpentFrame);  // already gone off
     Add(level, charge);
 }
 

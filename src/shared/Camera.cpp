@@ -14,7 +14,7 @@ namespace {
 namespace camera {
 
 // Guards the queued placements, written by the level-loading thread.
-std::mutex gPlacementMutex;
+std::mutex placementMutex;
 
 }  // namespace camera
 }  // namespace
@@ -22,14 +22,14 @@ std::mutex gPlacementMutex;
 Camera::Camera(std::shared_ptr<VirtualResolution> resolution) : Resolution(std::move(resolution)) {}
 
 void Camera::QueuePlacements(std::vector<Placement> placements) {
-    std::lock_guard<std::mutex> lock(camera::gPlacementMutex);
+    std::lock_guard<std::mutex> lock(camera::placementMutex);
     queuedPlacements_ = std::move(placements);
 }
 
 void Camera::ApplyQueuedPlacements() {
     std::vector<Placement> placements;
     {
-        std::lock_guard<std::mutex> lock(camera::gPlacementMutex);
+        std::lock_guard<std::mutex> lock(camera::placementMutex);
         placements.swap(queuedPlacements_);
     }
     for (const Placement& p : placements) {

@@ -151,7 +151,6 @@ public:
     static bool SetAsideDamagedSlot(int slot);
     static void ResetForSlotLoad();
     static bool SlotLoadable(int slot);
-    static bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress);
     static bool ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion);
     static bool PreparedSaveNameAllowed(const std::string& fileName);
     static void EraseSlot(int slot);

@@ -49,10 +49,6 @@ void GameState::ResetForSlotLoad() { SaveServiceInstance->ResetForSlotLoad(); }
 
 bool GameState::SlotLoadable(int slot) { return SaveServiceInstance->SlotLoadable(slot); }
 
-bool GameState::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
-    return SaveServiceInstance->ContinueLevelExists(checkpointLevel, storyProgress);
-}
-
 bool GameState::ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) {
     return SaveServiceInstance->ReadPreparedSave(fileName, checkpointLevel, completion);
 }

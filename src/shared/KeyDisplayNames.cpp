@@ -15,7 +15,7 @@ struct Entry {
 
 // In table order; Add keeps its own name, and the keypad's minus, slash and point show as the
 // main keyboard's.
-constexpr Entry NameTable[KeyDisplayNames::EntryCount] = {
+constexpr Entry Rows[KeyDisplayNames::EntryCount] = {
     {"OemOpenBrackets", "["},
     {"OemCloseBrackets", "]"},
     {"OemComma", ","},
@@ -66,12 +66,12 @@ constexpr Entry NameTable[KeyDisplayNames::EntryCount] = {
 };
 
 const std::unordered_map<std::string_view, std::string_view>& Index() {
-    static const std::unordered_map<std::string_view, std::string_view> index = [] {
+    static const std::unordered_map<std::string_view, std::string_view> Table = [] {
         std::unordered_map<std::string_view, std::string_view> m(KeyDisplayNames::EntryCount);
-        for (const Entry& e : NameTable) m.emplace(e.name, e.text);
+        for (const Entry& e : Rows) m.emplace(e.name, e.text);
         return m;
     }();
-    return index;
+    return Table;
 }
 
 }  // namespace key_display_names

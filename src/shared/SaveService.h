@@ -42,10 +42,6 @@ public:
     // Whether LoadSlot would load that slot (its file, or the backup it falls back to), read into a
     // temporary without touching the game's state.
     virtual bool SlotLoadable(int slot) = 0;
-    // Whether the level a continue from that checkpoint level at that story value asks for (its
-    // story variant) has a level file; one log line when it has none. A continue is refused before
-    // play when it has not.
-    virtual bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) = 0;
     // Where a prepared save continues and how far its story has come (its summary's completion), as
     // the title's list tells it; false when the file does not read as far as a checkpoint level
     // that is a safe level name.

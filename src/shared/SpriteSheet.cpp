@@ -4,7 +4,11 @@
 
 namespace game {
 
-bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs) {
+namespace {
+namespace sprite_sheet {
+
+// Adds the time and answers whether a step fell due, restarting the step's time when one did.
+bool Due(float& ms, const SheetAnimation& animation, float elapsedMs) {
     ms += elapsedMs;
     const bool due = animation.StepsAtFrameMs ? ms >= animation.FrameMs : ms > animation.FrameMs;
     if (!due) return false;
@@ -12,8 +16,11 @@ bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs) {
     return true;
 }
 
+}  // namespace sprite_sheet
+}  // namespace
+
 bool StepFrame(SheetClock& clock, const SheetAnimation& animation) {
-    const bool forwards = !clock.Backwards;
+    const bool forwards = clock.Backwards == animation.Reverse;
     clock.Frame += forwards ? 1 : -1;
     if (forwards ? clock.Frame <= animation.Last : clock.Frame >= animation.First) return false;
     const int start = forwards ? animation.First : animation.Last;
@@ -27,32 +34,38 @@ bool StepFrame(SheetClock& clock, const SheetAnimation& animation) {
             break;
         case SheetEnd::Bounce:
             clock.Frame = end;
-            clock.Backwards = forwards;
+            clock.Backwards = !clock.Backwards;
             break;
     }
     return true;
 }
 
+bool StepDue(SheetClock& clock, const SheetAnimation& animation, float elapsedMs) {
+    return sprite_sheet::Due(clock.FrameTimer, animation, elapsedMs);
+}
+
 SheetStep Advance(SheetClock& clock, const SheetAnimation& animation, float elapsedMs) {
-    if (!StepDue(clock.Ms, animation, elapsedMs)) return {};
+    if (!sprite_sheet::Due(clock.FrameTimer, animation, elapsedMs)) return {};
     return {.Stepped = true, .Ended = StepFrame(clock, animation)};
 }
 
-bool StepFrame(int& frame, const SheetAnimation& animation, bool backwards) {
-    SheetClock clock{.Frame = frame, .Backwards = backwards};
-    const bool ended = StepFrame(clock, animation);
+void RunCycle(SheetClock& clock, const SheetCycle& cycle, int elapsedMs) {
+    clock.FrameTimer += static_cast<float>(elapsedMs);
+    const float length = static_cast<float>(cycle.LengthMs);
+    if (cycle.EndsAtLength ? clock.FrameTimer >= length : clock.FrameTimer > length) clock.FrameTimer = 0.0f;
+    clock.Frame = cycle.FrameAt(static_cast<int>(clock.FrameTimer));
+}
+
+bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs) {
+    return sprite_sheet::Due(ms, animation, elapsedMs);
+}
+
+SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs) {
+    SheetClock clock{.FrameTimer = ms, .Frame = frame};
+    const SheetStep step = Advance(clock, animation, elapsedMs);
+    ms = clock.FrameTimer;
     frame = clock.Frame;
-    return ended;
-}
-
-SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs, bool backwards) {
-    if (!StepDue(ms, animation, elapsedMs)) return {};
-    return {.Stepped = true, .Ended = StepFrame(frame, animation, backwards)};
-}
-
-void RunCycle(int& ms, const SheetCycle& cycle, int elapsedMs) {
-    ms += elapsedMs;
-    if (cycle.EndsAtLength ? ms >= cycle.LengthMs : ms > cycle.LengthMs) ms = 0;
+    return step;
 }
 
 void DrawFrame(fw::SpriteBatch& batch, const fw::Texture2D* texture, const SpriteSheet& sheet, fw::Vector2 at,

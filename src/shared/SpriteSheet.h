@@ -14,9 +14,16 @@
 //   static constexpr SpriteSheet Flame{.FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 80, .Last = 7}};
 //   if (Advance(FlameClock, Flame, ms).Ended) ...;  // the step after frame 7 went back to 0
 //
-// A kind whose rows change within an update runs their one clock once per update and steps the row
-// it stands in on it (RunRowClock, StepRow); a frame read off a clock that runs round (a rotor) has
-// its SheetCycle, which RunCycle runs.
+// Every animation runs on a SheetClock (the kinds' base classes are clocks: their Frame and
+// FrameTimer), and these verbs play it:
+//   Advance     the update's time, then a step when one falls due: a loop, a hold or a bounce, as
+//               the animation's End says. Rows that share one clock within an update (a pose ends
+//               and the next begins) take the update's time once (RunClock), and each steps with
+//               Advance on the time already run (no elapsed time of its own).
+//   StepDue     the timing alone, and StepFrame a step alone, for a frame that follows a rule of its
+//               own (a random frame, a frame read from the game) or steps on another clock's timing.
+//   Restart, Show   a pose's start: its frame from time 0, or with the time running on.
+//   RunCycle    a frame read off a clock that runs round (a rotor), by its SheetCycle.
 #pragma once
 
 #include <concepts>
@@ -50,7 +57,7 @@ struct SheetCell {
 };
 
 // What an animation does at the step past its end (past Last playing forwards, before First
-// playing backwards).
+// playing backwards: a reversed animation, or a clock a bounce has turned).
 enum class SheetEnd : unsigned char {
     Loop,    // starts again at the other end
     Hold,    // stays on the end frame
@@ -69,6 +76,8 @@ struct SheetAnimation {
     bool StepsAtFrameMs = false;
     // The time past FrameMs counts toward the next step; otherwise the next step's time starts at 0.
     bool KeepsRemainder = false;
+    // Plays from Last down to First (its end is the step before First).
+    bool Reverse = false;
 
     constexpr bool Animated() const { return Last != First; }
     constexpr int Count() const { return Last - First + 1; }
@@ -85,17 +94,28 @@ struct SheetAnimation {
         a.Last = last;
         return a;
     }
+    // The same frames played the other way (or, told false, as they are).
+    constexpr SheetAnimation Reversed(bool reverse = true) const {
+        SheetAnimation a = *this;
+        a.Reverse = reverse;
+        return a;
+    }
 };
 
 // A frame time that never falls due: the clock's time runs on while its frame stands, so a kind that
 // waits steps at once when it goes on.
 inline constexpr float NeverMs = std::numeric_limits<float>::infinity();
 
-// A kind's place in an animation: the time toward the next step and the frame shown.
+// A kind's place in an animation: the frame shown and the time toward its next step. The kinds'
+// base classes are clocks, so a kind's own Frame and FrameTimer are its first clock (Clock()); a
+// picture that plays apart from it keeps a SheetClock of its own.
 struct SheetClock {
-    float Ms = 0.0f;
+    float FrameTimer = 0.0f;  // ms toward the next step
     int Frame = 0;
-    bool Backwards = false;  // stepping from Last toward First (a kind sets it, a bounce turns it)
+    bool Backwards = false;  // it plays its animation the other way (a kind sets it, a bounce turns it)
+
+    SheetClock& Clock() { return *this; }
+    const SheetClock& Clock() const { return *this; }
 };
 
 // What one Advance did: a step fell due (the frame moved, or held at the end), and whether that
@@ -106,33 +126,31 @@ struct SheetStep {
     explicit constexpr operator bool() const { return Stepped; }
 };
 
-// Adds the elapsed time to the clock and, when a step falls due, steps its frame.
-SheetStep Advance(SheetClock& clock, const SheetAnimation& animation, float elapsedMs);
-// The timing alone, for a kind whose frame follows a rule of its own at each step (a random frame,
-// a sequence that waits on the game): adds the time and answers whether a step fell due.
-bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs);
-// One step of the frame alone, as Advance takes it; answers whether the step went past the end.
+// Adds the elapsed time to the clock and, when a step falls due, steps its frame. Without a time, a
+// row steps on a clock that its rows share, where the row can change within an update: RunClock adds
+// the update's time once, before any row steps, and the row the kind stands in steps on that time. A
+// row that hands on to the next in the same update so takes no second share, and the time runs on
+// through an update in which no row steps.
+//
+//   RunClock(Clock(), ms);
+//   if (Advance(Clock(), FirePose).Ended) State = Walking;  // the walk steps from the next update
+SheetStep Advance(SheetClock& clock, const SheetAnimation& animation, float elapsedMs = 0.0f);
+inline void RunClock(SheetClock& clock, float elapsedMs) { clock.FrameTimer += elapsedMs; }
+
+// The timing alone, for a frame that follows a rule of the kind's own at each step (a random frame, a
+// frame read from the game): adds the time (none on a shared clock) and answers whether a step fell
+// due. And one step of the frame alone, as Advance takes it, for frames that step on another clock's
+// timing (a column's cells on the column's sway); it answers whether the step went past the end.
+bool StepDue(SheetClock& clock, const SheetAnimation& animation, float elapsedMs = 0.0f);
 bool StepFrame(SheetClock& clock, const SheetAnimation& animation);
 
-// The same for a clock kept as two fields, a frame and the time toward its next step (a base class's
-// Frame and FrameTimer), played forwards or, when told, backwards. Such a clock keeps no direction:
-// a bounce needs a SheetClock, and here it stays on the end frame as a hold does.
-SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs, bool backwards = false);
-bool StepFrame(int& frame, const SheetAnimation& animation, bool backwards = false);
-
-// One clock that the rows of a sheet share, where the row can change within an update (a pose ends
-// and the next begins): RunRowClock adds the update's time once, before any row steps, and the row
-// the kind stands in steps on that time with StepRow or RowStepDue, which add none. A row that hands
-// on to the next in the same update so takes no second share, and the time runs on through an
-// update in which no row steps.
-//
-//   RunRowClock(FrameTimer, ms);
-//   if (StepRow(FrameTimer, Frame, FirePose).Ended) State = Walking;  // the walk steps from the next update
-inline void RunRowClock(float& ms, float elapsedMs) { ms += elapsedMs; }
-inline SheetStep StepRow(float& ms, int& frame, const SheetAnimation& row, bool backwards = false) {
-    return Advance(ms, frame, row, 0.0f, backwards);
+// A pose's start. Restart shows the frame with the time toward its step from `atMs` (0: a whole
+// step's time); Show shows it with the time running on, as a row on a shared clock starts.
+inline void Restart(SheetClock& clock, int frame, float atMs = 0.0f) {
+    clock.Frame = frame;
+    clock.FrameTimer = atMs;
 }
-inline bool RowStepDue(float& ms, const SheetAnimation& row) { return StepDue(ms, row, 0.0f); }
+inline void Show(SheetClock& clock, int frame) { clock.Frame = frame; }
 
 // A frame read off a clock that runs round a cycle instead of stepping (a rotor, a stream whose
 // layers show one cycle at different points): the time starts again at 0 once it passes LengthMs
@@ -149,10 +167,12 @@ struct SheetCycle {
         const int frame = ms / FrameMs + ahead;
         return Frames > 0 ? frame % Frames : frame;
     }
+    int FrameAt(const SheetClock& clock, int ahead) const { return FrameAt(static_cast<int>(clock.FrameTimer), ahead); }
 };
 
-// Adds the elapsed time to the cycle's clock and starts it again past the end.
-void RunCycle(int& ms, const SheetCycle& cycle, int elapsedMs);
+// Adds the elapsed time to the cycle's clock, starts it again past the end, and shows the frame the
+// time reads.
+void RunCycle(SheetClock& clock, const SheetCycle& cycle, int elapsedMs);
 
 struct SpriteSheet {
     // The whole texture is the sheet's one frame (drawn without a source rectangle; no frame size).
@@ -228,16 +248,28 @@ struct SpriteSheet {
 };
 
 // The sheet's own animation stepped on the clock.
-inline SheetStep Advance(SheetClock& clock, const SpriteSheet& sheet, float elapsedMs) {
+inline SheetStep Advance(SheetClock& clock, const SpriteSheet& sheet, float elapsedMs = 0.0f) {
     return Advance(clock, sheet.Animation, elapsedMs);
 }
-inline SheetStep Advance(float& ms, int& frame, const SpriteSheet& sheet, float elapsedMs, bool backwards = false) {
-    return Advance(ms, frame, sheet.Animation, elapsedMs, backwards);
+inline void RunCycle(SheetClock& clock, const SpriteSheet& sheet, int elapsedMs) {
+    RunCycle(clock, sheet.Cycle, elapsedMs);
 }
-inline SheetStep StepRow(float& ms, int& frame, const SpriteSheet& sheet, bool backwards = false) {
-    return StepRow(ms, frame, sheet.Animation, backwards);
+
+// The older form of the same verbs, for a frame and its time kept as two fields with no direction (a
+// bounce stays on its end frame as a hold does). Only the three bosses whose logic is being rewritten
+// still call it; it goes when they run on their clock.
+SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs);
+inline SheetStep Advance(float& ms, int& frame, const SpriteSheet& sheet, float elapsedMs) {
+    return Advance(ms, frame, sheet.Animation, elapsedMs);
 }
-inline void RunCycle(int& ms, const SpriteSheet& sheet, int elapsedMs) { RunCycle(ms, sheet.Cycle, elapsedMs); }
+inline void RunRowClock(float& ms, float elapsedMs) { ms += elapsedMs; }
+inline SheetStep StepRow(float& ms, int& frame, const SheetAnimation& row) { return Advance(ms, frame, row, 0.0f); }
+inline SheetStep StepRow(float& ms, int& frame, const SpriteSheet& sheet) {
+    return StepRow(ms, frame, sheet.Animation);
+}
+// The timing alone on a plain timer, for a rule that keeps no frame (a pickup's two pictures taking
+// turns by its kind, a scene's count of steps).
+bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs);
 
 // A plain box of width x height world units: the corner of a plain texture (the blank or the fade
 // texture) drawn at the world's own scale, placed by its origin (world units too).

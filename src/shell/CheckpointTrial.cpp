@@ -1,7 +1,6 @@
 #include "shell/CheckpointTrial.h"
 
 #include "level/Level.h"
-#include "names/LevelNames.h"
 #include "player/Player.h"
 #include "shell/MainGame.h"
 
@@ -16,8 +15,8 @@ void CheckpointTrial::Begin(const std::string& levelFile, fw::Vector2 checkpoint
 
 void CheckpointTrial::Observe(const Level& level, const Player& player) {
     if (!MainGame::CheckpointOnTrial || MainGame::CheckpointTrialLost) return;
-    // Every death (a fall out of the playfield, a hazard, a hit) marks the level for its reload.
-    if (level.Name == levelname::LevelNameDeathMarker) {
+    // Every lost life (a fall out of the playfield, a hazard, a hit) marks the level for its reload.
+    if (level.MarkedForReload()) {
         MainGame::CheckpointTrialLost = true;
         return;
     }

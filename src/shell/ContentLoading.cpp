@@ -66,7 +66,7 @@ struct HandOff {
     std::shared_ptr<MapView> MapViewInstance;
     SettingsFile::StoredFiles StoredSettings;
 };
-HandOff gHandOff;
+HandOff handOff;
 
 }  // namespace content_loading
 }  // namespace
@@ -120,12 +120,12 @@ void MainGame::LoadAllContent() {
     AmbienceCategory->SetVolume(SoundVolume / 100.0f);
     SoundCategory->SetVolume(SoundVolume / 100.0f);
     CreateEarlySingletons();
-    content_loading::gHandOff.EditorFont = Content->LoadFont(asset::AssetEditorFont);
-    content_loading::gHandOff.DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
-    content_loading::gHandOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);
-    content_loading::gHandOff.MainFont = Content->LoadFont(asset::AssetMainFont);
-    content_loading::gHandOff.SmallFont = Content->LoadFont(asset::AssetSmallFont);
-    content_loading::gHandOff.CounterFont = Content->LoadFont(asset::AssetCounterFont);
+    content_loading::handOff.EditorFont = Content->LoadFont(asset::AssetEditorFont);
+    content_loading::handOff.DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
+    content_loading::handOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);
+    content_loading::handOff.MainFont = Content->LoadFont(asset::AssetMainFont);
+    content_loading::handOff.SmallFont = Content->LoadFont(asset::AssetSmallFont);
+    content_loading::handOff.CounterFont = Content->LoadFont(asset::AssetCounterFont);
     SceneryEditorMode = std::make_shared<SceneryEditor>();
     DecorEditorMode = std::make_shared<DecorEditor>();
     LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
@@ -133,8 +133,8 @@ void MainGame::LoadAllContent() {
     PauseMenuInstance = std::make_shared<PauseMenu>();
     WeaponSelectorInstance = std::make_shared<WeaponSelector>();
     HudInstance = std::make_shared<Hud>();
-    content_loading::gHandOff.MapViewInstance = std::make_shared<MapView>();
-    content_loading::gHandOff.MapViewInstance->Zoom = 3.2f;
+    content_loading::handOff.MapViewInstance = std::make_shared<MapView>();
+    content_loading::handOff.MapViewInstance->Zoom = 3.2f;
     WarpMenuInstance = std::make_shared<WarpMenu>();
     CreditsInstance = std::make_shared<CreditsSequence>();
     ValuePanelInstance = std::make_shared<ValuePanel>();
@@ -157,7 +157,7 @@ void MainGame::LoadAllContent() {
     SwitchPending = true;
     FadeMode = 0;
     FadeAlpha = 255;
-    content_loading::gHandOff.StoredSettings = SettingsFile::ReadAll();
+    content_loading::handOff.StoredSettings = SettingsFile::ReadAll();
     LevelLoopCue = SoundBank->GetCue(cue::CueLoopLevel);
     PlayerLoopCue = SoundBank->GetCue(cue::CueLoopPlayer);
     BossLoopCue = SoundBank->GetCue(cue::CueLoopBoss);
@@ -166,21 +166,21 @@ void MainGame::LoadAllContent() {
 
 void MainGame::PublishContent() {
     // The main font is the splash screen's: its cached object gets its spacing only now.
-    EditorFont = std::move(content_loading::gHandOff.EditorFont);
-    DialogueFont = std::move(content_loading::gHandOff.DialogueFont);
-    MenuFont = std::move(content_loading::gHandOff.MenuFont);
-    MainFont = std::move(content_loading::gHandOff.MainFont);
-    SmallFont = std::move(content_loading::gHandOff.SmallFont);
-    CounterFont = std::move(content_loading::gHandOff.CounterFont);
+    EditorFont = std::move(content_loading::handOff.EditorFont);
+    DialogueFont = std::move(content_loading::handOff.DialogueFont);
+    MenuFont = std::move(content_loading::handOff.MenuFont);
+    MainFont = std::move(content_loading::handOff.MainFont);
+    SmallFont = std::move(content_loading::handOff.SmallFont);
+    CounterFont = std::move(content_loading::handOff.CounterFont);
     TitleFont = DialogueFont;
     if (DialogueFont) DialogueFont->SetLineSpacing(28);
     if (MainFont) MainFont->SetLineSpacing(40);
-    MapViewInstance = std::move(content_loading::gHandOff.MapViewInstance);
-    SettingsFile::ApplyAll(content_loading::gHandOff.StoredSettings);
+    MapViewInstance = std::move(content_loading::handOff.MapViewInstance);
+    SettingsFile::ApplyAll(content_loading::handOff.StoredSettings);
     DropContentHandOff();
     ContentLoaded = true;
 }
 
-void MainGame::DropContentHandOff() { content_loading::gHandOff = content_loading::HandOff{}; }
+void MainGame::DropContentHandOff() { content_loading::handOff = content_loading::HandOff{}; }
 
 }  // namespace game

@@ -26,6 +26,7 @@ void LevelLoadJob::Run() {
         fw::Log::Line(log::LogLevelLoadFailed + LevelName);
     }
     bool toTitle = false;
+    bool playFromTitle = false;
     if (loaded && MainGame::CurrentLevel) {
         fw::Log::Line(log::LogLevelLoaded + MainGame::CurrentLevel->Name);
     } else {
@@ -33,10 +34,11 @@ void LevelLoadJob::Run() {
         // The title's backdrop is no level to play in: a start of play whose level failed goes back
         // to the title instead, before anything could save over the slot it came from.
         const bool fromTitle = Fallback && Fallback->FileName() == levelname::LevelNameTitle;
+        playFromTitle = fromTitle;
         MainGame::CurrentLevel = Fallback;
         if (Fallback && !fromTitle) {
             // The player stays where he was in the level he was in, free to move.
-            Fallback->RestoreName();
+            Fallback->TakeOffReloadMark();
             if (const std::shared_ptr<Player> player = MainGame::PlayerInstance) player->StayAfterFailedLoad();
             fw::Log::Line(log::LogLevelLoadFallback + Fallback->Name);
         } else {
@@ -51,7 +53,11 @@ void LevelLoadJob::Run() {
         MainGame::NextLevelName = levelname::LevelNameTitle;
         MainGame::NextEntryId = -1;
         const std::shared_ptr<TitleScreen> title = TitleScreen::Instance(Game);
+        const int slot = MainGame::CurrentSlot;
         title->Reset();
+        // The title looked at the maps before it let play start; when no level loaded after all, its
+        // slot page says so rather than nothing.
+        if (playFromTitle) title->TellNoLanding(slot);
         Game->NextScreen = title;
     } else if (!loaded) {
         // The failed request is spent: the next transition must not try it again.

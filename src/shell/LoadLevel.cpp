@@ -41,6 +41,7 @@
 #include "shell/MainGame.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "world/ContinueLanding.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
 
@@ -62,7 +63,7 @@ void PauseIfPlaying(const std::shared_ptr<fw::Cue>& cue) {
 void ClearTransientPlayerState(Player& p) {
     p.PromptAlpha = 0;
     p.DashCounter = 0;
-    p.RunFrame = 0;
+    Show(p.Run, 0);
     p.ActivityTimer = 0;
     p.JetFrames = 0;
     p.Dashing = false;
@@ -216,25 +217,47 @@ bool ShutByTheStory(const std::string& name, int story) {
     return true;
 }
 
-// A load the story refuses still lands the player in play: at the respawn of his story value, the camp,
-// at its start cell (a respawn's life is taken there as anywhere).
+// A load the story refuses still lands the player in play: in the camp, open at every value (where a
+// respawn of a shut room starts too), at its start cell (a respawn's life is taken there as anywhere).
 std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextEntry, bool& instead) {
     instead = ShutByTheStory(name, story);
     if (!instead) return name;
     if (nextEntry != LevelEntry::EntryRespawn) nextEntry = LevelEntry::EntryStartCell;
-    return story::RespawnLevel(name, story);
+    return levelname::LevelNameStart;
 }
 
-// Said once, on the arrival: a load the story refused, and a respawn or continue whose checkpoint the
-// story keeps shut (or names a screen's level), which start in the camp instead. A new game's life lost
-// before any checkpoint starts there too, with nothing to tell.
-void TellOfTheCampInstead(bool refused, const ProgressRecord& progress) {
-    const std::string& checkpoint = progress.CheckpointLevel;
-    const bool checkpointShut = RespawnAtCheckpoint() && progress.CheckpointReached &&
-                                story::RespawnLevel(checkpoint, progress.StoryProgress) != checkpoint;
-    if (!refused && !checkpointShut) return;
-    fw::Log::Line(std::string(log::LogRespawnInCamp) + checkpoint);
-    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextRespawnInCamp, fw::Color::White());
+// A respawn or a continue that this load is the one of the checkpoint for: the level a continue asks
+// for from there (as a lost life does), by the respawn entry. Its landing decides the level.
+bool RespawnOfTheCheckpoint(const std::string& levelName, int entryId, const ProgressRecord& progress, bool refused) {
+    if (refused || entryId != LevelEntry::EntryRespawn) return false;
+    const std::string asked = ContinueLanding::LevelAskedFor(progress);
+    return Level::WithSuffix(levelName) == Level::WithSuffix(asked);
+}
+
+// The landing's level, and where the checkpoint's respawn then puts him: a place he cannot stand at
+// gives way to the room's start for good (the slot keeps that from the next save on).
+std::shared_ptr<Level> LandingLevel(const ContinueLanding& landing, ProgressRecord& progress) {
+    if (landing.Landing == ContinueLanding::Where::AtTheRoomsEntry && landing.Position)
+        progress.CheckpointPosition = *landing.Position;
+    return landing.Map;
+}
+
+bool LandsInTheCheckpointsRoom(const ContinueLanding& landing) {
+    return landing.Landing == ContinueLanding::Where::AtThePlace ||
+           landing.Landing == ContinueLanding::Where::AtTheRoomsEntry;
+}
+
+// Said once, on the arrival: a load the story refused, and a respawn or continue that lands elsewhere
+// than at its checkpoint (the story keeps it shut or it names a screen's level, its map does not load,
+// he cannot stand there).
+// A new game's life lost before any checkpoint starts in the camp too, with nothing to tell.
+void TellOfTheLanding(bool refused, const ContinueLanding* landing, const ProgressRecord& progress) {
+    const char* notice = refused ? text::TextRespawnInCamp : nullptr;
+    if (landing && (progress.CheckpointReached || landing->Why != ContinueLanding::Reason::ShutOrScreen))
+        notice = landing->Notice() ? landing->Notice() : notice;
+    if (notice == nullptr) return;
+    fw::Log::Line(std::string(log::LogLandedElsewhere) + notice);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(notice, fw::Color::White());
 }
 
 // Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
@@ -292,12 +315,20 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
 
     NextEntryId = nextEntry;
     std::vector<Camera::Placement> placements;
-    std::shared_ptr<Level> level = LevelReader::Load(name);
+    // A continue, or a life lost, lands where the rule every continue keeps says: at the checkpoint, at
+    // its room's start when he cannot stand there, or in the camp when the story keeps it shut or its
+    // map does not load.
+    const bool respawnHere = progress && load_level::RespawnOfTheCheckpoint(levelName, entryId, *progress, refused);
+    ContinueLanding landing;
+    if (respawnHere) landing = ContinueLanding::OfRecord(*progress, LevelReader::Load);
+    std::shared_ptr<Level> level = respawnHere ? load_level::LandingLevel(landing, *progress) : LevelReader::Load(name);
     if (!level) return false;
     CurrentLevel = level;
 
-    if (player) load_level::ArriveAtEntry(*level, *player, entryId);
-    LevelSetup::Run(*level, entryId);
+    // A refused load arrives in the camp at its start: the shut room's entry id means nothing there.
+    const int arrival = refused ? nextEntry : entryId;
+    if (player) load_level::ArriveAtEntry(*level, *player, arrival);
+    LevelSetup::Run(*level, arrival);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
         SelectLevelMusic();
         if (progress && load_level::RespawnAtCheckpoint()) load_level::ResumeCheckpointSong(*progress);
@@ -305,9 +336,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (player) {
         player->Checkpoint = player->Position;
         if (DevelopmentFlag && progress && load_level::RespawnAtCheckpoint())
-            load_level::RespawnAtTheCheckpoint(
-                *level, *player, *progress,
-                !refused && Level::WithSuffix(progress->CheckpointLevel) == Level::WithSuffix(levelName));
+            load_level::RespawnAtTheCheckpoint(*level, *player, *progress,
+                                               respawnHere && load_level::LandsInTheCheckpointsRoom(landing));
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) load_level::RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);
@@ -329,7 +359,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         auto& visited = progress->VisitedLevels;
         if (std::find(visited.begin(), visited.end(), level->Name) == visited.end()) visited.push_back(level->Name);
     }
-    if (progress) load_level::TellOfTheCampInstead(refused, *progress);
+    if (progress) load_level::TellOfTheLanding(refused, respawnHere ? &landing : nullptr, *progress);
     if (std::dynamic_pointer_cast<GameplayScreen>(CurrentScreen)) SaveProgress();
     if (const std::shared_ptr<Camera> camera = CameraInstance; camera && !placements.empty())
         camera->QueuePlacements(std::move(placements));

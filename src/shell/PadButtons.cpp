@@ -36,7 +36,7 @@ void MainGame::UpdatePadButtons() {
 }
 
 void MainGame::SetUpVirtualPad() {
-    struct ButtonSpec {
+    struct VirtualButton {
         fw::Buttons Button;
         const char* Asset;
         float X, Y;
@@ -44,7 +44,7 @@ void MainGame::SetUpVirtualPad() {
         bool Enabled;
     };
     using fw::Buttons;
-    const ButtonSpec specs[] = {
+    const VirtualButton specs[] = {
         {Buttons::A, asset::AssetPadButtonA, 884, 613, 122, 121, true},
         {Buttons::X, asset::AssetPadButtonX, 796, 590, 90, 89, false},
         {Buttons::Y, asset::AssetPadButtonY, 871, 544, 68, 68, false},
@@ -58,7 +58,7 @@ void MainGame::SetUpVirtualPad() {
         {Buttons::RightTrigger, asset::AssetPadRightTrigger, 760, 536, 65, 64, false},
     };
     std::vector<fw::ButtonDefinition> buttons;
-    for (const ButtonSpec& s : specs) {
+    for (const VirtualButton& s : specs) {
         fw::ButtonDefinition d;
         d.Texture = Content ? Content->LoadTexture(s.Asset) : nullptr;
         d.Scale = 1.0f;

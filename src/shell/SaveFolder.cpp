@@ -6,10 +6,10 @@
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/Storage.h"
+#include "level/Level.h"
 #include "names/LogNames.h"
 #include "names/SaveNames.h"
 #include "shell/MainGame.h"
-#include "shell/SlotFile.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ long long SaveFolder::WrittenAt(const std::string& path) {
 }
 
 std::string SaveFolder::PreparedSavePath(const std::string& fileName) {
-    if (!SlotFile::IsSafeLevelName(fileName)) return {};
+    if (!Level::IsSafeLevelName(fileName)) return {};
     std::string root = MainGame::Content != nullptr ? MainGame::Content->RootDirectory() : std::string();
     if (!root.empty() && root.back() != '/') root += '/';
     return root + save::PathPreparedSaves + fileName;

@@ -12,10 +12,10 @@ namespace game {
 namespace {
 namespace save_passphrase {
 
-std::mutex gMutex;
-std::string gConfigured;
-bool gWarnedEnvironment = false;
-bool gWarnedConfigured = false;
+std::mutex passphraseMutex;
+std::string configured;
+bool warnedEnvironment = false;
+bool warnedConfigured = false;
 
 }  // namespace save_passphrase
 }  // namespace
@@ -23,19 +23,19 @@ bool gWarnedConfigured = false;
 std::string SavePassphrase::Default() { return "EmberfallSlots16"; }
 
 std::string SavePassphrase::Get() {
-    std::lock_guard<std::mutex> lock(save_passphrase::gMutex);
-    if (!save_passphrase::gConfigured.empty()) {
-        if (save_passphrase::gConfigured.size() == KeyLength) return save_passphrase::gConfigured;
-        if (!save_passphrase::gWarnedConfigured) {
-            save_passphrase::gWarnedConfigured = true;
+    std::lock_guard<std::mutex> lock(save_passphrase::passphraseMutex);
+    if (!save_passphrase::configured.empty()) {
+        if (save_passphrase::configured.size() == KeyLength) return save_passphrase::configured;
+        if (!save_passphrase::warnedConfigured) {
+            save_passphrase::warnedConfigured = true;
             fw::Log::Line(log::LogPassphraseIgnored);
         }
     }
     if (const char* env = std::getenv(save::EnvSavePassphrase); env != nullptr && *env != '\0') {
         std::string value(env);
         if (value.size() == KeyLength) return value;
-        if (!save_passphrase::gWarnedEnvironment) {
-            save_passphrase::gWarnedEnvironment = true;
+        if (!save_passphrase::warnedEnvironment) {
+            save_passphrase::warnedEnvironment = true;
             fw::Log::Line(log::LogPassphraseIgnored);
         }
     }
@@ -43,16 +43,16 @@ std::string SavePassphrase::Get() {
 }
 
 void SavePassphrase::Set(const std::string& passphrase) {
-    std::lock_guard<std::mutex> lock(save_passphrase::gMutex);
-    save_passphrase::gConfigured = passphrase;
-    save_passphrase::gWarnedConfigured = false;
+    std::lock_guard<std::mutex> lock(save_passphrase::passphraseMutex);
+    save_passphrase::configured = passphrase;
+    save_passphrase::warnedConfigured = false;
 }
 
 void SavePassphrase::ResetState() {
-    std::lock_guard<std::mutex> lock(save_passphrase::gMutex);
-    save_passphrase::gConfigured.clear();
-    save_passphrase::gWarnedConfigured = false;
-    save_passphrase::gWarnedEnvironment = false;
+    std::lock_guard<std::mutex> lock(save_passphrase::passphraseMutex);
+    save_passphrase::configured.clear();
+    save_passphrase::warnedConfigured = false;
+    save_passphrase::warnedEnvironment = false;
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/SlotContinue.h"
 #include "ui/WarpMenu.h"
+#include "world/ContinueLanding.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
 
@@ -51,9 +52,9 @@ namespace {
 namespace saving {
 
 // How the last slot write the writer finished ended, for FinishSaves (NothingToSave: none since).
-std::atomic<GameState::SaveOutcome> gLastSlotWrite{GameState::SaveOutcome::NothingToSave};
+std::atomic<GameState::SaveOutcome> lastSlotWrite{GameState::SaveOutcome::NothingToSave};
 // Counts the saves of the slot asked for: only the newest one's good write makes a failure moot.
-std::atomic<uint64_t> gSlotSaves{0};
+std::atomic<uint64_t> slotSaves{0};
 
 // The slot's bytes for the writer: beside the slot, flushed, renamed over it, the previous file kept as
 // the backup a damaged slot falls back to. A temporary file an older run left behind goes first.
@@ -69,11 +70,11 @@ SaveWriter::Write SlotWrite(int slot, std::vector<uint8_t> bytes, uint64_t numbe
         } else {
             fw::Log::Line(std::string(log::LogSaveFailed) + error);
         }
-        gLastSlotWrite = written ? GameState::SaveOutcome::Written : GameState::SaveOutcome::Failed;
+        lastSlotWrite = written ? GameState::SaveOutcome::Written : GameState::SaveOutcome::Failed;
         // The player hears of a failure as play goes on; a later good save makes it moot.
         if (!written) {
             GameState::SaveFailureUntold = true;
-        } else if (gSlotSaves == number) {
+        } else if (slotSaves == number) {
             GameState::SaveFailureUntold = false;
         }
     };
@@ -96,15 +97,15 @@ struct ContinuePlace {
 
 // Where a continue of the slot starts: the last checkpoint reached; before any (or when its level
 // has no file) the current level at the player's arrival point, so that a slot never names a level
-// that cannot be loaded (nor one that is no room of play, as the title's backdrop).
+// that cannot be loaded (nor a screen's, as the title's backdrop or the credits).
 bool ContinuableLevel(const std::string& name) {
-    return SlotFile::IsPlayableLevelName(name) && Level::FileExists(name);
+    const story::RoomRange* row = story::RoomOf(name);
+    return !(row && row->Screen) && Level::FileExists(name);
 }
 
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
     // A checkpoint the story keeps shut now gives way to where he plays.
-    const bool checkpointOpen =
-        story::RespawnLevel(record.CheckpointLevel, record.StoryProgress) == record.CheckpointLevel;
+    const bool checkpointOpen = story::RespawnLevel(record) == record.CheckpointLevel;
     if (record.CheckpointReached && checkpointOpen && ContinuableLevel(record.CheckpointLevel))
         return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
@@ -204,37 +205,32 @@ FileRead ReadSlotFile(const std::string& path) {
     return file;
 }
 
-// A continue may start above the playfield's top (a drop entrance's arrival point, say), but not a
-// whole screen above it: 12 cells, world units.
-constexpr float CheckpointAboveTopMargin = 12.0f * static_cast<float>(Level::CellSize);
-
-// Whether a continue from the slot puts the player inside its level's playfield; a checkpoint outside
-// it would take a life at once and reload the level for ever. A level whose file cannot be read is
-// left to the continue's own check (the slot is sound, the world lacks its place).
-bool CheckpointInsideItsLevel(const SlotData& stored) {
-    SlotData d = stored;
-    SlotFile::ClampToValidRanges(d, [](const std::string&) {});
-    int entry = LevelEntry::EntryRespawn;
-    const std::string level = LevelEntry::StoryVariant(d.CheckpointLevel, d.StoryProgress, entry);
-    const std::optional<fw::Rectangle> playfield = LevelReader::ReadPlayfield(level);
-    if (!playfield) return true;
-    const fw::Vector2 checkpoint(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
-    return !Player::OutsidePlayfield(checkpoint, *playfield) &&
-           checkpoint.Y >= static_cast<float>(playfield->Y) - CheckpointAboveTopMargin;
-}
-
-// A slot that may be continued: read in full, sealed by its digest, naming a room of play inside the
-// level folder and a checkpoint inside that level.
-bool Usable(const SlotReadResult& r) {
-    return r.Verified() && SlotFile::IsPlayableLevelName(r.Data.CheckpointLevel) && CheckpointInsideItsLevel(r.Data);
-}
+// A slot that may be continued: read in full and sealed by its digest. What it names (its place, its
+// position) is never a reason to refuse it: the continue's landing rule decides where that lands.
+bool Usable(const SlotReadResult& r) { return r.Verified(); }
 
 // Why a read is not usable, for the log.
 std::string FailureLine(const SlotReadResult& r) {
     if (!r.Complete) return std::string(log::LogLoadFailed) + r.Error;
-    if (!r.DigestMatches) return log::LogDigestMismatch;
-    if (!SlotFile::IsPlayableLevelName(r.Data.CheckpointLevel)) return log::LogCheckpointLevelRejected;
-    return log::LogCheckpointOutsideLevel;
+    return log::LogDigestMismatch;
+}
+
+// Where a continue of the slot's values lands (brought into range as its read brings them), by the
+// maps alone: the rule the continue itself keeps.
+ContinueLanding LandingOf(const SlotData& stored) {
+    SlotData d = stored;
+    SlotFile::ClampToValidRanges(d, [](const std::string&) {});
+    std::optional<fw::Vector2> position;
+    if (d.CheckpointMarker == ProgressCheckpointMark)
+        position = fw::Vector2(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
+    return ContinueLanding::Of(d, position, LevelReader::ReadMap);
+}
+
+// The card's word on where the slot continues.
+void TellTheLanding(SlotSummary& summary, const ContinueLanding& landing) {
+    summary.ContinuesInCamp = landing.Landing == ContinueLanding::Where::InTheCamp;
+    summary.ContinuesAtEntry = landing.Landing == ContinueLanding::Where::AtTheRoomsEntry;
+    summary.ContinuesNowhere = landing.Landing == ContinueLanding::Where::Nowhere;
 }
 
 // Moves a damaged slot file to a name of its own beside it (the caller holds the save lock); true when
@@ -303,7 +299,6 @@ public:
     bool SetAsideDamagedSlot(int slot) override;
     void ResetForSlotLoad() override;
     bool SlotLoadable(int slot) override;
-    bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) override;
     bool ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) override;
     bool PreparedSaveNameAllowed(const std::string& fileName) override;
     void EraseSlot(int slot) override;
@@ -334,7 +329,7 @@ SaveOutcome saving::ShellSaves::SaveProgress() {
     if (MainGame::DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal &&
         MainGame::PlayRunning) {
         outcome = SaveOutcome::Failed;
-        const uint64_t number = ++saving::gSlotSaves;
+        const uint64_t number = ++saving::slotSaves;
         try {
             // A slot never keeps the value of a scene in progress: the save's own steps.
             if (record->StoryProgress == StoryBeat::AmbushSprung)
@@ -367,7 +362,7 @@ SaveOutcome saving::ShellSaves::SaveProgress() {
 
 SaveOutcome saving::ShellSaves::FinishSaves() {
     SaveWriter::Finish();
-    return saving::gLastSlotWrite.exchange(SaveOutcome::NothingToSave);
+    return saving::lastSlotWrite.exchange(SaveOutcome::NothingToSave);
 }
 
 void saving::ShellSaves::LoadProgress() {
@@ -394,9 +389,7 @@ void saving::ShellSaves::LoadProgress() {
                 summary.WrittenAt = SaveFolder::WrittenAt(path);
                 // The card's word on where it continues needs the slot's place, not the whole slot.
                 const SlotReadResult place = SlotFile::ReadUpTo(bytes, passphrase, SlotFieldStoryProgress);
-                summary.ContinuesInCamp =
-                    place.Error.empty() && story::RespawnLevel(place.Data.CheckpointLevel, place.Data.StoryProgress) !=
-                                               place.Data.CheckpointLevel;
+                if (place.Error.empty()) saving::TellTheLanding(summary, saving::LandingOf(place.Data));
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.
@@ -444,14 +437,6 @@ void saving::ShellSaves::LoadSlot() {
     // No good copy: what the slot file held before its fault stays stored, as a failed load.
     saving::ApplySlot(primary.Result, slot);
     MainGame::LoadFailed = true;
-}
-
-bool saving::ShellSaves::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
-    int entry = -1;
-    const std::string name = LevelEntry::StoryVariant(checkpointLevel, storyProgress, entry);
-    if (Level::FileExists(name)) return true;
-    fw::Log::Line(std::string(log::LogContinueLevelMissing) + name);
-    return false;
 }
 
 bool saving::ShellSaves::SlotLoadable(int slot) {
@@ -514,8 +499,7 @@ bool saving::ShellSaves::ReadPreparedSave(const std::string& fileName, std::stri
     if (!path.empty() && fw::Storage::ReadAllBytes(path, bytes)) read = SlotFile::Read(bytes, SavePassphrase::Get());
     constexpr int CompletionField = 3;
     constexpr int CheckpointLevelField = 24;
-    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsPlayableLevelName(read.Data.CheckpointLevel))
-        return false;
+    if (read.FieldsRead < CheckpointLevelField || !Level::IsSafeLevelName(read.Data.CheckpointLevel)) return false;
     checkpointLevel = read.Data.CheckpointLevel;
     completion = read.Data.Summary[CompletionField - 1];
     return true;
@@ -548,9 +532,8 @@ std::string saving::ShellSaves::StartFromSlot(const std::string& fileName) {
         if (!saving::Usable(check)) {
             problem = saving::FailureLine(check);
             shown = text::TextPreparedDamaged;
-        } else if (!ContinueLevelExists(story::RespawnLevel(check.Data.CheckpointLevel, check.Data.StoryProgress),
-                                        check.Data.StoryProgress)) {
-            problem = "its level has no file";
+        } else if (saving::LandingOf(check.Data).Landing == ContinueLanding::Where::Nowhere) {
+            problem = "no map it could continue in loads";
             shown = text::TextPreparedNoLevel;
         }
     }

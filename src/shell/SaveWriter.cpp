@@ -27,17 +27,30 @@ struct State {
     std::deque<SaveWriter::Write> Queued;
     bool Writing = false;
     bool Stopping = false;
+    bool Ended = false;  // the thread has left its loop
+    // The writes begun so far, and the one a wait gave up on (0: none): no wait waits for it again.
+    uint64_t Turn = 0;
+    uint64_t GivenUpTurn = 0;
     std::atomic<uint64_t> HandedOver{0};
     std::thread Thread;
-
-    // A thread still running when the program's statics go would end it: its writes finish first.
-    ~State() { SaveWriter::Stop(); }
 };
 
+// Never destroyed: a writer thread that a stop had to leave at work (a disk that never answers) may
+// still use it while the program ends.
 State& Current() {
-    static State state;
-    return state;
+    static State* const state = new State;
+    return *state;
 }
+
+// A thread still running when the program's statics go: its writes finish first (within the bound).
+struct StopAtExit {
+    StopAtExit() = default;
+    StopAtExit(const StopAtExit&) = delete;
+    StopAtExit& operator=(const StopAtExit&) = delete;
+    ~StopAtExit() { SaveWriter::Stop(); }
+};
+
+void StopWriterAtExit() { static const StopAtExit OnExit; }
 
 // Something standing at a name a save needs (a folder at the backup's name, whatever takes every
 // temporary name) would fail every save of the file for as long as it stands: it is moved aside as a
@@ -108,6 +121,7 @@ void RunWriter() {
         SaveWriter::Write write = std::move(s.Queued.front());
         s.Queued.pop_front();
         s.Writing = true;
+        ++s.Turn;
         lock.unlock();
         PutInPlace(write);
         lock.lock();
@@ -116,9 +130,31 @@ void RunWriter() {
     }
 }
 
-void WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+void RunWriterThread() {
+    RunWriter();
     State& s = Current();
-    s.Changed.wait(lock, [&s] { return s.Queued.empty() && !s.Writing; });
+    const std::lock_guard<std::mutex> lock(s.Mutex);
+    s.Ended = true;
+    s.Changed.notify_all();
+}
+
+// The write under way is one a wait already gave up on.
+bool GivenUp(const State& s) { return s.Writing && s.Turn == s.GivenUpTurn; }
+
+// Waits until `done` holds, for at most the bound; past it, the write under way is given up on
+// (logged once). False when `done` does not hold.
+template <class Done>
+bool WaitBounded(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds bound, Done done) {
+    State& s = Current();
+    if (s.Changed.wait_for(lock, bound, [&] { return done() || GivenUp(s); })) return done();
+    if (s.Writing) s.GivenUpTurn = s.Turn;
+    fw::Log::Line(log::LogSaveWriterStillAtWork);
+    return false;
+}
+
+bool WaitUntilIdle(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds bound) {
+    State& s = Current();
+    return WaitBounded(lock, bound, [&s] { return s.Queued.empty() && !s.Writing; });
 }
 
 }  // namespace save_writer
@@ -137,7 +173,8 @@ void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     // While a stop waits for the thread, that thread still writes what is queued before it ends.
     if (!s.Thread.joinable() && !s.Stopping) {
         try {
-            s.Thread = std::thread(save_writer::RunWriter);
+            s.Thread = std::thread(save_writer::RunWriterThread);
+            save_writer::StopWriterAtExit();
         } catch (const std::system_error& e) {
             // No thread to hand it to: the write is done here, as it was before there was one.
             fw::Log::Line(std::string(log::LogSaveWriterFault) + e.what());
@@ -156,33 +193,41 @@ bool SaveWriter::PutInPlaceNow(const Write& write) {
     return save_writer::PutInPlace(write);
 }
 
-void SaveWriter::Finish() {
+bool SaveWriter::Finish(std::chrono::milliseconds bound) {
     std::unique_lock<std::mutex> lock(save_writer::Current().Mutex);
-    save_writer::WaitUntilIdle(lock);
+    return save_writer::WaitUntilIdle(lock, bound);
 }
 
 std::unique_lock<std::mutex> SaveWriter::Quiet() {
     std::unique_lock<std::mutex> lock(save_writer::Current().Mutex);
-    save_writer::WaitUntilIdle(lock);
+    save_writer::WaitUntilIdle(lock, WaitBound);
     return lock;
 }
 
-void SaveWriter::Stop() {
+bool SaveWriter::Stop(std::chrono::milliseconds bound) {
     save_writer::State& s = save_writer::Current();
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(s.Mutex);
+    std::unique_lock<std::mutex> lock(s.Mutex);
+    if (s.Thread.joinable()) {
         s.Stopping = true;
         s.Changed.notify_all();
-        thread = std::move(s.Thread);
+        // It ends once what is queued is written; one that does not within the bound writes on.
+        if (!save_writer::WaitBounded(lock, bound, [&s] { return s.Ended; })) {
+            s.Stopping = false;
+            return false;
+        }
+        std::thread thread = std::move(s.Thread);
+        lock.unlock();
+        thread.join();
+        lock.lock();
+        s.Ended = false;
     }
-    if (thread.joinable()) thread.join();
     // What was handed over while the thread ended is written here.
-    std::unique_lock<std::mutex> lock(s.Mutex);
+    s.Stopping = true;
     while (!s.Queued.empty()) {
         Write write = std::move(s.Queued.front());
         s.Queued.pop_front();
         s.Writing = true;
+        ++s.Turn;
         lock.unlock();
         save_writer::PutInPlace(write);
         lock.lock();
@@ -190,6 +235,7 @@ void SaveWriter::Stop() {
     }
     s.Stopping = false;
     s.Changed.notify_all();
+    return true;
 }
 
 }  // namespace game

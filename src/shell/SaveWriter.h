@@ -8,6 +8,7 @@
 // erasing a slot, a prepared start) all take it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -38,16 +39,22 @@ public:
     // place before the caller goes on (start-up's move of the settings, which removes the old copy
     // only then).
     static bool PutInPlaceNow(const Write& write);
-    // Waits until every write handed over so far is done.
-    static void Finish();
+    // No wait for the writer lasts longer than this: a disk that never answers must not hold the
+    // frame loop or the exit for ever. A wait that reaches it goes on without the writer (logged);
+    // the file under way keeps its last whole version, and no later wait waits for that same write.
+    static constexpr std::chrono::milliseconds WaitBound{std::chrono::seconds(15)};
+    // Waits until every write handed over so far is done, for at most the bound; false when the
+    // writer is still at work.
+    static bool Finish(std::chrono::milliseconds bound = WaitBound);
     // How many writes have been handed over since the start (coalesced ones counted too).
     static uint64_t HandedOver();
     // Finish, then keeps the lock: no write begins until the lock goes (file work of its own on the
     // save files by the frame thread).
     static std::unique_lock<std::mutex> Quiet();
     // Finishes every write and ends the writer thread (the game's shutdown and the tests' reset); a
-    // later Queue starts it again.
-    static void Stop();
+    // later Queue starts it again. Waits for at most the bound: false when the thread is still at
+    // work, and goes on running as before.
+    static bool Stop(std::chrono::milliseconds bound = WaitBound);
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
     std::string OpenHint() const override { return MapView::OpenHint(); }
 };
 
-MapViewHint gMapViewHint;
+MapViewHint mapViewHint;
 
 // The HUD's notices.
 class HudNoticesSource final : public NoticesSource {
@@ -64,22 +64,22 @@ public:
     }
 };
 
-const HudNoticesSource gHudNotices;
-const CatalogueKindMaker gCatalogueKinds;
-const PlayerFieldsReader gPlayerFields;
-const PlayerControlsLock gPlayerControlsLock;
+const HudNoticesSource ShownNotices;
+const CatalogueKindMaker CatalogueKinds;
+const PlayerFieldsReader PlayerFields;
+const PlayerControlsLock PlayerLock;
 
 }  // namespace services
 }  // namespace
 
 void RegisterShellServices() {
-    GameState::MapHintInstance = &services::gMapViewHint;
+    GameState::MapHintInstance = &services::mapViewHint;
     GameState::LootServiceInstance = &LootDrops::Service();
     GameState::SaveServiceInstance = &SaveProgressService();
-    GameState::NoticesSourceInstance = &services::gHudNotices;
-    GameState::KindMakerInstance = &services::gCatalogueKinds;
-    GameState::PlayerFiguresReaderInstance = &services::gPlayerFields;
-    GameState::ControlsLockInstance = &services::gPlayerControlsLock;
+    GameState::NoticesSourceInstance = &services::ShownNotices;
+    GameState::KindMakerInstance = &services::CatalogueKinds;
+    GameState::PlayerFiguresReaderInstance = &services::PlayerFields;
+    GameState::ControlsLockInstance = &services::PlayerLock;
     RegisterEditorModes(&GameEditorModes());
 }
 

@@ -27,16 +27,16 @@ namespace settings {
 
 // Set when the achievements file could not be read and could not be moved aside either: it is
 // then left alone rather than overwritten by a save.
-std::mutex gStateMutex;
-bool gAchievementsFileProtected = false;
+std::mutex stateMutex;
+bool achievementsFileProtected = false;
 // Set once the start-up read has been applied; before that a save writes neither file.
-std::atomic<bool> gLoaded{false};
+std::atomic<bool> loaded{false};
 // The settings last handed to the writer (or as start-up applied them): a change is handed over at
 // once. A write that failed is not handed over again frame after frame: as a slot's save, it is
 // tried again at the next change or the next save.
-std::vector<uint8_t> gSettingsOnDisk;
+std::vector<uint8_t> settingsOnDisk;
 // The player has been told that a write of the settings failed, and none has gone well since.
-bool gSettingsFailureTold = false;
+bool settingsFailureTold = false;
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
@@ -111,10 +111,10 @@ SaveWriter::Write WriteOfSettings(std::vector<uint8_t> bytes) {
     write.Bytes = std::move(bytes);
     write.Done = [](bool written, const std::string& error) {
         if (!written) fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
-        std::lock_guard<std::mutex> lock(gStateMutex);
+        std::lock_guard<std::mutex> lock(stateMutex);
         // Told once: a disk that keeps failing is not told again at every try.
-        if (!written && !gSettingsFailureTold) MainGame::SettingsFailureUntold = true;
-        gSettingsFailureTold = !written;
+        if (!written && !settingsFailureTold) MainGame::SettingsFailureUntold = true;
+        settingsFailureTold = !written;
     };
     return write;
 }
@@ -226,16 +226,16 @@ void SettingsFile::ApplyFallbackSettings() {
 }
 
 void SettingsFile::SaveAll() {
-    if (!settings::gLoaded) {
+    if (!settings::loaded) {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
     }
     std::vector<uint8_t> settings = WriteSettings(GatherSettings());
     bool achievementsKept = false;
     {
-        std::lock_guard<std::mutex> lock(settings::gStateMutex);
-        settings::gSettingsOnDisk = settings;
-        achievementsKept = settings::gAchievementsFileProtected;
+        std::lock_guard<std::mutex> lock(settings::stateMutex);
+        settings::settingsOnDisk = settings;
+        achievementsKept = settings::achievementsFileProtected;
     }
     std::vector<uint8_t> achievements;
     if (!achievementsKept && MainGame::AchievementsInstance != nullptr) {
@@ -249,12 +249,12 @@ void SettingsFile::SaveAll() {
 }
 
 void SettingsFile::SaveChangedSettings() {
-    if (!settings::gLoaded) return;
+    if (!settings::loaded) return;
     std::vector<uint8_t> bytes = WriteSettings(GatherSettings());
     {
-        std::lock_guard<std::mutex> lock(settings::gStateMutex);
-        if (bytes == settings::gSettingsOnDisk) return;
-        settings::gSettingsOnDisk = bytes;
+        std::lock_guard<std::mutex> lock(settings::stateMutex);
+        if (bytes == settings::settingsOnDisk) return;
+        settings::settingsOnDisk = bytes;
     }
     const std::unique_lock<std::mutex> lock = SaveWriter::Lock();
     SaveWriter::Queue(lock, settings::WriteOfSettings(std::move(bytes)));
@@ -316,6 +316,14 @@ void ReadStoredSettings(SettingsFile::StoredFiles& files) {
     MoveOlderSettings(old, path, bytes);
 }
 
+// A start that must play on a folder the next will not find (no home, and every name of the no-home
+// folder refused) says so on the title; the log says why.
+void TellFolderNotKept(SettingsFile::StoredFiles& files) {
+    const fw::Storage::Kept keeps = fw::Storage::CurrentFolders().Keeps;
+    if (keeps == fw::Storage::Kept::ThisStartOnly) files.Notices.push_back(text::TextSavesThisStartOnly);
+    if (keeps == fw::Storage::Kept::Nothing) files.Notices.push_back(text::TextNothingSaved);
+}
+
 }  // namespace settings
 }  // namespace
 
@@ -330,6 +338,7 @@ bool SettingsFile::StoredFullScreen() {
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
     StoredFiles files;
+    settings::TellFolderNotKept(files);
     settings::ReadStoredSettings(files);
     const std::string achievementsPath = SaveFolder::AchievementsPath();
     files.AchievementsPresent = fw::Storage::Exists(achievementsPath);
@@ -342,8 +351,8 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
         if (!files.Achievements) {
             const std::string kept = settings::KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside);
             if (kept.empty()) {
-                std::lock_guard<std::mutex> lock(settings::gStateMutex);
-                settings::gAchievementsFileProtected = true;
+                std::lock_guard<std::mutex> lock(settings::stateMutex);
+                settings::achievementsFileProtected = true;
             }
             files.Notices.push_back(std::string(text::TextAchievementsUnreadable) +
                                     (kept.empty() ? std::string(text::TextFileLeftUntouched) : settings::KeptAs(kept)));
@@ -378,22 +387,22 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
         SettingsData applied = GatherSettings();
         if (MainGame::Graphics != nullptr && MainGame::Graphics->SwitchedByPlayer())
             applied.FullScreen = files.Settings ? files.Settings->FullScreen : FullScreenFallback;
-        std::lock_guard<std::mutex> lock(settings::gStateMutex);
-        settings::gSettingsOnDisk = WriteSettings(applied);
+        std::lock_guard<std::mutex> lock(settings::stateMutex);
+        settings::settingsOnDisk = WriteSettings(applied);
     }
-    settings::gLoaded = true;
+    settings::loaded = true;
 }
 
 void SettingsFile::LoadAll() { ApplyAll(ReadAll()); }
 
-bool SettingsFile::Loaded() { return settings::gLoaded; }
+bool SettingsFile::Loaded() { return settings::loaded; }
 
 void SettingsFile::ResetState() {
-    std::lock_guard<std::mutex> lock(settings::gStateMutex);
-    settings::gAchievementsFileProtected = false;
-    settings::gSettingsOnDisk.clear();
-    settings::gSettingsFailureTold = false;
-    settings::gLoaded = false;
+    std::lock_guard<std::mutex> lock(settings::stateMutex);
+    settings::achievementsFileProtected = false;
+    settings::settingsOnDisk.clear();
+    settings::settingsFailureTold = false;
+    settings::loaded = false;
 }
 
 void MainGame::LoadSettings() { SettingsFile::LoadAll(); }

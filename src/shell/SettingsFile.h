@@ -61,7 +61,8 @@ public:
         std::optional<SettingsData> Settings;  // empty when present but unreadable
         bool AchievementsPresent = false;
         std::optional<std::array<bool, AchievementCount>> Achievements;  // empty when unreadable
-        // For the player: a line for each file that could not be read, saying where it went.
+        // For the player: a line for each file that could not be read, saying where it went, and one
+        // when the saves go to a folder the next start will not find (or nowhere).
         std::vector<std::string> Notices;
     };
 

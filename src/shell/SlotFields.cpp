@@ -10,6 +10,7 @@
 
 #include "fw/Log.h"
 #include "fw/Math.h"
+#include "level/Level.h"
 #include "level/LevelValues.h"
 #include "names/KindNames.h"
 #include "names/LogNames.h"
@@ -95,10 +96,10 @@ Check<int> Within(int low, int high) {
 }
 
 void InsideTheWorld(const char* name, float& value, const SlotNote& note) {
-    constexpr float limit = static_cast<float>(levelvalue::MaxWorldCoordinate);
-    if (value >= -limit && value <= limit) return;
+    constexpr float Limit = static_cast<float>(levelvalue::MaxWorldCoordinate);
+    if (value >= -Limit && value <= Limit) return;
     const float read = value;
-    value = std::clamp(value, -limit, limit);
+    value = std::clamp(value, -Limit, Limit);
     note(std::string(name) + " " + std::to_string(read) + " is outside the world; taken as " +
          std::to_string(static_cast<int>(value)));
 }
@@ -266,8 +267,9 @@ void AddClockAndPlayer(std::vector<SlotField>& fields) {
         });
 }
 
-// Where a continue starts, and the story's progress. A checkpoint level that could
-// leave the level folder, or that is no room of play, is not stored.
+// Where a continue starts, and the story's progress. A checkpoint level that could leave the level
+// folder is stored as no level at all (the continue lands in the camp); any other is stored as it is,
+// and where the continue lands is the continue's own rule (world/ContinueLanding.h).
 void AddCheckpointAndStory(std::vector<SlotField>& fields) {
     fields.insert(fields.end(),
                   {
@@ -280,8 +282,7 @@ void AddCheckpointAndStory(std::vector<SlotField>& fields) {
                       Text("checkpoint level", &SlotData::CheckpointLevel,
                            {[](const SlotPlay& p) { return p.ContinueLevel; },
                             [](SlotPlay& p, const std::string& level) {
-                                if (!SlotFile::IsPlayableLevelName(level)) return;
-                                p.Record.CheckpointLevel = level;
+                                p.Record.CheckpointLevel = Level::IsSafeLevelName(level) ? level : std::string();
                                 p.Record.CheckpointReached = true;
                             }}),
                       Text("checkpoint marker", &SlotData::CheckpointMarker, InRecord(&R::CheckpointMarker)),
@@ -455,8 +456,8 @@ int SlotReader::Count(size_t minEntryBytes) {
 void SlotWriter::Text(const std::string& text) { writer_.WriteString(SlotFile::EncryptLine(text, passphrase_)); }
 
 const std::vector<SlotField>& SlotFields() {
-    static const std::vector<SlotField> fields = slot_fields::MakeFields();
-    return fields;
+    static const std::vector<SlotField> Fields = slot_fields::MakeFields();
+    return Fields;
 }
 
 }  // namespace game

@@ -149,21 +149,4 @@ void SlotFile::ClampToValidRanges(SlotData& d, const std::function<void(const st
         if (field.Clamp) field.Clamp(d, note);
 }
 
-bool SlotFile::IsSafeLevelName(const std::string& name) {
-    if (name.empty() || name.size() > levelvalue::MaxLevelNameBytes) return false;
-    if (name == "." || name.find("..") != std::string::npos) return false;
-    for (unsigned char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F) return false;
-    }
-    return true;
-}
-
-bool SlotFile::IsPlayableLevelName(const std::string& name) {
-    if (!IsSafeLevelName(name)) return false;
-    const std::string file = Level::WithSuffix(name);
-    for (const char* notPlay : {levelname::LevelNameTitle, levelname::LevelNameDevStart, levelname::LevelNameEditor})
-        if (file == Level::WithSuffix(notPlay)) return false;
-    return true;
-}
-
 }  // namespace game

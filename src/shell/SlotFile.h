@@ -60,13 +60,6 @@ public:
     static int CompletionPercent(int storyProgress);
     static std::string CompletionSummary(int storyProgress);
 
-    // True when a level name read from a slot can only name a level file inside the content's
-    // level folder: not empty, no path separator, no "..", no control character.
-    static bool IsSafeLevelName(const std::string& levelName);
-    // True when a slot may name the level as the place its continue starts: a safe name that is a
-    // room of play, not the title's backdrop, the developer's start level or the editor's level.
-    static bool IsPlayableLevelName(const std::string& levelName);
-
     // Anyone can seal a slot (the passphrase ships with the game), so the values the game counts
     // with, indexes by, converts or places things at are brought into their valid ranges: play
     // clock fields, the player's values, the checkpoint and record positions, the story value and

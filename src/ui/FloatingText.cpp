@@ -24,8 +24,8 @@ FloatingText::FloatingText(std::string text, fw::Color colour) : Text(std::move(
 
 void FloatingText::Update(const fw::GameTime& gameTime) {
     if (Life > SlideOutMs) {
-        if (Position.X < 0.0f) Position.X += SlideStep;
-        if (Position.X > 0.0f) Position.X = 0.0f;
+        if (Position.X < RestX) Position.X += SlideStep;
+        if (Position.X > RestX) Position.X = RestX;
     } else {
         Position.X -= SlideStep;
     }
@@ -38,8 +38,8 @@ void FloatingText::Draw(fw::SpriteBatch& batch) const {
                          static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Vector2 none(0.0f, 0.0f);
     if ((Life / BlinkHalfMs) % 2 == 0)
-        batch.Draw(GameState::BlankTexture, at - fw::Vector2(0.0f, FrameMargin),
-                   fw::Rectangle(0, 0, w + BoxPadding + FrameMargin, BoxHeight + 2 * FrameMargin), TextColor, 0.0f,
+        batch.Draw(GameState::BlankTexture, at - fw::Vector2(FrameMargin, FrameMargin),
+                   fw::Rectangle(0, 0, w + BoxPadding + 2 * FrameMargin, BoxHeight + 2 * FrameMargin), TextColor, 0.0f,
                    none, 1.0f, fw::SpriteEffects::None, 0.0f);
     batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, w + BoxPadding, BoxHeight), fw::Color::Black(), 0.0f,
                none, 1.0f, fw::SpriteEffects::None, 0.0f);

@@ -1,5 +1,6 @@
 // One notification of the HUD's stack: a line of text in a black box with a blinking frame of its
-// colour, sliding in from the left, resting at the screen edge and sliding out in its last second.
+// colour all round it, sliding in from the left, resting by the screen's edge with the whole frame in
+// the picture and sliding out in its last second.
 #pragma once
 
 #include <string>
@@ -22,7 +23,9 @@ public:
     static constexpr int BlinkHalfMs = 250;    // the frame blinks with this half-period
     static constexpr int BoxPadding = 36;      // box width beyond the text
     static constexpr int BoxHeight = 32;
-    static constexpr int FrameMargin = 4;  // the frame shows this far around the box
+    static constexpr int FrameMargin = 4;  // the frame shows this far around the box, on every side
+    // Where the box rests: its frame's left edge as far from the screen's edge as the frame is wide.
+    static constexpr float RestX = 2.0f * static_cast<float>(FrameMargin);
     static constexpr float TextInsetX = 26.0f;
     static constexpr float TextInsetY = 6.0f;
 

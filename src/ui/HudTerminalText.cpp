@@ -4,7 +4,7 @@
 namespace game {
 
 void FillTerminalLines(std::array<std::string, Hud::TerminalLineCount>& lines) {
-    static const char* const text[Hud::TerminalLineCount] = {
+    static const char* const Text[Hud::TerminalLineCount] = {
         "STATION LOG, RING TWO",
         "",
         "Ember Vent Station, lower",
@@ -511,7 +511,7 @@ void FillTerminalLines(std::array<std::string, Hud::TerminalLineCount>& lines) {
         "leave the lamp on for the",
         "next one.",
     };
-    for (size_t i = 0; i < lines.size(); ++i) lines[i] = text[i];
+    for (size_t i = 0; i < lines.size(); ++i) lines[i] = Text[i];
 }
 
 }  // namespace game

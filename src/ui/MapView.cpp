@@ -28,13 +28,23 @@ namespace game {
 namespace {
 namespace map_view {
 
-// The hint's left edge from the view's centre: right of the legend, left of the two buttons.
+// The hint's left edge from the view's centre: right of the legend, left of the two buttons. A hint
+// naming long keys is narrowed to end this gap short of the Centre button's label.
 constexpr float HintLeft = -300.0f;
+constexpr float CentreLabelLeft = 300.0f;
+constexpr float HintGap = 10.0f;
 
 fw::Point RoomCentre(const MapRoom& room) {
     const int x = static_cast<int>(room.Position.X);
     const int y = static_cast<int>(room.Position.Y);
     return fw::Point(x + static_cast<int>(room.Size.X) / 2, y + static_cast<int>(room.Size.Y) / 2);
+}
+
+// The keys that pan the view: the bound directions, and the arrows, which pan it however the
+// directions are bound.
+std::string LookKeys() {
+    const std::string bound = hints::DirectionKeysText();
+    return bound == text::TextHintArrowKeys ? bound : bound + text::TextMapKeysAndArrows;
 }
 
 }  // namespace map_view
@@ -67,7 +77,7 @@ std::string MapView::Hint() {
         case hints::Wording::Controller:
             return text::TextMapPadHint;
         default:
-            return hints::DirectionKeysText() + text::TextMapKeysLook + hints::KeyText(fw::Keys::OemMinus) + "/" +
+            return map_view::LookKeys() + text::TextMapKeysLook + hints::KeyText(fw::Keys::OemMinus) + "/" +
                    hints::KeyText(fw::Keys::OemPlus) + text::TextMapKeysZoom + hints::KeyText(fw::Keys::Enter) +
                    text::TextMapKeysCentre + text::TextMapKeysClose;
     }
@@ -217,10 +227,13 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     plain(fade, fw::Vector2(ci.X - 508.0f, ci.Y + 250.0f), fw::Rectangle(0, 0, 20, 20), zero, fw::Color(255, 255, 50),
           110.21f);
     if (dialogueFont) {
-        batch.DrawString(dialogueFont, Hint(), c + fw::Vector2(map_view::HintLeft, 232.0f), fw::Color::White(), 0.0f,
-                         zero, 1.0f, none, 110.2f);
-        batch.DrawString(dialogueFont, text::TextMapCentre, c + fw::Vector2(300.0f, 232.0f), fw::Color::White(), 0.0f,
-                         zero, 1.0f, none, 110.2f);
+        const std::string hint = Hint();
+        const float room = map_view::CentreLabelLeft - map_view::HintGap - map_view::HintLeft;
+        const float wide = dialogueFont->MeasureString(hint).X;
+        batch.DrawString(dialogueFont, hint, c + fw::Vector2(map_view::HintLeft, 232.0f), fw::Color::White(), 0.0f,
+                         zero, wide > room ? room / wide : 1.0f, none, 110.2f);
+        batch.DrawString(dialogueFont, text::TextMapCentre, c + fw::Vector2(map_view::CentreLabelLeft, 232.0f),
+                         fw::Color::White(), 0.0f, zero, 1.0f, none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapClose, c + fw::Vector2(450.0f, 232.0f), fw::Color::White(), 0.0f,
                          zero, 1.0f, none, 110.2f);
     }

@@ -48,13 +48,13 @@ constexpr float ItemNameTop = 195.0f;
 constexpr float ItemTextGap = 6.0f;
 
 const std::vector<int>& Notes() {
-    static const std::vector<int> none;
-    return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CollectedNotes : none;
+    static const std::vector<int> None;
+    return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CollectedNotes : None;
 }
 
 const std::vector<int>& Items() {
-    static const std::vector<int> none;
-    return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->AcquiredItems : none;
+    static const std::vector<int> None;
+    return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->AcquiredItems : None;
 }
 
 }  // namespace pause_draw

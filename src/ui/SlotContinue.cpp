@@ -7,9 +7,9 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
-#include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "ui/Screen.h"
+#include "world/LevelReader.h"
 
 namespace game::slotcontinue {
 
@@ -20,11 +20,16 @@ bool ReadCurrentSlot() {
     return !GameState::LoadFailed;
 }
 
+ContinueLanding Landing() {
+    return ContinueLanding::OfRecord(*GameState::ProgressRecordInstance, LevelReader::ReadMap);
+}
+
 void EnterCheckpointLevel(ScreenHost* host) {
     const ProgressRecord& record = *GameState::ProgressRecordInstance;
     GameState::NextEntryId = -1;
-    // A checkpoint the story keeps shut (or a screen's level) continues in the camp; the slot keeps it.
-    GameState::NextLevelName = story::RespawnLevel(record.CheckpointLevel, record.StoryProgress);
+    // The load lands him by the continue's rule (a checkpoint the story keeps shut, a screen's level,
+    // a map that does not load: the camp); the slot keeps its place.
+    GameState::NextLevelName = ContinueLanding::LevelAskedFor(record);
     if (host != nullptr) host->ChangeToGameplayScreen();
     if (songtable::ContinuesInFlight(record.StoryProgress) && GameState::FlightSequenceInstance) {
         GameState::FlightSequenceInstance->Reset();

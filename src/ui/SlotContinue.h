@@ -2,6 +2,8 @@
 // the shared defaults of a start, then play enters the level of its last checkpoint.
 #pragma once
 
+#include "world/ContinueLanding.h"
+
 namespace game {
 
 class ScreenHost;
@@ -11,6 +13,9 @@ namespace slotcontinue {
 // The shared defaults of a start, then the current slot read over them; false when the slot could
 // not be read (GameState::LoadFailed says so too).
 bool ReadCurrentSlot();
+
+// Where the read slot continues: its place, the camp, or nowhere (ContinueLanding), by the maps alone.
+ContinueLanding Landing();
 
 // Play enters the read slot's checkpoint level on the host's gameplay screen (none without a host):
 // the flight comes first once the craft was boarded, the continue's song starts, and a continue

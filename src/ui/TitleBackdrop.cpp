@@ -2,7 +2,10 @@
 // sparks, the title image and ground sprites), the hidden input sequence listened for on every
 // menu page, and the new-game prologue: captions, the craft's launch and the skip.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "fw/Keys.h"
 #include "fw/Log.h"
@@ -92,8 +95,37 @@ int OpaqueFromRow(const fw::Texture2D* texture) {
     return row;
 }
 
+// The first and one past the last art row holding a texel that is not transparent black (all four
+// channels 0): under the backdrop's blend such a texel leaves the picture as it was. A texture whose
+// pixels are not known here shows all its rows.
+std::array<int, 2> RowsShown(const fw::Texture2D& texture) {
+    const std::vector<fw::Color> pixels = texture.IsPlaceholder() ? std::vector<fw::Color>() : texture.GetData();
+    const auto width = static_cast<size_t>(texture.Width());
+    if (pixels.size() != width * static_cast<size_t>(texture.Height())) return {0, texture.Height()};
+    const auto rowShows = [&](int row) {
+        const auto begin = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * width);
+        return std::any_of(begin, begin + static_cast<std::ptrdiff_t>(width),
+                           [](const fw::Color& c) { return c.R != 0 || c.G != 0 || c.B != 0 || c.A != 0; });
+    };
+    int first = 0;
+    while (first < texture.Height() && !rowShows(first)) ++first;
+    int end = texture.Height();
+    while (end > first && !rowShows(end - 1)) --end;
+    return {first, end};
+}
+
 }  // namespace backdrop
 }  // namespace
+
+std::array<int, 2> TitleScreen::LayerShownRows(size_t layer) const {
+    const std::shared_ptr<fw::Texture2D>& texture = backdrop::LayerTexture(*this, layer);
+    if (!texture) return {0, 0};
+    if (layerShownRowsOf_[layer].lock() != texture) {
+        layerShownRows_[layer] = backdrop::RowsShown(*texture);
+        layerShownRowsOf_[layer] = texture;
+    }
+    return layerShownRows_[layer];
+}
 
 void TitleScreen::FindOpaqueLayerRows() {
     for (size_t k = 0; k < backdrop::LayerCount; ++k) {
@@ -152,8 +184,8 @@ void TitleScreen::CreateBackdrop() {
         s.timer = backdrop::Rng().Next(80);
         s.frame = backdrop::Rng().Next(12);
     }
-    groundSpriteFrames = {0, 2, 1, 3};
-    groundSpriteTimers = {0.0f, 0.0f, 0.0f, 0.0f};
+    // The ground sprites start apart in their loop.
+    groundSprites = {SheetClock{.Frame = 0}, SheetClock{.Frame = 2}, SheetClock{.Frame = 1}, SheetClock{.Frame = 3}};
 }
 
 void TitleScreen::UpdateHiddenSequence() {
@@ -192,9 +224,8 @@ void TitleScreen::UpdateBackdrop(int ms) {
     }
     pulseAlpha += pulseStep;
     if (pulseAlpha > 1.3f || pulseAlpha < 0.7f) pulseStep = -pulseStep;
-    Advance(craftFrameTimer, craftFrame, backdrop::CraftFrameSteps, static_cast<float>(ms));
-    for (size_t k = 0; k < groundSpriteFrames.size(); ++k)
-        Advance(groundSpriteTimers[k], groundSpriteFrames[k], backdrop::GroundSpriteSteps, static_cast<float>(ms));
+    Advance(craftClock, backdrop::CraftFrameSteps, static_cast<float>(ms));
+    for (SheetClock& sprite : groundSprites) Advance(sprite, backdrop::GroundSpriteSteps, static_cast<float>(ms));
     UpdateSparks(sparks, backdrop::SparkLastFrame, false, ms);
     UpdateSparks(craftSparks, backdrop::CraftSparkLastFrame, true, ms);
     UpdatePrologue(ms);
@@ -313,15 +344,18 @@ void TitleScreen::UpdateProloguePage() {
 
 void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
-    // Each layer is drawn down to where the layers after it hide it: the rows below add no pixel.
+    // Each layer is drawn from its first row that shows down to where the layers after it hide it: the
+    // rows outside add no pixel.
     const auto layer = [&](size_t k, fw::Color colour) {
         const std::shared_ptr<fw::Texture2D>& t = backdrop::LayerTexture(*this, k);
         if (!t) return;
-        const float shownRows = std::ceil((BackdropCoveredFrom(k) - backdrop::LayerTops[k]) / backdrop::ArtScale);
-        const int rows = std::clamp(static_cast<int>(shownRows), 0, t->Height());
-        if (rows == 0) return;
-        batch.Draw(t, fw::Vector2(0.0f, backdrop::LayerTops[k]), fw::Rectangle(0, 0, t->Width(), rows), colour, 0.0f,
-                   none, backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
+        const float unhidden = std::ceil((BackdropCoveredFrom(k) - backdrop::LayerTops[k]) / backdrop::ArtScale);
+        const std::array<int, 2> shown = LayerShownRows(k);
+        const int end = std::min(std::clamp(static_cast<int>(unhidden), 0, t->Height()), shown[1]);
+        if (end <= shown[0]) return;
+        const fw::Vector2 at(0.0f, backdrop::LayerTops[k] + backdrop::ArtScale * static_cast<float>(shown[0]));
+        batch.Draw(t, at, fw::Rectangle(0, shown[0], t->Width(), end - shown[0]), colour, 0.0f, none,
+                   backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     };
     const auto particlesOf = [&](int depth) {
         for (const TitleParticle& p : particles) {
@@ -339,7 +373,7 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     layer(backdrop::LayerNear, fw::Color::White());
     particlesOf(0);
     const fw::Vector2 craft(std::trunc(craftPosition.X), std::trunc(craftPosition.Y));
-    const int f = craftFrame;
+    const int f = craftClock.Frame;
     const fw::Rectangle cell =
         f < 7 ? fw::Rectangle(backdrop::CraftCellWidth * f, 0, backdrop::CraftCellWidth, backdrop::CraftCellHeight)
               : fw::Rectangle(backdrop::CraftCellWidth * (f - 7), backdrop::CraftCellHeight, backdrop::CraftCellWidth,
@@ -365,7 +399,7 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     const float groundX[4] = {100.0f, 260.0f, 1000.0f, 1150.0f};
     for (size_t k = 0; k < 4; ++k) {
         batch.Draw(groundSpriteTexture, fw::Vector2(groundX[k], 492.0f),
-                   fw::Rectangle(11 * groundSpriteFrames[k], 0, 11, 13), fw::Color::White(), 0.0f, none,
+                   fw::Rectangle(11 * groundSprites[k].Frame, 0, 11, 13), fw::Color::White(), 0.0f, none,
                    backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     }
     const char* captionTexts[5] = {

@@ -28,8 +28,12 @@ constexpr int LastCell = 14;
 // rests on its first cell.
 constexpr SheetAnimation StripSteps{.FrameMs = StripStepMs, .Last = LastCell};
 
-void RunOn(int& frame) {
-    if (frame > 0) StepFrame(frame, StripSteps);
+// The chosen strip steps up to its hold cell (one past it already stays where it is).
+void HoldOn(SheetClock& strip, int holdCell) {
+    if (strip.Frame < holdCell) StepFrame(strip, StripSteps.Between(0, holdCell));
+}
+void RunOn(SheetClock& strip) {
+    if (strip.Frame > 0) StepFrame(strip, StripSteps);
 }
 
 }  // namespace character_page
@@ -37,8 +41,8 @@ void RunOn(int& frame) {
 
 void TitleScreen::UpdateCharacterPage(int ms) {
     if (panelSize.X >= character_page::PanelWidth) return;
-    RunRowClock(characterFrameTimer, static_cast<float>(ms));
-    if (characterTouchChoice && RowStepDue(characterFrameTimer, character_page::StripSteps)) StepCharacterStrips();
+    RunClock(characterStrips, static_cast<float>(ms));
+    if (characterTouchChoice && StepDue(characterStrips, character_page::StripSteps)) StepCharacterStrips();
     if (InputState::LeftTapped()) {
         characterKeyChoice = true;
         GameState::CharacterVariant = true;
@@ -82,11 +86,11 @@ void TitleScreen::UpdateCharacterPage(int ms) {
 
 void TitleScreen::StepCharacterStrips() {
     if (GameState::CharacterVariant) {
-        if (primaryCharacterFrame < character_page::PrimaryHoldCell) ++primaryCharacterFrame;
-        character_page::RunOn(alternateCharacterFrame);
+        character_page::HoldOn(primaryCharacter, character_page::PrimaryHoldCell);
+        character_page::RunOn(alternateCharacter);
     } else {
-        if (alternateCharacterFrame < character_page::AlternateHoldCell) ++alternateCharacterFrame;
-        character_page::RunOn(primaryCharacterFrame);
+        character_page::HoldOn(alternateCharacter, character_page::AlternateHoldCell);
+        character_page::RunOn(primaryCharacter);
     }
 }
 
@@ -106,10 +110,10 @@ void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
     }
     const fw::Vector2 origin(13.0f, 13.0f);
     batch.Draw(primaryCharacterTexture, fw::Vector2(470.0f, 340.0f),
-               fw::Rectangle(26 * primaryCharacterFrame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
+               fw::Rectangle(26 * primaryCharacter.Frame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
                fw::SpriteEffects::None, 0.0f);
     batch.Draw(alternateCharacterTexture, fw::Vector2(776.0f, 340.0f),
-               fw::Rectangle(26 * alternateCharacterFrame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
+               fw::Rectangle(26 * alternateCharacter.Frame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
                fw::SpriteEffects::None, 0.0f);
     title::DrawCentred(batch, GameState::MainFont, text::TextCharacterPrimary, 490.0f, 460.0f, fw::Color::White());
     title::DrawCentred(batch, GameState::MainFont, text::TextCharacterAlternate, 790.0f, 460.0f, fw::Color::White());

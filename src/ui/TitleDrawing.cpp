@@ -5,6 +5,7 @@
 #include "names/TextNames.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
+#include "shared/InputHints.h"
 #include "shared/InputState.h"
 #include "shared/VirtualResolution.h"
 
@@ -22,6 +23,30 @@ fw::Matrix ScreenTransform() {
 fw::Vector2 Tap() { return InputState::TouchPositions(); }
 
 bool Tapped(const fw::Rectangle& area) { return area.Contains(Tap()); }
+
+std::string AnswerKeyName(Answer answer) {
+    const hints::Wording wording = hints::Current();
+    if (wording == hints::Wording::Touch) return {};
+    const bool pad = wording == hints::Wording::Controller;
+    std::string name;
+    switch (answer) {
+        case Answer::Yes:
+            name = pad ? text::TextPadButtonConfirm : hints::KeyText(fw::Keys::Enter);
+            break;
+        case Answer::No:
+            name = pad ? text::TextPadButtonBack : hints::KeyText(fw::Keys::Escape);
+            break;
+        case Answer::Erase:
+            name = pad ? text::TextPadButtonErase : hints::KeyText(fw::Keys::Delete);
+            break;
+    }
+    return name;
+}
+
+std::string WithAnswerKey(const std::string& word, Answer answer) {
+    const std::string key = AnswerKeyName(answer);
+    return key.empty() ? word : word + text::TextAnswerKeyOpen + key + text::TextAnswerKeyClose;
+}
 
 std::string Marked(const std::string& label) { return std::string(text::TextMarkLeft) + label + text::TextMarkRight; }
 

@@ -31,6 +31,13 @@ void DrawCentred(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& 
 // Text with its top-left corner at the point.
 void DrawLeft(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text,
               fw::Vector2 at, fw::Color colour, float scale = 1.0f);
+// The answers of the title's questions, and the slot page's erase.
+enum class Answer { Yes, No, Erase };
+// The key (or the controller's button) that gives the answer, as the hints name it: "Enter", "A";
+// nothing once the screen has been touched, where the word itself is tapped.
+std::string AnswerKeyName(Answer answer);
+// The answer's word with its key after it: "Yes (Enter)"; the word alone under touch.
+std::string WithAnswerKey(const std::string& word, Answer answer);
 // A filled rectangle of a plain texture, centred on the point.
 void DrawBox(fw::SpriteBatch& batch, bool light, fw::Vector2 centre, int width, int height, fw::Color colour);
 

@@ -12,7 +12,7 @@ TitleLogo::TitleLogo() {
 }
 
 void TitleLogo::Update(const fw::GameTime& gameTime) {
-    Advance(frameTimer, frame, FrameSteps, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(frameClock, FrameSteps, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     position.Y += bobStep;
     if (position.Y > BobBottom) {
         position.Y = BobBottom;
@@ -25,7 +25,7 @@ void TitleLogo::Update(const fw::GameTime& gameTime) {
 
 void TitleLogo::Draw(fw::SpriteBatch& batch) const {
     batch.Draw(frameSheet, fw::Vector2(position.X, position.Y - DrawLift),
-               fw::Rectangle(FrameWidth * frame, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Rectangle(FrameWidth * frameClock.Frame, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), DrawScale, fw::SpriteEffects::None, 0.0f);
 }
 

@@ -39,8 +39,7 @@ public:
     std::shared_ptr<fw::Texture2D> frameSheet;
     fw::Vector2 position{640.0f, 260.0f};
     float bobStep = 0.01f;
-    float frameTimer = 0.0f;
-    int frame = 0;
+    SheetClock frameClock;
 };
 
 }  // namespace game

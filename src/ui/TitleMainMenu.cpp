@@ -75,6 +75,11 @@ constexpr float PreparedSlot3NoteY = static_cast<float>(PreparedFooterTop) + 36.
 // The keys keep the picked row between the header and the footer.
 constexpr int PreparedPickLowest = PreparedFooterTop - PreparedRowPitch;
 constexpr float PreparedFooterScale = 0.75f;
+// The question before slot 3's game is replaced: its two answers side by side on the footer's second
+// line, centred as a pair with this gap, each tapped anywhere in its word's box and a margin round it.
+constexpr float AnswerGap = 60.0f;
+constexpr int AnswerTapMargin = 10;
+const fw::Color QuestionColour(255, 220, 96);
 
 bool AnySlotUsed() {
     for (const SlotSummary& s : GameState::SlotSummaries)
@@ -115,6 +120,36 @@ std::string PreparedLabel(const std::string& fileName) {
         return Words(fileName) + text::TextPreparedRowUnreadable;
     return Words(fileName) + text::TextPreparedPlaceLead + Words(checkpointLevel) + text::TextPreparedStoryLead +
            completion;
+}
+
+// The question's two answers, as drawn: yes (with where slot 3's game goes) and no.
+std::string YesAnswer() {
+    const std::string kept = std::filesystem::path(GameState::ReplacedSlotPath()).filename().string();
+    return title::WithAnswerKey(text::TextSlotYes, title::Answer::Yes) + text::TextPreparedReplaceKeptAs + kept;
+}
+std::string NoAnswer() { return title::WithAnswerKey(text::TextSlotNo, title::Answer::No); }
+float AnswerWidth(const std::string& answer) {
+    return title::Width(GameState::CounterFont, answer) * PreparedFooterScale;
+}
+// Where an answer's word is drawn (its top-left corner), the pair centred on the footer's second line.
+fw::Vector2 AnswerAt(bool yes) {
+    const float yesWidth = AnswerWidth(YesAnswer());
+    const float left = 640.0f - (yesWidth + AnswerGap + AnswerWidth(NoAnswer())) / 2.0f;
+    return {yes ? left : left + yesWidth + AnswerGap, PreparedSlot3NoteY};
+}
+fw::Rectangle AnswerArea(bool yes) {
+    const fw::Vector2 at = AnswerAt(yes);
+    const float height =
+        GameState::CounterFont ? static_cast<float>(GameState::CounterFont->LineSpacing()) * PreparedFooterScale : 0.0f;
+    return {static_cast<int>(at.X) - AnswerTapMargin, static_cast<int>(at.Y) - AnswerTapMargin,
+            static_cast<int>(AnswerWidth(yes ? YesAnswer() : NoAnswer())) + 2 * AnswerTapMargin,
+            static_cast<int>(height) + 2 * AnswerTapMargin};
+}
+// The question names slot 3's game as its card does: when it was saved and how far it has come.
+std::string ReplaceQuestion() {
+    const SlotSummary& slot3 = GameState::SlotSummaries[2];
+    return text::TextPreparedReplaceLead + slot3.Date + text::TextPreparedReplaceMid + slot3.Completion +
+           text::TextPreparedReplaceEnd;
 }
 
 std::string ItemLabel(int item) {
@@ -250,6 +285,7 @@ void TitleScreen::ListLevelFiles() {
 void TitleScreen::OpenPreparedPage() {
     GameState::DeviceFileNotices.clear();
     page = PagePrepared;
+    preparedAskingRow = -1;
     ListLevelFiles();
     const int count = static_cast<int>(preparedFiles.size());
     if (preparedPick < 0 || preparedPick >= count) {
@@ -273,12 +309,17 @@ void TitleScreen::UpdatePreparedPage() {
             preparedDragDelta = 0.0f;
         }
     }
+    // While the page asks before it replaces slot 3's game, only the answer counts.
+    if (preparedAskingRow >= 0) {
+        AnswerReplaceQuestion();
+        return;
+    }
     const fw::Vector2 t = title::Tap();
     if (t.Y > main_menu::PreparedRowAreaTop && t.Y < main_menu::PreparedRowAreaBottom) {
         const int row = static_cast<int>(t.Y - static_cast<float>(preparedScroll)) / main_menu::PreparedRowPitch;
         if (row >= 0 && row < static_cast<int>(preparedFiles.size())) {
             if (preparedPick == row) {
-                StartPreparedFile(row);
+                PickPreparedFile(row);
                 return;
             }
             preparedPick = row;
@@ -294,7 +335,7 @@ void TitleScreen::UpdatePreparedPage() {
         if (top < main_menu::PreparedScrollTop) preparedScroll += main_menu::PreparedScrollTop - top;
         if (top > main_menu::PreparedPickLowest) preparedScroll -= top - main_menu::PreparedPickLowest;
     } else if (InputState::ConfirmPressed() && preparedPick >= 0 && preparedPick < count) {
-        StartPreparedFile(preparedPick);
+        PickPreparedFile(preparedPick);
         return;
     }
     if (title::Tapped(main_menu::PreparedBackArea) || InputState::CancelPressed()) {
@@ -302,6 +343,32 @@ void TitleScreen::UpdatePreparedPage() {
         preparedPick = -1;
         preparedProblem.clear();
     }
+}
+
+// A game in slot 3 is replaced only once the player says so, as a slot is erased only after its
+// question; when no name is left to keep it under, the start is refused and the footer says why.
+void TitleScreen::PickPreparedFile(int row) {
+    if (GameState::SlotSummaries[2].Exists && !GameState::ReplacedSlotPath().empty()) {
+        preparedAskingRow = row;
+        preparedProblem.clear();
+        title::PlayCue(cue::CueMenuErase);
+        return;
+    }
+    StartPreparedFile(row);
+}
+
+void TitleScreen::AnswerReplaceQuestion() {
+    const bool yes = InputState::ConfirmPressed() || title::Tapped(main_menu::AnswerArea(true));
+    const bool no = InputState::CancelPressed() || title::Tapped(main_menu::AnswerArea(false));
+    if (!yes && !no) return;
+    const int row = preparedAskingRow;
+    preparedAskingRow = -1;
+    if (no) {
+        title::PlayCue(cue::CueUiBack);
+        return;
+    }
+    title::PlayCue(cue::CueUiSelect);
+    if (row < static_cast<int>(preparedFiles.size())) StartPreparedFile(row);
 }
 
 void TitleScreen::StartPreparedFile(int row) {
@@ -314,14 +381,25 @@ void TitleScreen::StartPreparedFile(int row) {
     }
 }
 
-// What starting from the page means for slot 3, and why the last start failed.
+// What starting from the page means for slot 3, and why the last start failed; while the page asks
+// before it replaces slot 3's game, the question and its two answers.
 void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
     const bool slot3Used = GameState::SlotSummaries[2].Exists;
-    if (!slot3Used && preparedProblem.empty()) return;
+    const bool asking = preparedAskingRow >= 0;
+    if (!slot3Used && preparedProblem.empty() && !asking) return;
     batch.Draw(GameState::BlankTexture,
                fw::Rectangle(main_menu::PreparedBarLeft, main_menu::PreparedFooterTop, main_menu::PreparedBarWidth,
                              main_menu::PreparedFooterHeight),
                fw::Color(0, 0, 0, 255));
+    if (asking) {
+        title::DrawCentred(batch, GameState::CounterFont, main_menu::ReplaceQuestion(), 640.0f,
+                           main_menu::PreparedProblemY, main_menu::QuestionColour, main_menu::PreparedFooterScale);
+        title::DrawLeft(batch, GameState::CounterFont, main_menu::YesAnswer(), main_menu::AnswerAt(true),
+                        fw::Color::White(), main_menu::PreparedFooterScale);
+        title::DrawLeft(batch, GameState::CounterFont, main_menu::NoAnswer(), main_menu::AnswerAt(false),
+                        fw::Color::White(), main_menu::PreparedFooterScale);
+        return;
+    }
     if (!preparedProblem.empty()) {
         title::DrawCentred(batch, GameState::CounterFont, preparedProblem, 640.0f, main_menu::PreparedProblemY,
                            fw::Color(255, 96, 96), main_menu::PreparedFooterScale);

@@ -142,8 +142,7 @@ void TitleScreen::Reset() {
     keyRefusedTimer = 0;
     rebinding = false;
     rebindBlinkTimer = 0.0f;
-    craftFrame = 0;
-    craftFrameTimer = 0.0f;
+    Restart(craftClock, 0);
     craftPosition = fw::Vector2(420.0f, 290.0f);
     launchStep = -1;
     launchTimer = 0;
@@ -157,8 +156,7 @@ void TitleScreen::Reset() {
     skipArmed = false;
     skipArmTimer = 0;
     characterKeyChoice = false;
-    introFrame = 0;
-    introFrameTimer = 0.0f;
+    Restart(introClock, 0);
     mainMenuIndex = 0;
     cursorBlinkTimer = 0.0f;
     introCuePlayed = false;
@@ -222,7 +220,7 @@ void TitleScreen::Update(const fw::GameTime& gameTime) {
 }
 
 void TitleScreen::AnimateIntroSprite(int ms) {
-    Advance(introFrameTimer, introFrame, title_screen::IntroFrameSteps, static_cast<float>(ms));
+    Advance(introClock, title_screen::IntroFrameSteps, static_cast<float>(ms));
 }
 
 void TitleScreen::UpdateIntro(int ms) {
@@ -371,7 +369,7 @@ void TitleScreen::DrawIntro(fw::SpriteBatch& batch) const {
                fw::Vector2(1280.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
     batch.Draw(introImageTexture, fw::Vector2(0.0f, 340.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
                fw::SpriteEffects::None, 0.0f);
-    batch.Draw(introAnimTexture, fw::Vector2(448.0f, 340.0f), fw::Rectangle(5 * introFrame, 0, 5, 5),
+    batch.Draw(introAnimTexture, fw::Vector2(448.0f, 340.0f), fw::Rectangle(5 * introClock.Frame, 0, 5, 5),
                fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 #include "ui/Screen.h"
 
 namespace fw {
@@ -76,6 +77,9 @@ public:
     void Reset();
     // The slot page's step (page 3).
     void UpdateSlotPage();
+    // A start of play in the slot found no level to load, not even the camp's: its card tells so
+    // when the slot page shows (a slot holding a game only), and it stays the picked one.
+    void TellNoLanding(int slot);
     // The slot page's fade has covered the screen: continues the selected slot, or starts a new game
     // in it when it is empty.
     void StartSelectedSlot();
@@ -106,10 +110,8 @@ public:
     std::vector<TitleSpark> craftSparks;
     std::array<int, 3> sparkColumns{};
     std::array<fw::Vector2, 9> craftSparkPoints{};
-    std::array<int, 4> groundSpriteFrames{};
-    std::array<float, 4> groundSpriteTimers{};
-    int craftFrame = 0;
-    float craftFrameTimer = 0.0f;
+    std::array<SheetClock, 4> groundSprites{};
+    SheetClock craftClock;
     fw::Vector2 craftPosition{420.0f, 290.0f};
     float pulseAlpha = 0.9f;
     float pulseStep = 0.001f;
@@ -124,8 +126,7 @@ public:
     int captionIndex = -1;  // -1 idle, 0..4 a caption, 5 done
 
     // ---- Intro ------------------------------------------------------------------------------------
-    int introFrame = 0;
-    float introFrameTimer = 0.0f;
+    SheetClock introClock;
     bool introCuePlayed = false;
 
     // ---- Menu panel, reveal, blink and fades ------------------------------------------------------
@@ -145,12 +146,12 @@ public:
     int mainMenuIndex = 0;
     bool erasePending = false;
     bool loadFailedNotice = false;
-    bool noticeNoLevel = false;      // the notice says the slot's level is missing, not that it was damaged
+    bool noticeNoLevel = false;      // the notice says no level its continue could start in loads
     bool noticeLeftInPlace = false;  // the notice says the damaged slot could not be moved aside
     int failedSlot = -1;
-    int primaryCharacterFrame = 0;
-    int alternateCharacterFrame = 0;
-    float characterFrameTimer = 0.0f;
+    SheetClock primaryCharacter;    // the strips' frames, stepped together on the time of
+    SheetClock alternateCharacter;  // characterStrips
+    SheetClock characterStrips;
     bool characterKeyChoice = false;
     bool characterTouchChoice = false;
     bool characterConfirmed = false;
@@ -167,6 +168,7 @@ public:
     int preparedPick = -1;
     float preparedDragDelta = 0.0f;
     std::string preparedProblem;  // why the last start from the page failed; empty when none did
+    int preparedAskingRow = -1;   // the row whose start waits for the answer to "replace slot 3's game?"
 
 private:
     // Update steps.
@@ -200,6 +202,9 @@ private:
     void CaptureRebindKey();
     void RestoreDefaultKeys();
     void UpdatePreparedPage();
+    // A row chosen to start: it starts, or first asks before it replaces slot 3's game.
+    void PickPreparedFile(int row);
+    void AnswerReplaceQuestion();
     void StartPreparedFile(int row);
     void OpenPreparedPage();
 
@@ -211,6 +216,9 @@ private:
     // after it cover every pixel with opaque art (the screen's bottom when they do not).
     float BackdropCoveredFrom(size_t layer) const;
     void FindOpaqueLayerRows();
+    // The art rows [first, end) of a backdrop layer that hold a texel other than transparent black:
+    // the rows outside them leave the picture as it was, and are not drawn.
+    std::array<int, 2> LayerShownRows(size_t layer) const;
     void DrawIntro(fw::SpriteBatch& batch) const;
     void DrawBackdrop(fw::SpriteBatch& batch);
     void DrawPanel(fw::SpriteBatch& batch) const;
@@ -234,6 +242,9 @@ private:
     // Per full-width backdrop layer (base, pulse, mid, near, foreground): the art row from which it is
     // opaque down to its bottom (its height when it is not); found once its textures are loaded.
     std::array<int, 5> layerOpaqueFrom_{};
+    // Per backdrop layer, its shown rows and the texture they were found in (found again for another).
+    mutable std::array<std::array<int, 2>, 5> layerShownRows_{};
+    mutable std::array<std::weak_ptr<fw::Texture2D>, 5> layerShownRowsOf_{};
 };
 
 }  // namespace game

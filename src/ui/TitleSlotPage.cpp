@@ -19,7 +19,6 @@
 #include "player/StartingFigures.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
-#include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
@@ -35,13 +34,19 @@ namespace slot_page {
 
 const fw::Rectangle LeftButton(900, 595, 110, 30);
 const fw::Rectangle RightButton(1095, 595, 100, 30);
+// The buttons' words (Erase or Yes, Back or No), and under each the key that presses it.
+const fw::Vector2 LeftLabelAt(900.0f, 600.0f);
+const fw::Vector2 RightLabelAt(1100.0f, 600.0f);
+constexpr float KeyNameScale = 0.5f;
+const fw::Color KeyNameColour(190, 190, 190);
 constexpr float PanelWidth = 1139.0f;  // the page takes input once the panel is wider
 constexpr float DrawWidth = 899.0f;    // and draws once it is wider than this
 constexpr int HiddenSequenceLives = 30;
 constexpr float CardInnerHalfWidth = 155.0f;  // the black inside of a slot card, from its centre
 constexpr float CardTextMargin = 6.0f;        // the least gap between a card's text and its frame
 constexpr float SummaryValueScale = 0.6f;
-constexpr float CampLineY = 20.0f;  // below the summary's rows: where a slot shut by the story continues
+constexpr float CampLineY = 20.0f;  // below the summary's rows: where a slot continues when not at its place
+const fw::Color NowhereColour(255, 96, 96);
 
 fw::Rectangle CardArea(int slot) { return fw::Rectangle(121 + 364 * (slot - 1), 235, 318, 258); }
 fw::Vector2 Centre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
@@ -132,6 +137,13 @@ void TitleScreen::ShowDamagedNotice(int index) {
     noticeLeftInPlace = slot_page::Summary(index).LeftInPlace;
 }
 
+void TitleScreen::TellNoLanding(int slot) {
+    if (slot < 1 || slot > 3 || !slot_page::Summary(slot - 1).Exists) return;
+    GameState::CurrentSlot = slot;
+    ShowDamagedNotice(slot - 1);
+    noticeNoLevel = true;
+}
+
 // The keys standing in for the page's taps: left and right pick a card, the erase key or the pad's
 // Y is Erase, cancel is Back (or No), and in the question and the notice confirm is the left button.
 void TitleScreen::SlotPageKeys(bool& left, bool& right) {
@@ -202,11 +214,9 @@ void TitleScreen::ContinueSlot(int k) {
         failed(true);
         return;
     }
-    const ProgressRecord& record = *GameState::ProgressRecordInstance;
-    // Play never starts in a level that cannot be loaded (the title would stand in for it and the
-    // first save would write over the slot).
-    if (!GameState::ContinueLevelExists(story::RespawnLevel(record.CheckpointLevel, record.StoryProgress),
-                                        record.StoryProgress)) {
+    // Play never starts where no level loads, not even the camp's (the title would stand in for it
+    // and the first save would write over the slot): the card says why, the slot stays.
+    if (slotcontinue::Landing().Landing == ContinueLanding::Where::Nowhere) {
         failed(false);
         return;
     }
@@ -249,9 +259,20 @@ void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
     for (int i = 0; i < 3; ++i) DrawSlot(batch, i);
     const fw::Color white = fw::Color::White();
     title::DrawLeft(batch, GameState::CounterFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
-                    fw::Vector2(900.0f, 600.0f), white);
+                    slot_page::LeftLabelAt, white);
     title::DrawLeft(batch, GameState::CounterFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
-                    fw::Vector2(1100.0f, 600.0f), white);
+                    slot_page::RightLabelAt, white);
+    // Each button's key under its word (none under touch, where the word is tapped).
+    const std::string leftKey = title::AnswerKeyName(erasePending ? title::Answer::Yes : title::Answer::Erase);
+    const std::string rightKey = title::AnswerKeyName(title::Answer::No);
+    const float wordHeight = GameState::CounterFont ? static_cast<float>(GameState::CounterFont->LineSpacing()) : 0.0f;
+    const fw::Vector2 below(0.0f, wordHeight);
+    if (!leftKey.empty())
+        title::DrawLeft(batch, GameState::CounterFont, leftKey, slot_page::LeftLabelAt + below,
+                        slot_page::KeyNameColour, slot_page::KeyNameScale);
+    if (!rightKey.empty())
+        title::DrawLeft(batch, GameState::CounterFont, rightKey, slot_page::RightLabelAt + below,
+                        slot_page::KeyNameColour, slot_page::KeyNameScale);
 }
 
 void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
@@ -299,9 +320,15 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
         const float scale = wide > room ? slot_page::SummaryValueScale * room / wide : slot_page::SummaryValueScale;
         title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), scale);
     }
-    if (s.ContinuesInCamp)
-        title::DrawLeft(batch, font, text::TextSlotContinuesInCamp, c + fw::Vector2(-145.0f, slot_page::CampLineY),
-                        fw::Color::Yellow(), slot_page::SummaryValueScale);
+    // Where it continues when that is not its place, or that it cannot.
+    const char* landing = s.ContinuesNowhere   ? text::TextSlotContinuesNowhere
+                          : s.ContinuesInCamp  ? text::TextSlotContinuesInCamp
+                          : s.ContinuesAtEntry ? text::TextSlotContinuesAtEntry
+                                               : nullptr;
+    if (landing != nullptr)
+        title::DrawLeft(batch, font, landing, c + fw::Vector2(-145.0f, slot_page::CampLineY),
+                        s.ContinuesNowhere ? slot_page::NowhereColour : fw::Color::Yellow(),
+                        slot_page::SummaryValueScale);
     title::DrawLeft(batch, font, text::TextSlotHealth, c + fw::Vector2(-145.0f, 50.0f), fw::Color(60, 255, 60), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotEnergy, c + fw::Vector2(-145.0f, 70.0f), fw::Color(60, 188, 252), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotThrowables, c + fw::Vector2(-145.0f, 90.0f), fw::Color(128, 128, 128),

@@ -25,6 +25,12 @@ constexpr int CellWidth = 7;
 constexpr int CellHeight = 8;
 constexpr float IconScale = 4.0f;
 
+// The words over the map while no station is listed (the first stations open as the story goes on).
+const fw::Vector2 NoneListedCentre(640.0f, 360.0f);
+constexpr float LabelPaddingX = 10.0f;  // the label box beyond its text on each side, as the station's name has
+constexpr float LabelHeight = 40.0f;
+constexpr float LabelTextInsetY = 10.0f;
+
 // Icon rows: destinations 0-2, 3-4 and 5-7.
 int IconRow(int destination) { return destination <= 2 ? 0 : (destination <= 4 ? 1 : 2); }
 
@@ -68,6 +74,21 @@ void WarpMenu::Draw(fw::SpriteBatch& batch) {
                           iconAt(Selected) + fw::Vector2(40.0f, -6.0f), fw::Color::White(),
                           warp_menu_draw::DepthWarpLabelBox);
         menu::DrawText(batch, GameState::DialogueFont, name, iconAt(Selected) + fw::Vector2(50.0f, 4.0f),
+                       fw::Color::Black(), warp_menu_draw::DepthWarpLabelText);
+    }
+    bool anyListed = false;
+    for (int i = 0; i < DestinationCount; ++i) anyListed = anyListed || Listed(i);
+    if (!anyListed) {
+        const float w = menu::TextWidth(GameState::DialogueFont, text::TextWarpNoneOpen);
+        const fw::Vector2 corner =
+            warp_menu_draw::NoneListedCentre -
+            fw::Vector2(w / 2.0f + warp_menu_draw::LabelPaddingX, warp_menu_draw::LabelHeight / 2.0f);
+        menu::DrawPicture(batch, GameState::FadeTexture,
+                          fw::Rectangle(0, 0, static_cast<int>(w + 2.0f * warp_menu_draw::LabelPaddingX),
+                                        static_cast<int>(warp_menu_draw::LabelHeight)),
+                          corner, fw::Color::White(), warp_menu_draw::DepthWarpLabelBox);
+        menu::DrawText(batch, GameState::DialogueFont, text::TextWarpNoneOpen,
+                       corner + fw::Vector2(warp_menu_draw::LabelPaddingX, warp_menu_draw::LabelTextInsetY),
                        fw::Color::Black(), warp_menu_draw::DepthWarpLabelText);
     }
     menu::DrawText(batch, GameState::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),

@@ -22,7 +22,7 @@ std::mutex& CacheMutex() {
 }  // namespace
 
 const std::shared_ptr<DecorSprite>& DecorCatalog::Preview() {
-    static const std::shared_ptr<DecorSprite> preview = [] {
+    static const std::shared_ptr<DecorSprite> Sprite = [] {
         auto d = std::make_shared<DecorSprite>();
         d->Kind = kind::KindDecor23;
         d->FrameWidth = d->FrameHeight = 80;
@@ -33,7 +33,7 @@ const std::shared_ptr<DecorSprite>& DecorCatalog::Preview() {
         d->Texture = LoadLevelTexture(asset::AssetDecorPreview);
         return d;
     }();
-    return preview;
+    return Sprite;
 }
 
 std::vector<std::string> DecorCatalog::Kinds() {

@@ -82,8 +82,8 @@ std::shared_ptr<Enemy> MakeFoe(fw::Vector2 at) {
 }
 
 const FoeProperties& NoFoeProperties() {
-    static const FoeProperties none;
-    return none;
+    static const FoeProperties None;
+    return None;
 }
 
 // The table and its row makers keep to a namespace of their own: the object catalogue makes its
@@ -196,14 +196,14 @@ std::vector<std::string> EnemyCatalog::Kinds() {
 }
 
 const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
-    static const std::array<const char*, NameCount> names = [] {
+    static const std::array<const char*, NameCount> Table = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
         for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
-    return names;
+    return Table;
 }
 
 std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
@@ -213,13 +213,13 @@ std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
 }
 
 const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
-    static const std::unordered_map<std::string, const FoeProperties*> byName = [] {
+    static const std::unordered_map<std::string, const FoeProperties*> ByName = [] {
         std::unordered_map<std::string, const FoeProperties*> map;
         for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds) map.emplace(row.Name, &row.Properties());
         return map;
     }();
-    auto it = byName.find(kindName);
-    return it == byName.end() ? enemy_catalog::NoFoeProperties() : *it->second;
+    auto it = ByName.find(kindName);
+    return it == ByName.end() ? enemy_catalog::NoFoeProperties() : *it->second;
 }
 
 FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
@@ -236,13 +236,13 @@ std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::
 }
 
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
-    static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {
+    static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> ByName = [] {
         std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> map;
         for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
-    auto it = byName.find(kindName);
-    if (it == byName.end()) {
+    auto it = ByName.find(kindName);
+    if (it == ByName.end()) {
         auto plain = std::make_shared<Enemy>();
         plain->Position = plain->SpawnPosition = at;
         return plain;

@@ -18,7 +18,7 @@ namespace {
 namespace foe_reader {
 
 const std::vector<std::string>& KnownNames() {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> Sorted = [] {
         std::vector<std::string> all;
         kindfile::Names(foefile::Common().Values, all);
         for (const std::string& kind : EnemyCatalog::Kinds())
@@ -27,7 +27,7 @@ const std::vector<std::string>& KnownNames() {
         all.erase(std::unique(all.begin(), all.end()), all.end());
         return all;
     }();
-    return names;
+    return Sorted;
 }
 
 }  // namespace foe_reader
@@ -55,8 +55,8 @@ void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext
         foe->SpawnPosition = foe->Position;
         foe->PlacedFromFile();
         // A crawler's start velocity takes the whole velocity: its Y comes after the X.
-        static const std::vector<std::string> appliedLast = {key::KeyVelocityY};
-        ObjectGroup::ForEachProperty(*entry.Element, context, appliedLast,
+        static const std::vector<std::string> AppliedLast = {key::KeyVelocityY};
+        ObjectGroup::ForEachProperty(*entry.Element, context, AppliedLast,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
         foe->PropertiesRead();
         // From here on play may steer it: the file keeps what was read.

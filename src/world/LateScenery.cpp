@@ -24,7 +24,7 @@ void StopMachines(Level& level) {
         }
         if (scenery[i] && scenery[i]->Kind == kind::KindSceneryMachineLight) {
             scenery[i]->FramesPerSecond = 0.0f;
-            scenery[i]->Frame = 0;
+            Show(*scenery[i], 0);
         }
         ++i;
     }

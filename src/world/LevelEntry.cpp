@@ -1,6 +1,7 @@
 #include "world/LevelEntry.h"
 
 #include <memory>
+#include <optional>
 
 #include "fw/Log.h"
 #include "level/CollisionValues.h"
@@ -69,8 +70,8 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
         const float rightEdge = static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * Level::CellSize);
         const float placedX = x > rightEdge ? x - (rightEdge - 704.0f) * p : x - (x - 640.0f) * p;
         player.Position = fw::Vector2(placedX, door->Position.Y);
-        door->AnimationRow = 28;
-        door->DoorFrame = 11;
+        door->AnimationRow = LevelDoor::RowOpening;
+        Show(door->Door, LevelDoor::ArrivalFrame);
         door->Closing = true;
         const fw::Vector2 camera = query::CameraPosition(player.Position);
         GameState::PlaySound(cue::CueDoorClose, camera);
@@ -111,13 +112,19 @@ std::string LevelEntry::StoryVariant(const std::string& requested, int progress,
     return requested;
 }
 
-void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
+std::optional<fw::Vector2> LevelEntry::StartCell(const Level& level) {
     const CollisionGrid& grid = level.Collision;
+    std::optional<fw::Vector2> last;
     for (int row = 0; row < grid.Rows(); ++row)
         for (int column = 0; column < grid.Columns(); ++column)
             if (grid(row, column) == collision::StartCell)
-                player.Position = fw::Vector2(static_cast<float>(column * Level::CellSize),
-                                              static_cast<float>(row * Level::CellSize));
+                last = fw::Vector2(static_cast<float>(column * Level::CellSize),
+                                   static_cast<float>(row * Level::CellSize));
+    return last;
+}
+
+void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
+    if (const std::optional<fw::Vector2> start = StartCell(level)) player.Position = *start;
 }
 
 void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {

@@ -2,7 +2,10 @@
 // the placement by entry id (warp station, paired exit, elevator stop, door or exit, drop entrance).
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "fw/Math.h"
 
 namespace game {
 
@@ -20,7 +23,9 @@ public:
     // The level to build for a requested name at this story progress. The encounter room's swap
     // also sets nextEntryId to the descent entry; the placement keeps the requested id.
     static std::string StoryVariant(const std::string& requested, int storyProgress, int& nextEntryId);
-    // The last start cell in row-major order, if any, becomes the player's position.
+    // The last start cell in row-major order, as a position (its top-left corner); none without one.
+    static std::optional<fw::Vector2> StartCell(const Level& level);
+    // That start cell, if any, becomes the player's position.
     static void PlaceAtStartCell(const Level& level, Player& player);
     // The placement by entry id; a search that finds nothing leaves the player where it is.
     static void PlaceAtEntry(Level& level, Player& player, int entryId);

@@ -119,8 +119,8 @@ std::shared_ptr<LevelObject> MakeObject(fw::Vector2 at) {
 }
 
 const ObjectPropertyList& NoObjectProperties() {
-    static const ObjectPropertyList none;
-    return none;
+    static const ObjectPropertyList None;
+    return None;
 }
 
 template <class T>
@@ -303,14 +303,14 @@ std::vector<std::string> LevelObjectCatalog::Kinds() {
 }
 
 const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog::Names() {
-    static const std::array<const char*, NameCount> names = [] {
+    static const std::array<const char*, NameCount> Table = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
         for (const object_catalog::KindRow& row : object_catalog::Kinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
-    return names;
+    return Table;
 }
 
 std::shared_ptr<LevelObject>& LevelObjectCatalog::Preview() {
@@ -327,27 +327,27 @@ namespace {
 namespace object_catalog {
 
 const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)>& MakersByName() {
-    static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> byName = [] {
+    static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> ByName = [] {
         std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> map;
         for (const KindRow& row : Kinds) map.emplace(row.Name, row.Make);
         return map;
     }();
-    return byName;
+    return ByName;
 }
 
 }  // namespace object_catalog
 }  // namespace
 
 const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kindName) {
-    static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
+    static const std::unordered_map<std::string, const ObjectPropertyList*> ByName = [] {
         std::unordered_map<std::string, const ObjectPropertyList*> map;
         for (const object_catalog::KindRow& row : object_catalog::Kinds) map.emplace(row.Name, &row.Properties());
         // A made ferry platform keeps a kind name of its own; its values are its catalogue row's.
         map.emplace(kind::KindFerryPlatformStored, map.at(kind::KindCrumblingPlatform));
         return map;
     }();
-    auto it = byName.find(kindName);
-    return it == byName.end() ? object_catalog::NoObjectProperties() : *it->second;
+    auto it = ByName.find(kindName);
+    return it == ByName.end() ? object_catalog::NoObjectProperties() : *it->second;
 }
 
 FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName) {

@@ -31,19 +31,19 @@ const ProgressRecord& Progress() {
 // The properties that act on what the others set (the stops, the size and velocity, the start
 // place), applied after them whatever order the file gives.
 const std::vector<std::string>& AppliedLast() {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> Names = [] {
         std::vector<std::string> all;
         for (const std::string& kind : LevelObjectCatalog::Kinds())
             for (const ObjectProperty& p : LevelObjectCatalog::Properties(kind).Values)
                 if (p.ReadLast && p.Name) all.emplace_back(p.Name);
         return all;
     }();
-    return names;
+    return Names;
 }
 
 // Every stored name a kind or every object declares, sorted.
 const std::vector<std::string>& DeclaredNames() {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> Sorted = [] {
         std::vector<std::string> all;
         kindfile::Names(objectfile::Common().Values, all);
         for (const std::string& kind : LevelObjectCatalog::Kinds())
@@ -52,7 +52,7 @@ const std::vector<std::string>& DeclaredNames() {
         all.erase(std::unique(all.begin(), all.end()), all.end());
         return all;
     }();
-    return names;
+    return Sorted;
 }
 
 // The slot's saved state of the object; false when the slot says it is gone for good.

@@ -134,10 +134,8 @@ std::array<pugi::xml_node, 4> NamedGroups(const std::vector<pugi::xml_node>& gro
     return named;
 }
 
-// The parts of the map in their order: the nine tile layers and the collision layer, then the four
-// object groups (scenery, objects, foes, decorations) by their readers, then what the tiles make.
-void ReadFile(Level& level, const std::string& path, LevelFileContext& context) {
-    pugi::xml_document document;
+// The map file as a document; a file that is missing, cannot be read or is no map fails.
+pugi::xml_node ReadDocument(pugi::xml_document& document, const std::string& path) {
     pugi::xml_parse_result parsed = document.load_file(path.c_str());
     if (parsed.status == pugi::status_file_not_found) throw FileError("the file does not exist");
     if (parsed.status == pugi::status_io_error || parsed.status == pugi::status_out_of_memory)
@@ -148,8 +146,13 @@ void ReadFile(Level& level, const std::string& path, LevelFileContext& context) 
     pugi::xml_node map = document.document_element();
     if (std::string(map.name()) != key::KeyElementMap)
         throw FileError(std::string("the document element is <") + map.name() + ">, not <" + key::KeyElementMap + ">");
+    return map;
+}
 
-    // The parts by kind, in document order; anything else an editor adds to the map is passed over.
+// The parts of the map a level cannot do without, in their order: the nine tile layers and the
+// collision layer, read into the level, and the four object groups found (scenery, objects, foes,
+// decorations), left for their readers. Anything else an editor adds to the map is passed over.
+std::array<pugi::xml_node, 4> ReadGrids(Level& level, const pugi::xml_node& map) {
     std::vector<pugi::xml_node> tilesets;
     std::vector<pugi::xml_node> layers;
     std::vector<pugi::xml_node> groups;
@@ -165,17 +168,31 @@ void ReadFile(Level& level, const std::string& path, LevelFileContext& context) 
         throw FileError("it has " + std::to_string(layers.size()) +
                         " layers; a level has 9 tile layers and a collision layer");
     const std::array<pugi::xml_node, 4> named = NamedGroups(groups);
-
     for (int k = 1; k <= Level::LayerCount; ++k) {
         level.Layer(k) = ReadTileLayer(layers[static_cast<size_t>(k - 1)], k);
         level.EmptyLayers[static_cast<size_t>(k - 1)] = level.Layer(k).IsEmpty();
     }
     level.Collision = ReadCollisionLayer(layers[Level::LayerCount]);
+    return named;
+}
+
+// The whole map: its grids, then the four object groups by their readers, then what the tiles make.
+void ReadFile(Level& level, const std::string& path, LevelFileContext& context) {
+    pugi::xml_document document;
+    const std::array<pugi::xml_node, 4> named = ReadGrids(level, ReadDocument(document, path));
     SceneryReader::Read(level, named[0], context);
     LevelObjectReader::Read(level, named[1], context);
     FoeReader::Read(level, named[2], context);
     DecorReader::Read(level, named[3], context);
     TileSpawner::Build(level, context);
+}
+
+// A level of that name and file, as a load names it.
+std::shared_ptr<Level> NamedLevel(const std::string& levelName) {
+    auto level = std::make_shared<Level>();
+    level->Name = Level::WithSuffix(levelName);
+    level->KeepFileName();
+    return level;
 }
 
 }  // namespace level_reader
@@ -189,33 +206,32 @@ std::shared_ptr<Level> LevelReader::Load(const std::string& levelName) {
     return LoadFile(levelName, Level::PathFor(levelName));
 }
 
-std::optional<fw::Rectangle> LevelReader::ReadPlayfield(const std::string& levelName) {
-    if (!Level::IsSafeLevelName(levelName)) return std::nullopt;
-    pugi::xml_document document;
-    if (!document.load_file(Level::PathFor(levelName).c_str())) return std::nullopt;
-    std::vector<pugi::xml_node> layers;
-    for (pugi::xml_node child : document.document_element().children(key::KeyElementLayer)) layers.push_back(child);
-    if (layers.size() < Level::LayerCount + 1) return std::nullopt;
+std::shared_ptr<Level> LevelReader::ReadMap(const std::string& levelName) {
+    if (!Level::IsSafeLevelName(levelName)) return nullptr;
+    const std::string path = Level::PathFor(levelName);
+    std::shared_ptr<Level> level = level_reader::NamedLevel(levelName);
     try {
-        Level level;
-        level.Collision = level_reader::ReadCollisionLayer(layers[Level::LayerCount]);
-        TileSpawner::FindPlayfield(level);
-        return level.PlayfieldBounds();
-    } catch (const std::exception&) {
-        return std::nullopt;
+        pugi::xml_document document;
+        level_reader::ReadGrids(*level, level_reader::ReadDocument(document, path));
+        TileSpawner::FindPlayfield(*level);
+    } catch (const std::exception& e) {
+        fw::Log::Line("Level " + path + " not read: " + e.what());
+        return nullptr;
     }
+    return level;
+}
+
+std::optional<fw::Rectangle> LevelReader::ReadPlayfield(const std::string& levelName) {
+    const std::shared_ptr<Level> map = ReadMap(levelName);
+    if (!map) return std::nullopt;
+    return map->PlayfieldBounds();
 }
 
 std::shared_ptr<Level> LevelReader::LoadFile(const std::string& levelName, const std::string& path) {
-    auto level = std::make_shared<Level>();
-    level->Name = Level::WithSuffix(levelName);
-    level->KeepFileName();
+    std::shared_ptr<Level> level = level_reader::NamedLevel(levelName);
     LevelFileContext context(path);
     try {
         level_reader::ReadFile(*level, path, context);
-    } catch (const level_reader::FileError& e) {
-        fw::Log::Line("Level " + path + " not loaded: " + e.what());
-        return nullptr;
     } catch (const std::exception& e) {
         fw::Log::Line("Level " + path + " not loaded: " + e.what());
         return nullptr;

@@ -21,8 +21,11 @@ public:
     static std::shared_ptr<Level> Load(const std::string& levelName);
     // The same from a given file (the level keeps levelName, with the file suffix).
     static std::shared_ptr<Level> LoadFile(const std::string& levelName, const std::string& path);
-    // The playfield (world units) of the level of that name, from its collision grid alone, without
-    // building anything; nothing when the file cannot be read or has no collision layer.
+    // The map of the level of that name as a load reads it, its tile layers, collision grid and
+    // playfield, without building anything of it (no kind, no scenery): what a look at a level needs
+    // before play goes there. Null after one log line when a load would fail on those parts.
+    static std::shared_ptr<Level> ReadMap(const std::string& levelName);
+    // The playfield (world units) of that map; nothing when ReadMap gives none.
     static std::optional<fw::Rectangle> ReadPlayfield(const std::string& levelName);
 };
 

@@ -24,7 +24,7 @@ std::optional<float> ReadCoordinate(const pugi::xml_node& element, const char* a
         context.Warn(std::string("has no ") + attribute + " attribute; skipped");
         return std::nullopt;
     }
-    constexpr float limit = static_cast<float>(levelvalue::MaxCoordinate);
+    constexpr float Limit = static_cast<float>(levelvalue::MaxCoordinate);
     float value = 0.0f;
     bool whole = true;
     if (auto v = levelvalue::ParseInt(a.value())) {
@@ -36,8 +36,8 @@ std::optional<float> ReadCoordinate(const pugi::xml_node& element, const char* a
         context.Warn(std::string(attribute) + " \"" + a.value() + "\" is not a number; skipped");
         return std::nullopt;
     }
-    if (std::fabs(value) > limit) {
-        value = std::clamp(value, -limit, limit);
+    if (std::fabs(value) > Limit) {
+        value = std::clamp(value, -Limit, Limit);
         context.Warn(std::string(attribute) + " " + a.value() + " is beyond any level; taken as " +
                      std::to_string(static_cast<int>(value)));
         return value;

@@ -22,7 +22,7 @@ struct KnownKind {
 };
 
 const std::unordered_map<std::string, KnownKind>& KnownKinds() {
-    static const std::unordered_map<std::string, KnownKind> known = [] {
+    static const std::unordered_map<std::string, KnownKind> Known = [] {
         std::unordered_map<std::string, KnownKind> k;
         for (int i = 0; i < SceneryRowCount; ++i) {
             const SceneryPropRow& row = SceneryPropRows[static_cast<size_t>(i)];
@@ -36,7 +36,7 @@ const std::unordered_map<std::string, KnownKind>& KnownKinds() {
         k.try_emplace(SceneryExtraFromName.Name, KnownKind{&SceneryExtraFromName, -1});
         return k;
     }();
-    return known;
+    return Known;
 }
 
 // The level loader and the main thread never create props at the same time, but the cache is
@@ -61,12 +61,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }  // namespace
 
 const std::array<const char*, SceneryRowCount>& SceneryPropCatalog::Names() {
-    static const std::array<const char*, SceneryRowCount> names = [] {
+    static const std::array<const char*, SceneryRowCount> Table = [] {
         std::array<const char*, SceneryRowCount> n{};
         for (size_t i = 0; i < n.size(); ++i) n[i] = SceneryPropRows[i].Name;
         return n;
     }();
-    return names;
+    return Table;
 }
 
 std::vector<std::string> SceneryPropCatalog::Kinds() {
@@ -82,7 +82,7 @@ std::vector<std::string> SceneryPropCatalog::Kinds() {
 }
 
 const std::shared_ptr<SceneryProp>& SceneryPropCatalog::Preview() {
-    static const std::shared_ptr<SceneryProp> preview = [] {
+    static const std::shared_ptr<SceneryProp> Prop = [] {
         auto p = std::make_shared<SceneryProp>();
         p->Kind = SceneryPropRows[15].Name;
         p->FrameWidth = p->CollisionWidth = 17;
@@ -93,7 +93,7 @@ const std::shared_ptr<SceneryProp>& SceneryPropCatalog::Preview() {
         p->Texture = LoadLevelTexture(asset::AssetSceneryPreview);
         return p;
     }();
-    return preview;
+    return Prop;
 }
 
 void SceneryPropCatalog::SizeFromName(const std::string& kindName, int& width, int& height) {

@@ -20,13 +20,13 @@
 namespace game {
 namespace {
 
-std::string ContentRoot() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
+std::string SourceContentFolder() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
 
 class CombatContentTest : public test::CombatTest {
 protected:
     void SetUp() override {
         CombatTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(ContentRoot());
+        content = std::make_unique<fw::ContentManager>(SourceContentFolder());
         MainGame::Content = content.get();
     }
     std::shared_ptr<fw::Texture2D> Sheet(const std::string& registryName) {

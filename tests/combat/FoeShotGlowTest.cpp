@@ -27,11 +27,11 @@ namespace {
 
 using test::ExpectedDraw;
 
-const fw::Vector2 ShotSpot(400.6f, 300.2f);
-constexpr float ShotQuarterTurn = 1.57f;
+const fw::Vector2 SpotInFlight(400.6f, 300.2f);
+constexpr float QuarterTurn = 1.57f;
 const fw::Color FaintWhite = fw::Color::FromInts(255, 255, 255, 50);
 
-struct ShotGlowCase {
+struct FlightCase {
     const char* name;
     std::function<std::shared_ptr<Projectile>()> make;
     fw::Vector2 velocity;
@@ -41,11 +41,11 @@ struct ShotGlowCase {
 
 template <class T>
 std::function<std::shared_ptr<Projectile>()> MovingShotAtSpot() {
-    return [] { return std::make_shared<T>(ShotSpot, fw::Vector2(1.0f, 0.0f)); };
+    return [] { return std::make_shared<T>(SpotInFlight, fw::Vector2(1.0f, 0.0f)); };
 }
 template <class T>
 std::function<std::shared_ptr<Projectile>()> WaveShotAtSpot() {
-    return [] { return std::make_shared<T>(ShotSpot, 1); };
+    return [] { return std::make_shared<T>(SpotInFlight, 1); };
 }
 
 // A light drawn once and again when Next(10) is above 5.
@@ -56,7 +56,7 @@ std::vector<ExpectedDraw> FlickeringDraws(fw::Random& r, const ExpectedDraw& onc
 }
 
 std::vector<ExpectedDraw> PelletDraws(float rotation) {
-    return {{"pellet", ShotSpot, std::nullopt, FaintWhite, rotation, {8.0f, 8.0f}}};
+    return {{"pellet", SpotInFlight, std::nullopt, FaintWhite, rotation, {8.0f, 8.0f}}};
 }
 
 class FoeShotGlowTest : public ::testing::Test {
@@ -71,16 +71,16 @@ protected:
 
 TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
     const fw::Vector2 trail(4.0f, -2.0f);
-    const ShotGlowCase cases[] = {
+    const FlightCase cases[] = {
         {"PairedBolt up: turned and mirrored, flickers",
          MovingShotAtSpot<PairedBolt>(),
          {0.0f, -5.0f},
          [](fw::Random& r) {
              return FlickeringDraws(r, {"shot",
-                                        ShotSpot,
+                                        SpotInFlight,
                                         std::nullopt,
                                         FaintWhite,
-                                        ShotQuarterTurn,
+                                        QuarterTurn,
                                         {4.0f, 4.0f},
                                         {4.0f, 4.0f},
                                         fw::SpriteEffects::FlipHorizontally});
@@ -89,14 +89,14 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
          MovingShotAtSpot<PairedBolt>(),
          {5.0f, 1.0f},
          [](fw::Random& r) {
-             return FlickeringDraws(r, {"shot", ShotSpot, std::nullopt, FaintWhite, 0.0f, {4.0f, 4.0f}});
+             return FlickeringDraws(r, {"shot", SpotInFlight, std::nullopt, FaintWhite, 0.0f, {4.0f, 4.0f}});
          }},
         {"Dart left: smaller, mirrored",
          MovingShotAtSpot<Dart>(),
          {-5.0f, 1.0f},
          [](fw::Random& r) {
              return FlickeringDraws(r, {"shot",
-                                        ShotSpot,
+                                        SpotInFlight,
                                         std::nullopt,
                                         FaintWhite,
                                         0.0f,
@@ -111,30 +111,30 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
         {"WaveShot falling: turned, never mirrored",
          WaveShotAtSpot<WaveShot>(),
          {0.0f, -6.0f},
-         [](fw::Random&) { return PelletDraws(ShotQuarterTurn); }},
+         [](fw::Random&) { return PelletDraws(QuarterTurn); }},
         {"MirroredWaveShot",
          WaveShotAtSpot<MirroredWaveShot>(),
          {2.0f, 2.0f},
          [](fw::Random&) { return PelletDraws(0.0f); }},
-        {"FanOrb", MovingShotAtSpot<FanOrb>(), {-1.0f, 3.0f}, [](fw::Random&) { return PelletDraws(ShotQuarterTurn); }},
+        {"FanOrb", MovingShotAtSpot<FanOrb>(), {-1.0f, 3.0f}, [](fw::Random&) { return PelletDraws(QuarterTurn); }},
         {"HeavyArcingShot: a fading trail behind it", MovingShotAtSpot<HeavyArcingShot>(), trail,
          [trail](fw::Random&) {
              return std::vector<ExpectedDraw>{{"orb",
-                                               ShotSpot,
+                                               SpotInFlight,
                                                std::nullopt,
                                                fw::Color::FromInts(255, 255, 255, 75),
                                                0.0f,
                                                {6.0f, 6.0f},
                                                {2.5f, 2.5f}},
                                               {"orb",
-                                               ShotSpot - trail * 2.0f,
+                                               SpotInFlight - trail * 2.0f,
                                                std::nullopt,
                                                fw::Color::FromInts(255, 255, 255, 40),
                                                0.0f,
                                                {6.0f, 6.0f},
                                                {2.0f, 2.0f}},
                                               {"orb",
-                                               ShotSpot - trail * 4.0f,
+                                               SpotInFlight - trail * 4.0f,
                                                std::nullopt,
                                                fw::Color::FromInts(255, 255, 255, 5),
                                                0.0f,
@@ -143,24 +143,24 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
          }},
         {"FadingDot: as bright as its fading alpha",
          [] {
-             auto orb = std::make_shared<FadingDot>(ShotSpot, fw::Vector2(1.0f, 3.0f));
+             auto orb = std::make_shared<FadingDot>(SpotInFlight, fw::Vector2(1.0f, 3.0f));
              orb->Alpha = 130;
              return orb;
          },
          {1.0f, 3.0f},
          [](fw::Random&) {
              return std::vector<ExpectedDraw>{{"orb",
-                                               ShotSpot,
+                                               SpotInFlight,
                                                std::nullopt,
                                                fw::Color::FromInts(255, 255, 255, 130),
-                                               ShotQuarterTurn,
+                                               QuarterTurn,
                                                {6.0f, 6.0f}}};
          }},
     };
-    for (const ShotGlowCase& c : cases) {
+    for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<Projectile> shot = c.make();
-        shot->Position = ShotSpot;
+        shot->Position = SpotInFlight;
         shot->Velocity = c.velocity;
         // Several seeds, so that the flickering kinds show both with and without their second draw.
         for (int seed = 1; seed <= 8; ++seed) {

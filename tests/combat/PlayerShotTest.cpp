@@ -66,7 +66,7 @@ struct Kind {
     int FoeHits;    // over 16 updates with the foe on its path
 };
 
-std::vector<Kind> ShotKinds() {
+std::vector<Kind> KindsFired() {
     return {
         {"charge 48", [](auto p, auto v) { return std::make_shared<ChargeShot>(p, v); }, true, 1, 1},
         {"heavy 49", [](auto p, auto v) { return std::make_shared<HeavyShot>(p, v); }, true, 4, 1},
@@ -85,7 +85,7 @@ std::vector<Kind> ShotKinds() {
 TEST_F(PlayerShotTest, EachShotMeetsWallsOneWayCellsBlocksAndFoesByItsOwnRule) {
     const fw::Vector2 start(400.0f, 352.0f);
     const fw::Vector2 right(10.0f, 0.0f);
-    for (const Kind& k : ShotKinds()) {
+    for (const Kind& k : KindsFired()) {
         // A solid cell ahead (column 8: x 512..576).
         test::ClearLiveLists();
         level->Collision = CollisionGrid(12, 20);

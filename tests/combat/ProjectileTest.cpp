@@ -386,7 +386,7 @@ TEST_F(ProjectileTest, ACarryPlatformAtItsWidestStillTakesTheShotAndKeepsItsRide
         EXPECT_EQ(platform.Position.X, c.X);
         EXPECT_EQ(player->Position.X, c.RiderX);
         EXPECT_EQ(platform.Frame, 5);
-        EXPECT_EQ(platform.TriggerFrame, 6);
+        EXPECT_EQ(platform.Trigger.Frame, 6);
     }
 }
 

@@ -41,7 +41,7 @@ struct Traits {
     bool BossesTakeFixedDamage;
 };
 
-std::vector<Traits> TraitRows() {
+std::vector<Traits> RowsOfTraits() {
     const fw::Vector2 at(400.0f, 300.0f);
     const fw::Vector2 v(10.0f, 0.0f);
     // clang-format off
@@ -68,7 +68,7 @@ std::vector<Traits> TraitRows() {
 }
 
 TEST_F(ShotTraitsTest, EachShotKindAnswersWhatBlocksFoesAndBossesAskOfIt) {
-    for (const Traits& row : TraitRows()) {
+    for (const Traits& row : RowsOfTraits()) {
         const std::shared_ptr<Projectile> shot = row.Make();
         EXPECT_EQ(shot->BreaksBlocksAtOnce(), row.BreaksBlocksAtOnce) << row.Name;
         EXPECT_EQ(shot->ShattersBlocks(), row.ShattersBlocks) << row.Name;

@@ -36,7 +36,7 @@ namespace {
 
 using test::CombatTest;
 
-using EffectMaker = std::function<std::shared_ptr<TimedEffect>()>;
+using MakesAnEffect = std::function<std::shared_ptr<TimedEffect>()>;
 
 // The update in which the effect's active flag falls, fed frames of `ms` (0: never within 1000).
 int EndUpdate(TimedEffect& effect, int ms) {
@@ -55,7 +55,7 @@ TEST_F(TimedEffectTest, TicksNeedStrictlyMoreThanTheirLengthAndNeverCatchUp) {
     const fw::Vector2 at(100.0f, 100.0f);
     const struct {
         const char* Name;
-        EffectMaker Make;
+        MakesAnEffect Make;
         int Ms;
         int End;
     } cases[] = {

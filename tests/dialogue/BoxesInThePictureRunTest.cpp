@@ -30,8 +30,8 @@ namespace {
 constexpr int TalkFrameLimit = 900;  // frames a talk may take to begin
 constexpr int LineFrames = 45;       // frames a line is left to show before the next press
 constexpr int TalkLineLimit = 40;    // presses a talk may take to end
-constexpr float PictureWidth = 1280.0f;
-constexpr float PictureHeight = 720.0f;
+constexpr float ScreenWidth = 1280.0f;
+constexpr float ScreenHeight = 720.0f;
 
 // The dialogue boxes' and the bubble's layer depths: what of a frame's draws belongs to them.
 bool IsTalkDraw(const fw::DrawRecord& r) {
@@ -42,13 +42,13 @@ bool IsTalkDraw(const fw::DrawRecord& r) {
            (d >= 102.13f && d <= 103.86f);
 }
 
-struct PictureBox {
+struct ScreenBox {
     float Left, Top, Right, Bottom;
 };
 
 // Where a recorded draw lands in the 1280x720 picture: its quad through the batch's transform, back
 // out of the window's scale.
-PictureBox InPicture(const fw::DrawRecord& r) {
+ScreenBox InPicture(const fw::DrawRecord& r) {
     fw::Vector2 size;
     if (!r.Text.empty()) {
         size = MainGame::DialogueFont && r.Texture == MainGame::DialogueFont->Name()
@@ -91,9 +91,9 @@ protected:
         for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) {
             if (!IsTalkDraw(r)) continue;
             drew = true;
-            const PictureBox b = InPicture(r);
+            const ScreenBox b = InPicture(r);
             const bool inside =
-                b.Left >= -0.5f && b.Top >= -0.5f && b.Right <= PictureWidth + 0.5f && b.Bottom <= PictureHeight + 0.5f;
+                b.Left >= -0.5f && b.Top >= -0.5f && b.Right <= ScreenWidth + 0.5f && b.Bottom <= ScreenHeight + 0.5f;
             if (!inside && ++outside <= 8)
                 ADD_FAILURE() << what << ": a draw at depth " << r.Depth << " ("
                               << (r.Text.empty() ? r.Texture : r.Text) << ") spans " << b.Left << ".." << b.Right

@@ -399,6 +399,47 @@ TEST_F(DialogueBoxTest, StoryActionsTakeTheirStepsWhereTheirRowsSay) {
     MainGame::RefusedStorySteps = 0;
 }
 
+// The hermit's talk marks her room (story value 2) by its last line's action, as that action always
+// does: in a level of the player's own, which no row of the story's rooms names, at any value; in her
+// hollow only from the value her row declares (the same value again is no step), the table refusing
+// the rest.
+TEST_F(DialogueBoxTest, TheHermitsTalkMarksHerRoomWhereverTheTableLetsIt) {
+    struct Case {
+        const char* Room;
+        int From;
+        int To;
+    };
+    const Case cases[] = {
+        {"my_hollow.tmx", StoryBeat::NewGame, StoryBeat::SentToTheHermit},
+        {"my_hollow.tmx", StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit},
+        {"my_hollow.tmx", StoryBeat::WickGaveHisGift, StoryBeat::SentToTheHermit},
+        {"hermit_hollow.tmx", StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit},
+        {"hermit_hollow.tmx", StoryBeat::SentToTheHermit, StoryBeat::SentToTheHermit},
+        {"hermit_hollow.tmx", StoryBeat::NewGame, StoryBeat::NewGame},
+        {"hermit_hollow.tmx", StoryBeat::WickGaveHisGift, StoryBeat::WickGaveHisGift},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Room) + " from " + std::to_string(c.From));
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        level->Name = c.Room;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.From);
+        const int refused = MainGame::RefusedStorySteps;
+        DialogueScripts::Run(story::trigger::HermitGrottoScript, {1000.0f, 448.0f});
+        ASSERT_FALSE(Box().Lines.empty());
+        EXPECT_EQ(Box().Lines.back().Action, story::trigger::HermitMarksHerRoomLine);
+        Open();
+        for (int guard = 0; guard < 60 && !Box().Lines.empty(); ++guard) {
+            Press();
+            Frame();
+        }
+        ASSERT_TRUE(Box().Lines.empty());
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.To);
+        const bool refusedHere = c.To == c.From && c.From != StoryBeat::SentToTheHermit;
+        EXPECT_EQ(MainGame::RefusedStorySteps - refused, refusedHere ? 1 : 0);
+        MainGame::RefusedStorySteps = refused;  // looked at: refused on purpose
+    }
+}
+
 TEST_F(DialogueBoxTest, ItemActionsPlaceTheirPickups) {
     const struct {
         int action;

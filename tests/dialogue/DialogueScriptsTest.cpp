@@ -314,11 +314,11 @@ TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsSt
     for (const auto& c : cases) {
         Lines().clear();
         story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.Story);
-        player->RunFrame = 3;
+        player->Run.Frame = 3;
         player->ArmAngle = 3;
         DialogueScripts::Run(219, {1200.0f, 448.0f});
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.StoryAfter) << c.Story;
-        EXPECT_EQ(player->RunFrame, c.Pose) << c.Story;
+        EXPECT_EQ(player->Run.Frame, c.Pose) << c.Story;
         EXPECT_EQ(player->ArmAngle, c.Pose) << c.Story;
         EXPECT_EQ(Lines().size(), c.Lines) << c.Story;
     }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* Stair = "tower_stair.tmx";
 constexpr int AtTheStartCell = 0;  // no door's entry: he stands at the room's start cell
-constexpr const char* SignLine = "Sign: This way to ";
+constexpr const char* LineOpening = "Sign: This way to ";
 constexpr int WalkFrameLimit = 900;
 constexpr int PressLimit = 30;
 constexpr float OnTheSpot = 16.0f;  // world units short of a signpost's spot he lets go of the key
@@ -98,7 +98,7 @@ TEST_F(SignpostRunTest, EachDoorOnwardHasASignpostNamingItsRoom) {
         ASSERT_GT(sign->Position.X, start);
         ASSERT_TRUE(WalkRightTo(sign->Position.X - OnTheSpot)) << "he does not reach the signpost";
         const std::string line = Read();
-        EXPECT_EQ(line.rfind(SignLine, 0), 0u) << line;
+        EXPECT_EQ(line.rfind(LineOpening, 0), 0u) << line;
         for (const std::string& word : Words(door->TargetLevel)) EXPECT_NE(line.find(word), std::string::npos) << line;
         EXPECT_TRUE(said.insert(line).second) << "two signposts say " << line;
     }

@@ -18,7 +18,7 @@ namespace {
 
 using K = fw::Keys;
 
-struct DecorCase {
+struct SpriteKeyCase {
     const char* name;
     std::function<void(DecorSprite&)> from;
     std::vector<EditorInput> frames;
@@ -26,7 +26,7 @@ struct DecorCase {
 };
 
 TEST_F(EditorTest, DecorationValueKeys) {
-    const std::vector<DecorCase> cases{
+    const std::vector<SpriteKeyCase> cases{
         {"A Right: parallax X by 0.01",
          {},
          {{.held = {K::A}, .pressed = {K::Right}}},
@@ -162,7 +162,7 @@ TEST_F(EditorTest, DecorationValueKeys) {
          {{.pressed = {K::OemPeriod}}},
          [](const DecorSprite& d) { EXPECT_EQ(d.Position, fw::Vector2(-64.0f, 128.0f)); }},
     };
-    for (const DecorCase& c : cases) {
+    for (const SpriteKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         DecorSprite d;
         d.AlphaHigh = d.AlphaLow = 255;
@@ -176,7 +176,7 @@ TEST_F(EditorTest, DecorationValueKeys) {
     }
 }
 
-struct SceneryCase {
+struct PropKeyCase {
     const char* name;
     EditTarget target;
     std::function<void(SceneryProp&)> from;
@@ -187,7 +187,7 @@ struct SceneryCase {
 
 TEST_F(EditorTest, SceneryAttributeKeys) {
     using T = EditTarget;
-    const std::vector<SceneryCase> cases{
+    const std::vector<PropKeyCase> cases{
         {"A Right on the selection: 0.01",
          T::Selection,
          {},
@@ -323,7 +323,7 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
          false},
         {"Nothing pressed acts on nothing", T::Focused, {}, {{}}, [](const SceneryProp&) {}, false},
     };
-    for (const SceneryCase& c : cases) {
+    for (const PropKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         SceneryProp p;
         if (c.from) c.from(p);

@@ -29,13 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class Properties>
-std::string RoundTripText(const Properties& properties) {
+std::string PropertiesText(const Properties& properties) {
     std::string text;
     for (const auto& [name, value] : properties) text += " " + name + "=" + value;
     return text;
 }
 
-std::string RoundTripPlace(fw::Vector2 at) {
+std::string PlaceText(fw::Vector2 at) {
     std::ostringstream s;
     s << at.X << "," << at.Y;
     return s.str();
@@ -43,42 +43,42 @@ std::string RoundTripPlace(fw::Vector2 at) {
 
 // What a save keeps of the level, one line per thing, in list order: the kind, the place, the
 // values every object or foe shares, and every property the saves write.
-std::vector<std::string> RoundTripKept(const Level& level) {
+std::vector<std::string> KeptTexts(const Level& level) {
     std::vector<std::string> out;
     for (const auto& o : level.Objects) {
         if (!o->InLevelFile) continue;  // made in play, not placed by the file
         const std::string kind = LevelObjectWriter::FileKind(*o);
         if (kind.empty() || !o->Persist) {
             // Placed by the file but never saved (the plain object): the reload lacks it.
-            out.push_back("object never saved " + o->Kind + " " + RoundTripPlace(o->Position));
+            out.push_back("object never saved " + o->Kind + " " + PlaceText(o->Position));
             continue;
         }
-        out.push_back("object " + kind + " " + RoundTripPlace(o->FilePosition()) + " " + RoundTripPlace(o->Size) + " " +
-                      RoundTripPlace(o->Parameter) + RoundTripText(LevelObjectWriter::Properties(*o)));
+        out.push_back("object " + kind + " " + PlaceText(o->FilePosition()) + " " + PlaceText(o->Size) + " " +
+                      PlaceText(o->Parameter) + PropertiesText(LevelObjectWriter::Properties(*o)));
     }
     for (const auto& f : level.Foes) {
         if (!f->Persist) continue;  // placed by the tiles, or a kind the level check refuses
         std::ostringstream shared;
         shared << f->Speed << " " << f->PatrolRange << " " << f->Depth;
-        out.push_back("foe " + f->KindName + " " + RoundTripPlace(FoeWriter::FilePosition(*f)) + " " +
-                      RoundTripPlace(f->Velocity) + " " + RoundTripPlace(f->Size) + " " + shared.str() +
-                      RoundTripText(FoeWriter::Properties(*f)));
+        out.push_back("foe " + f->KindName + " " + PlaceText(FoeWriter::FilePosition(*f)) + " " +
+                      PlaceText(f->Velocity) + " " + PlaceText(f->Size) + " " + shared.str() +
+                      PropertiesText(FoeWriter::Properties(*f)));
     }
     for (const auto& p : level.Scenery)
         if (!p->FromTiles)
-            out.push_back("prop " + p->Kind + " " + RoundTripPlace(p->Position) +
-                          RoundTripText(SceneryEditor::SavedProperties(*p)));
+            out.push_back("prop " + p->Kind + " " + PlaceText(p->Position) +
+                          PropertiesText(SceneryEditor::SavedProperties(*p)));
     for (const auto& d : level.Decorations)
         if (!d->FromTiles)
-            out.push_back("decor " + d->Kind + " " + RoundTripPlace(d->Position) +
-                          RoundTripText(DecorEditor::SavedProperties(*d)));
+            out.push_back("decor " + d->Kind + " " + PlaceText(d->Position) +
+                          PropertiesText(DecorEditor::SavedProperties(*d)));
     std::ostringstream settings;
-    for (const fw::Vector2& p : level.LayerParallax) settings << RoundTripPlace(p) << " ";
+    for (const fw::Vector2& p : level.LayerParallax) settings << PlaceText(p) << " ";
     out.push_back("settings " + settings.str() + level.SettingsTextA + "|" + level.SettingsTextB);
     return out;
 }
 
-std::string RoundTripFileText(const fs::path& path) {
+std::string FileTextOf(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -105,18 +105,18 @@ TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
         fs::copy_file(maps / name, dir.Path() / "maps" / name, fs::copy_options::overwrite_existing);
         auto before = Load(name);
         ASSERT_NE(before, nullptr) << name;
-        const std::vector<std::string> kept = RoundTripKept(*before);
+        const std::vector<std::string> kept = KeptTexts(*before);
         SaveAll();
         auto after = Load(name);
         ASSERT_NE(after, nullptr) << name;
-        const std::vector<std::string> back = RoundTripKept(*after);
+        const std::vector<std::string> back = KeptTexts(*after);
         EXPECT_EQ(back.size(), kept.size()) << name;
         for (size_t i = 0; i < std::min(back.size(), kept.size()); ++i)
             EXPECT_EQ(back[i], kept[i]) << name << " #" << i;
         // Saved again, read back and unchanged, the file is the same to the byte: its ids stay.
-        const std::string once = RoundTripFileText(dir.Path() / "maps" / name);
+        const std::string once = FileTextOf(dir.Path() / "maps" / name);
         SaveAll();
-        EXPECT_EQ(RoundTripFileText(dir.Path() / "maps" / name), once) << name;
+        EXPECT_EQ(FileTextOf(dir.Path() / "maps" / name), once) << name;
     }
 }
 

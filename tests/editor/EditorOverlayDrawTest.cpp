@@ -31,15 +31,15 @@ namespace {
 using K = fw::Keys;
 
 // A level object that notes where the overlay asks it to draw its preview.
-struct OverlayPreviewProbe : LevelObject {
+struct ProbeOfThePreview : LevelObject {
     std::vector<fw::Vector2> Drawn;
     void DrawPreview(fw::SpriteBatch&, fw::Vector2 at) override { Drawn.push_back(at); }
 };
 
-constexpr float OverlayDragDepthValue = 100.0001f;
-constexpr float OverlayPanelDepthValue = 100.4f;
-const fw::Color OverlayDragColour(255, 0, 0, 150);
-const fw::Color OverlayPanelColour(0, 0, 0, 200);
+constexpr float DragDepthValue = 100.0001f;
+constexpr float PanelDepthValue = 100.4f;
+const fw::Color DragColour(255, 0, 0, 150);
+const fw::Color PanelColour(0, 0, 0, 200);
 
 class OverlayDrawTest : public EditorTest {
 protected:
@@ -99,9 +99,9 @@ protected:
     // The read-out panel at the view's right edge.
     static void ExpectPanel(const std::vector<fw::DrawRecord>& all) {
         bool found = false;
-        for (const auto& r : AtDepth(all, OverlayPanelDepthValue))
+        for (const auto& r : AtDepth(all, PanelDepthValue))
             found = found || (r.Position == fw::Vector2(1095, 10) && r.Source == fw::Rectangle(0, 0, 180, 700) &&
-                              r.Color == OverlayPanelColour);
+                              r.Color == PanelColour);
         EXPECT_TRUE(found) << "the panel at (1095, 10), 180 x 700";
     }
     // The text lines drawn in the read-out column, as (row, text).
@@ -129,7 +129,7 @@ protected:
 // ---- Level-object mode ----
 
 TEST_F(OverlayDrawTest, TheLevelObjectOverlayMarksPreviewsAndDescribesItsSubject) {
-    auto probe = std::make_shared<OverlayPreviewProbe>();
+    auto probe = std::make_shared<ProbeOfThePreview>();
     probe->Depth = 33.5f;
     probe->Position = {52.5f, 1280.0f};
     LevelObjectCatalog::Preview() = probe;
@@ -155,7 +155,7 @@ TEST_F(OverlayDrawTest, TheLevelObjectOverlayMarksPreviewsAndDescribesItsSubject
         const auto all = draw();
         ExpectMarkAt(all, m.Mark, "mark");
         EXPECT_EQ(probe->Drawn, std::vector<fw::Vector2>{m.Mark}) << "the preview stands at the mark";
-        EXPECT_TRUE(AtDepth(all, OverlayDragDepthValue).empty());
+        EXPECT_TRUE(AtDepth(all, DragDepthValue).empty());
     }
 
     // Nothing selected: the panel describes the preview with the three common lines (kind label alone).
@@ -177,11 +177,11 @@ TEST_F(OverlayDrawTest, TheLevelObjectOverlayMarksPreviewsAndDescribesItsSubject
     editor->DragStart = {300.0f, 300.0f};
     Input({200.0f, 250.0f}, {}, true);
     all = draw();
-    const auto box = AtDepth(all, OverlayDragDepthValue);
+    const auto box = AtDepth(all, DragDepthValue);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].Position, fw::Vector2(200, 250));
     EXPECT_EQ(box[0].Source, fw::Rectangle(0, 0, 100, 50));
-    EXPECT_EQ(box[0].Color, OverlayDragColour);
+    EXPECT_EQ(box[0].Color, DragColour);
     EXPECT_TRUE(probe->Drawn.empty());
 
     // Selections: one object whatever the focus, several with and without a focus.
@@ -247,11 +247,11 @@ TEST_F(OverlayDrawTest, TheDecorationOverlayShowsTheMarkThePreviewOrTheCopiesAnd
     decor->DragStart = {100.0f, 40.0f};
     Input({20.0f, 90.0f}, {}, false, true);
     auto all = draw();
-    auto box = AtDepth(all, OverlayDragDepthValue);
+    auto box = AtDepth(all, DragDepthValue);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].Position, fw::Vector2(20, 40));
     EXPECT_EQ(box[0].Source, fw::Rectangle(0, 0, 80, 50));
-    EXPECT_EQ(box[0].Color, OverlayDragColour);
+    EXPECT_EQ(box[0].Color, DragColour);
     EXPECT_TRUE(OfTexture(all, "decor-preview").empty());
 
     // Copies in the clipboard stand at their offsets from the mark, in place of the preview.
@@ -316,7 +316,7 @@ TEST_F(OverlayDrawTest, TheSceneryOverlayLabelsGhostsAndReadsOutByTheSelection) 
     const auto draw = [&] { return Drawn([&](fw::SpriteBatch& b) { scenery->Draw(b); }); };
     const auto labelBoxes = [](const std::vector<fw::DrawRecord>& all) {
         std::vector<fw::DrawRecord> out;
-        for (const auto& r : AtDepth(all, OverlayPanelDepthValue))
+        for (const auto& r : AtDepth(all, PanelDepthValue))
             if (r.Source == fw::Rectangle(0, 0, 300, 20)) out.push_back(r);
         return out;
     };
@@ -346,7 +346,7 @@ TEST_F(OverlayDrawTest, TheSceneryOverlayLabelsGhostsAndReadsOutByTheSelection) 
         const auto label = labelBoxes(all);
         ASSERT_EQ(label.size(), 1u);
         EXPECT_EQ(label[0].Position, m.Mark - fw::Vector2(0, 30));
-        EXPECT_EQ(label[0].Color, OverlayPanelColour);
+        EXPECT_EQ(label[0].Color, PanelColour);
         EXPECT_EQ(textsAt(all, m.Mark - fw::Vector2(0, 30)), std::vector<std::string>{preview->Kind});
     }
     auto all = draw();
@@ -362,11 +362,11 @@ TEST_F(OverlayDrawTest, TheSceneryOverlayLabelsGhostsAndReadsOutByTheSelection) 
     scenery->DragStart = {100.0f, 40.0f};
     Input({20.0f, 90.0f}, {}, false, true);
     all = draw();
-    const auto box = AtDepth(all, OverlayDragDepthValue);
+    const auto box = AtDepth(all, DragDepthValue);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].Position, fw::Vector2(20, 40));
     EXPECT_EQ(box[0].Source, fw::Rectangle(0, 0, 80, 50));
-    EXPECT_EQ(box[0].Color, OverlayDragColour);
+    EXPECT_EQ(box[0].Color, DragColour);
     EXPECT_TRUE(OfTexture(all, "prop-preview").empty());
     EXPECT_EQ(labelBoxes(all).size(), 1u) << "the kind label stays during a drag";
 

@@ -41,12 +41,12 @@ protected:
 };
 
 template <class T>
-T& KindAs(Enemy& e) {
+T& AsKind(Enemy& e) {
     return dynamic_cast<T&>(e);
 }
 
 // One frame's input on one foe and what it changed.
-struct KindKeyCase {
+struct KeyCase {
     const char* Name;
     std::function<std::shared_ptr<Enemy>()> Make;
     EditorInput Input;
@@ -55,13 +55,13 @@ struct KindKeyCase {
 
 TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
     const fw::Vector2 at(1000.0f, 500.0f);
-    const KindKeyCase cases[] = {
+    const KeyCase cases[] = {
         {"E and W held: the rail end moves, its start stays",
          [&] { return std::make_shared<RailTurret>(at, 0.0f); },
          {.held = {K::E, K::W}, .pressed = {K::Right}},
          [&](Enemy& e) {
-             EXPECT_EQ(KindAs<RailTurret>(e).RailStart, at);
-             EXPECT_EQ(KindAs<RailTurret>(e).RailEnd, at + fw::Vector2(132.0f, 0.0f));
+             EXPECT_EQ(AsKind<RailTurret>(e).RailStart, at);
+             EXPECT_EQ(AsKind<RailTurret>(e).RailEnd, at + fw::Vector2(132.0f, 0.0f));
              EXPECT_EQ(e.Position, at);
          }},
         {"G and slash held: the range changes, the depth does not",
@@ -120,7 +120,7 @@ TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
          {.held = {}, .pressed = {K::Left}},
          [&](Enemy& e) {
              EXPECT_EQ(e.Position, at - fw::Vector2(4.0f, 0.0f));
-             EXPECT_EQ(KindAs<ShuttleHazard>(e).FarPoint, at + fw::Vector2(0.0f, 100.0f));
+             EXPECT_EQ(AsKind<ShuttleHazard>(e).FarPoint, at + fw::Vector2(0.0f, 100.0f));
          }},
     };
     for (const auto& c : cases) {
@@ -149,19 +149,19 @@ TEST_F(FoeKindKeysTest, ACopyCarriesItsTunedValuesAndItsPlacesPoints) {
     sweep.SweepWidth = 300;
     auto sweepCopy = FoeWriter::CopyAt(sweep, fw::Vector2(500.0f, 100.0f));
     ASSERT_NE(sweepCopy, nullptr);
-    EXPECT_EQ(KindAs<SweepHazard>(*sweepCopy).SweepWidth, 300);
+    EXPECT_EQ(AsKind<SweepHazard>(*sweepCopy).SweepWidth, 300);
 
     LeapingSplasher jumper(fw::Vector2(100.0f, 100.0f));
     jumper.TicksPerCycle = 4;
     auto jumperCopy = FoeWriter::CopyAt(jumper, fw::Vector2(500.0f, 100.0f));
     ASSERT_NE(jumperCopy, nullptr);
-    EXPECT_EQ(KindAs<LeapingSplasher>(*jumperCopy).TicksPerCycle, 4);
+    EXPECT_EQ(AsKind<LeapingSplasher>(*jumperCopy).TicksPerCycle, 4);
 
     ShuttleHazard shuttle(fw::Vector2(128.0f, 128.0f));
     shuttle.FarPoint = fw::Vector2(256.0f, 128.0f);
     auto shuttleCopy = FoeWriter::CopyAt(shuttle, fw::Vector2(192.0f, 192.0f));
     ASSERT_NE(shuttleCopy, nullptr);
-    EXPECT_EQ(KindAs<ShuttleHazard>(*shuttleCopy).FarPoint, fw::Vector2(320.0f, 192.0f));
+    EXPECT_EQ(AsKind<ShuttleHazard>(*shuttleCopy).FarPoint, fw::Vector2(320.0f, 192.0f));
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(PlacementTest, PreviewKeys) {
     }
 }
 
-struct PlacementPointCase {
+struct ClickedPointCase {
     const char* name;
     fw::Vector2 view;  // the view's centre
     fw::Vector2 mouse;
@@ -206,13 +206,13 @@ struct PlacementPointCase {
 };
 
 TEST_F(PlacementTest, PlacementPointSnapsTowardZero) {
-    const PlacementPointCase cases[] = {
+    const ClickedPointCase cases[] = {
         {"4 grid", {640.0f, 360.0f}, {131.0f, 70.0f}, {}, {128.0f, 68.0f}},
         {"negative on the 4 grid", {0.0f, 360.0f}, {570.0f, 10.0f}, {}, {-68.0f, 8.0f}},
         {"negative on the 64 grid", {0.0f, 360.0f}, {570.0f, 10.0f}, {K::RightShift}, {-64.0f, 0.0f}},
         {"fraction of the camera dropped", {640.9f, 360.9f}, {9.0f, 9.0f}, {}, {8.0f, 8.0f}},
     };
-    for (const PlacementPointCase& c : cases) {
+    for (const ClickedPointCase& c : cases) {
         editor->ViewPosition = c.view;
         Frame({.held = c.held, .mouse = c.mouse});
         EXPECT_EQ(LevelObjectEditor::PlacementPoint(), c.at) << c.name;

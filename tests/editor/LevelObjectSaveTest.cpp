@@ -52,7 +52,7 @@ protected:
     }
 };
 
-LevelFile ObjectSaveRoom() {
+LevelFile SavedRoom() {
     LevelFile file;
     file.Framed();
     file.Objects = Object(kind::KindLevelSettings, 0, 0, {{"LayerParallaxX1", "0.25"}, {"LevelTextA", "archive"}}) +
@@ -66,7 +66,7 @@ LevelFile ObjectSaveRoom() {
 }
 
 TEST_F(SaveTest, SavedLevelLoadsBackEqualWithTheEdits) {
-    WriteRoom(ObjectSaveRoom());
+    WriteRoom(SavedRoom());
     LoadRoom();
     const size_t loaded = level->Objects.size();
     ASSERT_GE(loaded, 7u);
@@ -116,7 +116,7 @@ TEST_F(SaveTest, SavedLevelLoadsBackEqualWithTheEdits) {
 }
 
 TEST_F(SaveTest, MovedAnchoredObjectsKeepTheirMoveThroughASave) {
-    WriteRoom(ObjectSaveRoom());
+    WriteRoom(SavedRoom());
     LoadRoom();
     auto crusher = First<Crusher>(level->Objects);
     auto lift = First<Elevator>(level->Objects);
@@ -320,7 +320,7 @@ TEST_F(SaveTest, EveryKindsPropertyBlockIsReadBackIntoItsFieldsAndSavedAgainUnch
 }
 
 TEST_F(SaveTest, ShiftHeldSavesNothing) {
-    WriteRoom(ObjectSaveRoom());
+    WriteRoom(SavedRoom());
     LoadRoom();
     const std::string before = FileText();
     level->Objects.clear();
@@ -348,7 +348,7 @@ TEST_F(SaveTest, FailuresKeepTheOriginalAndSayWhy) {
     editor->Save();
     EXPECT_EQ(log.Count("refused"), 1);
     // A folder that cannot be written: the original stays.
-    WriteRoom(ObjectSaveRoom());
+    WriteRoom(SavedRoom());
     level->Name = "room.tmx";
     const std::string good = FileText();
     std::filesystem::permissions(dir.Path() / "maps",

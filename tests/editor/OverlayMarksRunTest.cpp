@@ -42,7 +42,7 @@ struct Mark {
     std::string Texture;
 };
 
-struct MarkRoom {
+struct MarkedRoom {
     const char* Name;
     const char* LevelFile;
     fw::Keys ModeKey;  // F3 the object editor, F4 the foe editor
@@ -68,8 +68,8 @@ std::string NameOf(const std::shared_ptr<fw::Texture2D>& texture) { return textu
 // A marker the object editor shows of the first object of kind T: drawn with the object's own sheet
 // or the blank texture, at its position moved by `offset`.
 template <class T>
-MarkRoom ObjectMarkRoom(const char* name, const char* levelFile, bool ownSheet,
-                        std::function<fw::Vector2(const T&)> offset = nullptr) {
+MarkedRoom ObjectMarkRoom(const char* name, const char* levelFile, bool ownSheet,
+                          std::function<fw::Vector2(const T&)> offset = nullptr) {
     return {name, levelFile, fw::Keys::F3, [ownSheet, offset](const Level& level) -> std::optional<Mark> {
                 auto object = FirstObject<T>(level);
                 if (!object) return std::nullopt;
@@ -78,7 +78,7 @@ MarkRoom ObjectMarkRoom(const char* name, const char* levelFile, bool ownSheet,
             }};
 }
 
-std::vector<MarkRoom> MarkRooms() {
+std::vector<MarkedRoom> MarkedRooms() {
     return {
         ObjectMarkRoom<TouchSpawner>("touch spawner", "spawn_yard.tmx", false),
         ObjectMarkRoom<FoeSpawner>("foe spawner", "spawn_yard.tmx", true),
@@ -148,7 +148,7 @@ protected:
 TEST_F(OverlayMarksRunTest, EachMarkShowsWithItsEditorOnly) {
     ASSERT_TRUE(StartDeveloperRun());
     MainGame::Batch->SetRecording(true);
-    for (const MarkRoom& room : MarkRooms()) {
+    for (const MarkedRoom& room : MarkedRooms()) {
         SCOPED_TRACE(room.Name);
         ASSERT_TRUE(EnterLevel(room.LevelFile, 0));
         const std::optional<Mark> mark = room.Find(*MainGame::CurrentLevel);

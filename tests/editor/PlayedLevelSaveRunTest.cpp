@@ -139,12 +139,12 @@ bool KeptOnPurpose(const std::string& difference, bool betweenSaves) {
 
 // A room, and the kind it holds whose values play changes or whose things play takes away (or whose
 // values the saves keep as they stand on purpose).
-struct PlayedRoom {
+struct SavedRoomCase {
     std::string map;
     std::string holds;  // a kind of the file's objects, foes, decorations or props; empty: any map
 };
-const std::vector<PlayedRoom>& PlayedRooms() {
-    static const std::vector<PlayedRoom> rooms{
+const std::vector<SavedRoomCase>& SavedRoomCases() {
+    static const std::vector<SavedRoomCase> Rooms{
         {"canal_lock", kind::KindItemGiver},       // the gift's frames
         {"ash_field", kind::KindDebrisHazard},     // the jet, saved as it stands
         {"ascent", kind::KindSwarmHopper},         // a foe's velocity
@@ -164,7 +164,7 @@ const std::vector<PlayedRoom>& PlayedRooms() {
         {"hermit_hollow", kind::KindTalkingNpc},   // a character that leaves
         {"lift_hall", kind::KindElevator},         // the elevator, saved at its first stop
     };
-    return rooms;
+    return Rooms;
 }
 
 class PlayedLevelSaveRunTest : public InProcessRun {
@@ -220,7 +220,7 @@ TEST_F(PlayedLevelSaveRunTest, TwoSavesAfterPlayWriteWhatTheFilePlaced) {
     const fs::path shipped = fs::path(MainGame::Content->RootDirectory()) / "maps";
     const fs::path copy = CopyContent();
     MainGame::Content->SetRootDirectory(copy.string());
-    std::vector<PlayedRoom> rooms = PlayedRooms();
+    std::vector<SavedRoomCase> rooms = SavedRoomCases();
     if (const char* maps = std::getenv("EMBER_PLAYED_SAVE_MAPS"); maps && std::string(maps) == "all") {
         rooms.clear();
         for (const auto& entry : fs::directory_iterator(shipped))
@@ -228,7 +228,7 @@ TEST_F(PlayedLevelSaveRunTest, TwoSavesAfterPlayWriteWhatTheFilePlaced) {
         std::sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a.map < b.map; });
     }
     int differing = 0, values = 0;
-    for (const PlayedRoom& room : rooms) {
+    for (const SavedRoomCase& room : rooms) {
         const std::string file = room.map + levelname::LevelFileSuffix;
         SCOPED_TRACE(room.map);
         if (!EnterLevel(file, FirstDoorEntry(shipped / file))) {

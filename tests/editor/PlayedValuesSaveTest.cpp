@@ -88,7 +88,7 @@ void Frames(int n, T& thing) {
 
 // One value that play moves: the room that places it, what play does to the level, the value as
 // play left it (to show that play did move it), and where the file keeps it.
-struct PlayedValueCase {
+struct StoredCase {
     const char* name;
     std::function<void(LevelFile&)> place;
     std::function<std::string(Level&)> play;
@@ -96,7 +96,7 @@ struct PlayedValueCase {
     std::string kind, value, placed;
 };
 
-std::vector<PlayedValueCase> PlayedValueCases() {
+std::vector<StoredCase> StoredCases() {
     using namespace key;
     const auto objects = [](std::string text) { return [text](LevelFile& f) { f.Objects = text; }; };
     return {
@@ -188,7 +188,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
 }
 
 TEST_F(PlayedValuesSaveTest, AValuePlayMovesIsSavedAsTheFilePlacedIt) {
-    for (const PlayedValueCase& c : PlayedValueCases()) {
+    for (const StoredCase& c : StoredCases()) {
         SCOPED_TRACE(c.name);
         LevelFile file;
         file.Framed();

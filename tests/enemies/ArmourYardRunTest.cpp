@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-constexpr int YardDoor = 136;
+constexpr int DoorToTheYard = 136;
 // Rows of the yard's map (tools/rooms/armour_yard.py) the player stands in.
 constexpr int DrillGroundRow = 16;
 constexpr int MoundRow = 14;
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
     ASSERT_TRUE(StartNewGame(7, true));
-    ASSERT_TRUE(EnterLevel("armour_yard.tmx", YardDoor));
+    ASSERT_TRUE(EnterLevel("armour_yard.tmx", DoorToTheYard));
     Steps(20);
     ASSERT_TRUE(WalkTo(16, DrillGroundRow, asset::AssetVolleyGunnerSheet, 120));
     Screenshot("volley_gunner");

@@ -28,7 +28,7 @@
 namespace game {
 namespace {
 
-constexpr int HallDoor = 62;
+constexpr int DoorToTheBeamHall = 62;
 // Cells of the hall's map (tools/rooms/beam_hall.py) where the player stands to meet each foe.
 constexpr int ShelfColumn = 33;  // the rock shelf in the chamber, the launcher in view
 constexpr int ShelfRow = 12;
@@ -40,7 +40,7 @@ constexpr int TerraceColumn = 49;  // the upper terrace, on the walker's beat
 constexpr int TerraceRow = 7;
 constexpr int FarFloorColumn = 58;  // the floor under the terrace, past the shooter's beat
 constexpr int FarFloorRow = 14;
-constexpr int HallCameraFrames = 40;  // for the camera to catch up with him
+constexpr int CameraFramesInTheHall = 40;  // for the camera to catch up with him
 
 class BeamHallRunTest : public test::InProcessRun {
 protected:
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("beam_hall.tmx", HallDoor));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", DoorToTheBeamHall));
     Player& player = *MainGame::PlayerInstance;
     player.Health = player.MaxHealth;
 
@@ -94,7 +94,7 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
 
 TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("beam_hall.tmx", HallDoor));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", DoorToTheBeamHall));
     Player& player = *MainGame::PlayerInstance;
     const auto stand = [&](int column, int row) {
         player.Position = {static_cast<float>(column * 64), static_cast<float>(row * 64)};
@@ -120,7 +120,7 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
             return DrawsOf(asset::AssetBeamHovererSheet) > 0;
         },
         60));
-    Steps(HallCameraFrames);
+    Steps(CameraFramesInTheHall);
     Screenshot("hoverer");
 
     // Up on the terrace, on the walker's beat: its barrage starts on the camera's focus.

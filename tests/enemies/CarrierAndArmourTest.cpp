@@ -269,7 +269,7 @@ TEST_F(GunnerTest, VolleyFiresTwoShotsOnItsThirdAndTenthStepsWithAMuzzleFlashEac
             gunner->Update(Time());
             if (MainGame::Projectiles.size() > n) {
                 shotsAt.push_back(u);
-                EXPECT_EQ(gunner->MuzzleFrame, 0);
+                EXPECT_EQ(gunner->Muzzle.Frame, 0);
                 EXPECT_EQ(gunner->MuzzleFlipped, k.Facing == 1);
             }
         }

@@ -25,15 +25,15 @@
 namespace game {
 namespace {
 
-constexpr int DenDoor = 47;
+constexpr int DoorToTheDen = 47;
 // Cells of the den's map (tools/rooms/crawler_den.py) where the player stands to meet its foes.
-constexpr int DenCavernColumn = 24;  // the cavern's floor: the walker ahead, the block behind
-constexpr int DenCavernRow = 15;
-constexpr int DenLedgeColumn = 38;  // the second ledge, past the crawler's rock
-constexpr int DenLedgeRow = 11;
-constexpr int DenPocketColumn = 50;  // the bouncer's pocket
-constexpr int DenPocketRow = 13;
-constexpr int DenCameraFrames = 40;  // for the camera to catch up with him
+constexpr int CavernColumn = 24;  // the cavern's floor: the walker ahead, the block behind
+constexpr int CavernRow = 15;
+constexpr int SecondLedgeColumn = 38;  // the second ledge, past the crawler's rock
+constexpr int SecondLedgeRow = 11;
+constexpr int PocketColumn = 50;  // the bouncer's pocket
+constexpr int PocketRow = 13;
+constexpr int CameraFramesInTheDen = 40;  // for the camera to catch up with him
 
 class CrawlerDenRunTest : public test::InProcessRun {
 protected:
@@ -55,28 +55,28 @@ protected:
 TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
     ASSERT_TRUE(StartNewGame(5, true));
     // Through the den's door, as the door in the gallery asks for it.
-    ASSERT_TRUE(EnterLevel("crawler_den.tmx", DenDoor));
+    ASSERT_TRUE(EnterLevel("crawler_den.tmx", DoorToTheDen));
     for (int n = 0; n < 30; ++n) game.Step();
 
     // Down on the cavern's floor, the walker's beat ahead and the tunnel's block behind.
-    ASSERT_TRUE(StandAndSee(DenCavernColumn, DenCavernRow, asset::AssetShieldWalkerSheet, 120));
-    Steps(DenCameraFrames);
+    ASSERT_TRUE(StandAndSee(CavernColumn, CavernRow, asset::AssetShieldWalkerSheet, 120));
+    Steps(CameraFramesInTheDen);
     EXPECT_GT(DrawsOf(asset::AssetDroppingBlockSheet), 0);
     EXPECT_GT(DrawsOf(asset::AssetPopUpShooterSheet), 0);  // drawn wherever it is
     Screenshot("den");
     // Up on the far ledge, by the hanging rock the crawler circles.
-    ASSERT_TRUE(StandAndSee(DenLedgeColumn, DenLedgeRow, asset::AssetWallCrawlerSheet, 120));
-    Steps(DenCameraFrames);
+    ASSERT_TRUE(StandAndSee(SecondLedgeColumn, SecondLedgeRow, asset::AssetWallCrawlerSheet, 120));
+    Steps(CameraFramesInTheDen);
     Screenshot("rock");
     // In the pocket the bouncer keeps to.
-    ASSERT_TRUE(StandAndSee(DenPocketColumn, DenPocketRow, asset::AssetDiagonalBouncerSheet, 120));
-    Steps(DenCameraFrames);
+    ASSERT_TRUE(StandAndSee(PocketColumn, PocketRow, asset::AssetDiagonalBouncerSheet, 120));
+    Steps(CameraFramesInTheDen);
     Screenshot("pocket");
 
     // Back on the cavern's floor, the walker in view: one strong shot into its back, travelling the
     // way it faces.
-    ASSERT_TRUE(StandAndSee(DenCavernColumn, DenCavernRow, asset::AssetShieldWalkerSheet, 120));
-    Steps(DenCameraFrames);
+    ASSERT_TRUE(StandAndSee(CavernColumn, CavernRow, asset::AssetShieldWalkerSheet, 120));
+    Steps(CameraFramesInTheDen);
     Level& level = *MainGame::CurrentLevel;
     std::shared_ptr<ShieldWalker> walker;
     for (const auto& foe : level.Foes)

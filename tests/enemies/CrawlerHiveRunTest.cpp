@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-constexpr int HiveDoor = 85;
+constexpr int DoorToTheHive = 85;
 constexpr float Cell = 64.0f;
 constexpr float FloorRowTop = 12 * Cell;  // the player's top on the floor under the hanging rock
 // Cells of the hive's map (tools/rooms/crawler_hive.py) where the player stands to watch.
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("crawler_hive.tmx", HiveDoor));
+    ASSERT_TRUE(EnterLevel("crawler_hive.tmx", DoorToTheHive));
     Player& player = *MainGame::PlayerInstance;
     Level& level = *MainGame::CurrentLevel;
     player.Invulnerable = 100000;  // he watches; the crawlers' shots and drops must not throw him about

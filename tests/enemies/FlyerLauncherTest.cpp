@@ -81,9 +81,11 @@ TEST_F(FlyerLauncherTest, AFlyerCrossesAtEightAndIsGoneQuietlyOnceItsCentreHasLe
 TEST_F(FlyerLauncherTest, ARotorClockWrapsPastTwoHundredMilliseconds) {
     LaunchedFlyer flyer({600.0f, 600.0f}, 0.0f);
     for (int i = 0; i < 12; ++i) flyer.Update(Time());
-    EXPECT_EQ(flyer.RotorTimer, 192);
+    EXPECT_EQ(flyer.Rotor.FrameTimer, 192.0f);
+    EXPECT_EQ(flyer.Rotor.Frame, 3);
     flyer.Update(Time());
-    EXPECT_EQ(flyer.RotorTimer, 0);  // 208 > 200
+    EXPECT_EQ(flyer.Rotor.FrameTimer, 0.0f);  // 208 > 200
+    EXPECT_EQ(flyer.Rotor.Frame, 0);
 }
 
 TEST_F(FlyerLauncherTest, AFlyerShotForTenDiesOnceWithABurstAndTenFragments) {

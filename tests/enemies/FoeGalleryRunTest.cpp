@@ -27,13 +27,13 @@
 namespace game {
 namespace {
 
-constexpr int GalleryDoor = 40;
+constexpr int DoorToTheGallery = 40;
 // Cells of the hall's map (tools/rooms/foe_gallery.py).
 constexpr int LandingRow = 13;  // the door's landing and the bridge on from it
 constexpr int BridgeMiddle = 21;
-constexpr int GalleryRow = 7;  // the gallery up the ladder, under the nest
-constexpr int GalleryMiddle = 46;
-constexpr int GalleryCameraFrames = 40;
+constexpr int LadderTopRow = 7;  // the gallery up the ladder, under the nest
+constexpr int MiddleColumn = 46;
+constexpr int CameraFramesInTheGallery = 40;
 
 class FoeGalleryRunTest : public test::InProcessRun {
 protected:
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     ASSERT_TRUE(StartNewGame(3, true));
-    ASSERT_TRUE(EnterLevel("foe_gallery.tmx", GalleryDoor));
+    ASSERT_TRUE(EnterLevel("foe_gallery.tmx", DoorToTheGallery));
     Player& player = *MainGame::PlayerInstance;
     for (int n = 0; n < 30; ++n) game.Step();  // out of the door and standing
 
@@ -52,7 +52,7 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     for (int n = 0; n < 20; ++n) game.Step();
     Screenshot("bridge");
     // Up on the gallery, under the nest: it is drawn from its own sheet too.
-    player.Position = {GalleryMiddle * 64.0f, GalleryRow * 64.0f};
+    player.Position = {MiddleColumn * 64.0f, LadderTopRow * 64.0f};
     player.Velocity = {0.0f, 0.0f};
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFlyerNest) > 0; }, 120));
     for (int n = 0; n < 20; ++n) game.Step();
@@ -62,7 +62,7 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     // its view is gone.
     player.Position = {6 * 64.0f, LandingRow * 64.0f};
     player.Velocity = {0.0f, 0.0f};
-    for (int n = 0; n < GalleryCameraFrames; ++n) game.Step();
+    for (int n = 0; n < CameraFramesInTheGallery; ++n) game.Step();
 
     // A turret hovering just above his gun, hit by one shot: each kill rolls for loot (health, energy,
     // throwables or money), so turrets keep coming until one drops money.

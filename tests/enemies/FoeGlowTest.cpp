@@ -29,13 +29,13 @@
 namespace game::test {
 namespace {
 
-const fw::Vector2 GlowSpot(500.7f, 300.4f);
-const fw::Vector2 GlowSpotWhole(500.0f, 300.0f);  // the position truncated
+const fw::Vector2 SpotOfTheFoe(500.7f, 300.4f);
+const fw::Vector2 SpotOfTheFoeWhole(500.0f, 300.0f);  // the position truncated
 constexpr float QuarterTurn = 1.5707964f;
 const fw::Color HalfWhite = fw::Color::White() * 0.5f;
 fw::Color WhiteOfAlpha(int a) { return fw::Color::FromInts(255, 255, 255, a); }
 
-struct GlowCase {
+struct KindCase {
     const char* name;
     std::function<std::shared_ptr<Enemy>()> make;
     std::function<std::vector<ExpectedDraw>(Enemy&, fw::Random&)> expect;
@@ -43,8 +43,8 @@ struct GlowCase {
 };
 
 template <class T>
-std::shared_ptr<T> FoeAtGlowSpot() {
-    return std::make_shared<T>(GlowSpot);
+std::shared_ptr<T> PlacedFoe() {
+    return std::make_shared<T>(SpotOfTheFoe);
 }
 
 // The two muzzle flares, their sizes from the generator.
@@ -62,7 +62,7 @@ ExpectedDraw BeamDraw(const std::string& texture, fw::Vector2 at, float angle) {
 std::vector<ExpectedDraw> NoGlowDraws(Enemy&, fw::Random&) { return {}; }
 
 std::shared_ptr<Enemy> AimedPopUp(int timer, int facing) {
-    auto p = FoeAtGlowSpot<PopUpShooter>();
+    auto p = PlacedFoe<PopUpShooter>();
     p->ShotTimer = timer;
     p->Facing = facing;
     p->AimAngle = 0.5f;
@@ -73,7 +73,7 @@ std::vector<ExpectedDraw> PopUpBodyGlow(Enemy& e) {
     auto& p = dynamic_cast<PopUpShooter&>(e);
     const auto flip = p.Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     return {{p.GlowTexture->Name(),
-             GlowSpot + fw::Vector2(0.0f, -4.0f),
+             SpotOfTheFoe + fw::Vector2(0.0f, -4.0f),
              std::nullopt,
              WhiteOfAlpha(200),
              0.0f,
@@ -83,7 +83,7 @@ std::vector<ExpectedDraw> PopUpBodyGlow(Enemy& e) {
 }
 
 std::shared_ptr<Enemy> BeamingGateBoss(int frame, float beamTimer) {
-    auto g = FoeAtGlowSpot<GateBoss>();
+    auto g = PlacedFoe<GateBoss>();
     g->CurrentAction = GateBoss::Beam;
     g->Frame = frame;
     g->BeamTimer = beamTimer;
@@ -93,7 +93,7 @@ std::shared_ptr<Enemy> BeamingGateBoss(int frame, float beamTimer) {
 }
 
 std::shared_ptr<Enemy> SweepingCoreBoss(int frame) {
-    auto b = FoeAtGlowSpot<CoreBoss>();
+    auto b = PlacedFoe<CoreBoss>();
     b->CurrentAction = CoreBoss::BeamSweep;
     b->Frame = frame;
     return b;
@@ -105,7 +105,7 @@ std::vector<ExpectedDraw> CoreBossLasers(Enemy& e, fw::Random& r) {
     const auto laser = [&](int alpha) {
         const float h = static_cast<float>(r.Next(37, 44)) / 10.0f;
         out.push_back({b.BeamGlowTexture->Name(),
-                       GlowSpotWhole + fw::Vector2(132.0f, 32.0f),
+                       SpotOfTheFoeWhole + fw::Vector2(132.0f, 32.0f),
                        fw::Rectangle(0, 0, 1, 48),
                        WhiteOfAlpha(alpha),
                        0.0f,
@@ -122,16 +122,16 @@ std::vector<ExpectedDraw> CoreBossLasers(Enemy& e, fw::Random& r) {
 }
 
 std::shared_ptr<Enemy> StagedForgeWarden(int stage, int frame, int arcFrame) {
-    auto b = FoeAtGlowSpot<ForgeWarden>();
+    auto b = PlacedFoe<ForgeWarden>();
     b->CurrentStage = stage;
     b->Frame = frame;
-    b->ArcFrame = arcFrame;
+    b->Arc.Frame = arcFrame;
     return b;
 }
 
 std::shared_ptr<Enemy> HangingBigCrawler(int hang, bool dropping, int health, int facing) {
-    auto b = std::make_shared<BigCrawler>(GlowSpot, 1, fw::Vector2(0.0f, 0.0f));
-    b->Position = GlowSpot;
+    auto b = std::make_shared<BigCrawler>(SpotOfTheFoe, 1, fw::Vector2(0.0f, 0.0f));
+    b->Position = SpotOfTheFoe;
     b->HangFrames = hang;
     b->Dropping = dropping;
     b->Health = health;
@@ -158,31 +158,32 @@ ExpectedDraw CrawlPoseDraw(fw::Vector2 at, fw::Rectangle source, fw::SpriteEffec
 std::vector<ExpectedDraw> HatchStripDraws(Enemy& e) {
     auto& h = dynamic_cast<CrawlerHatch&>(e);
     const fw::Rectangle source(2 * 16, 0, 16, 4);
-    const float y = GlowSpot.Y - 4.0f;
+    const float y = SpotOfTheFoe.Y - 4.0f;
     std::vector<ExpectedDraw> out{
-        {h.LeftCapTexture->Name(), {GlowSpot.X - 160.0f, y}, source, HalfWhite, 0.0f, {0.0f, 0.0f}}};
+        {h.LeftCapTexture->Name(), {SpotOfTheFoe.X - 160.0f, y}, source, HalfWhite, 0.0f, {0.0f, 0.0f}}};
     for (int i = 0; i < 3; ++i)  // (320 - 128) / 64 middle segments
         out.push_back({h.MiddleTexture->Name(),
-                       {GlowSpot.X - 96.0f + 64.0f * static_cast<float>(i), y},
+                       {SpotOfTheFoe.X - 96.0f + 64.0f * static_cast<float>(i), y},
                        source,
                        HalfWhite,
                        0.0f,
                        {0.0f, 0.0f}});
-    out.push_back({h.RightCapTexture->Name(), {GlowSpot.X + 160.0f - 64.0f, y}, source, HalfWhite, 0.0f, {0.0f, 0.0f}});
+    out.push_back(
+        {h.RightCapTexture->Name(), {SpotOfTheFoe.X + 160.0f - 64.0f, y}, source, HalfWhite, 0.0f, {0.0f, 0.0f}});
     return out;
 }
 
-std::vector<GlowCase> GlowCases() {
+std::vector<KindCase> KindCases() {
     return {
         {"WallCrawler: random strength, its sprite's flip",
          [] {
-             auto c = FoeAtGlowSpot<WallCrawler>();
+             auto c = PlacedFoe<WallCrawler>();
              c->Flip = fw::SpriteEffects::FlipHorizontally;
              return c;
          },
          [](Enemy&, fw::Random& r) {
              return std::vector<ExpectedDraw>{{"crawler",
-                                               GlowSpot,
+                                               SpotOfTheFoe,
                                                std::nullopt,
                                                WhiteOfAlpha(r.Next(255)),
                                                0.0f,
@@ -190,22 +191,22 @@ std::vector<GlowCase> GlowCases() {
                                                {4.0f, 4.0f},
                                                fw::SpriteEffects::FlipHorizontally}};
          }},
-        {"DiagonalBouncer: random strength", [] { return FoeAtGlowSpot<DiagonalBouncer>(); },
+        {"DiagonalBouncer: random strength", [] { return PlacedFoe<DiagonalBouncer>(); },
          [](Enemy&, fw::Random& r) {
              return std::vector<ExpectedDraw>{
-                 {"mover", GlowSpot, std::nullopt, WhiteOfAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
+                 {"mover", SpotOfTheFoe, std::nullopt, WhiteOfAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
          }},
         {"PopUpShooter at 10: dark", [] { return AimedPopUp(10, 1); }, NoGlowDraws},
         {"PopUpShooter aiming: body and flares", [] { return AimedPopUp(20, 1); },
          [](Enemy& e, fw::Random& r) {
              auto out = PopUpBodyGlow(e);
-             MuzzleFlares(out, GlowSpot + fw::Vector2(-196.0f, -4.0f), r);
+             MuzzleFlares(out, SpotOfTheFoe + fw::Vector2(-196.0f, -4.0f), r);
              return out;
          }},
         {"PopUpShooter at 11, the first lit timer: body and flares", [] { return AimedPopUp(11, 1); },
          [](Enemy& e, fw::Random& r) {
              auto out = PopUpBodyGlow(e);
-             MuzzleFlares(out, GlowSpot + fw::Vector2(-196.0f, -4.0f), r);
+             MuzzleFlares(out, SpotOfTheFoe + fw::Vector2(-196.0f, -4.0f), r);
              return out;
          }},
         {"PopUpShooter at 30: body only", [] { return AimedPopUp(30, 1); },
@@ -214,12 +215,12 @@ std::vector<GlowCase> GlowCases() {
          [](Enemy& e, fw::Random&) {
              auto out = PopUpBodyGlow(e);
              out.push_back(BeamDraw(dynamic_cast<PopUpShooter&>(e).BeamTexture->Name(),
-                                    GlowSpotWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
+                                    SpotOfTheFoeWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
              return out;
          }},
         {"BeamDrone firing",
          [] {
-             auto d = FoeAtGlowSpot<BeamDrone>();
+             auto d = PlacedFoe<BeamDrone>();
              d->BurstTimer = 100.0f;
              d->Velocity = {2.0f, 0.0f};
              d->AimAngle = 1.0f;
@@ -228,37 +229,37 @@ std::vector<GlowCase> GlowCases() {
          },
          [](Enemy& e, fw::Random&) {
              return std::vector<ExpectedDraw>{{dynamic_cast<BeamDrone&>(e).BeamTexture->Name(),
-                                               GlowSpotWhole + fw::Vector2(28.0f, 2.0f),
+                                               SpotOfTheFoeWhole + fw::Vector2(28.0f, 2.0f),
                                                std::nullopt,
                                                WhiteOfAlpha(200),
                                                1.0f - QuarterTurn,
                                                {0.0f, 5.5f},
                                                {150.0f, 4.0f}}};
          }},
-        {"BeamDrone patrolling: dark", [] { return FoeAtGlowSpot<BeamDrone>(); }, NoGlowDraws},
+        {"BeamDrone patrolling: dark", [] { return PlacedFoe<BeamDrone>(); }, NoGlowDraws},
         {"GateBoss at frame 10: dark", [] { return BeamingGateBoss(10, 300.0f); }, NoGlowDraws},
         {"GateBoss firing: beam and flares", [] { return BeamingGateBoss(11, 300.0f); },
          [](Enemy& e, fw::Random& r) {
              std::vector<ExpectedDraw> out{BeamDraw(dynamic_cast<GateBoss&>(e).BeamTexture->Name(),
-                                                    GlowSpotWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
-             MuzzleFlares(out, GlowSpot + fw::Vector2(12.0f, 0.0f), r);
+                                                    SpotOfTheFoeWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
+             MuzzleFlares(out, SpotOfTheFoe + fw::Vector2(12.0f, 0.0f), r);
              return out;
          }},
         {"GateBoss at beam time 600: flares only", [] { return BeamingGateBoss(11, 600.0f); },
          [](Enemy&, fw::Random& r) {
              std::vector<ExpectedDraw> out;
-             MuzzleFlares(out, GlowSpot + fw::Vector2(12.0f, 0.0f), r);
+             MuzzleFlares(out, SpotOfTheFoe + fw::Vector2(12.0f, 0.0f), r);
              return out;
          }},
         {"CrawlerHatch of width 320: two caps and three middles",
          [] {
-             auto h = FoeAtGlowSpot<CrawlerHatch>();
+             auto h = PlacedFoe<CrawlerHatch>();
              h->Size.X = 320.0f;
              h->Frame = 2;
              return h;
          },
          [](Enemy& e, fw::Random&) { return HatchStripDraws(e); }},
-        {"CrawlerHatch with the effect pass off", [] { return FoeAtGlowSpot<CrawlerHatch>(); }, NoGlowDraws, 0},
+        {"CrawlerHatch with the effect pass off", [] { return PlacedFoe<CrawlerHatch>(); }, NoGlowDraws, 0},
         {"CoreBoss before its sweep: dark", [] { return SweepingCoreBoss(-1); }, NoGlowDraws},
         {"CoreBoss starting its sweep: one laser", [] { return SweepingCoreBoss(0); }, CoreBossLasers},
         {"CoreBoss starting its sweep, frame 1: one laser", [] { return SweepingCoreBoss(1); }, CoreBossLasers},
@@ -269,7 +270,7 @@ std::vector<GlowCase> GlowCases() {
          [](Enemy&, fw::Random&) {
              // (483.2 - 300.4) truncated to 182, then 182 / 4 rows.
              return std::vector<ExpectedDraw>{{"strip",
-                                               GlowSpot + fw::Vector2(-144.0f, 92.0f),
+                                               SpotOfTheFoe + fw::Vector2(-144.0f, 92.0f),
                                                fw::Rectangle(96, 0, 48, 45),
                                                fw::Color::White(),
                                                0.0f,
@@ -281,7 +282,7 @@ std::vector<GlowCase> GlowCases() {
         {"ForgeWarden arc right", [] { return StagedForgeWarden(ForgeWarden::ArcRight, 8, 0); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{{"strip",
-                                               GlowSpot + fw::Vector2(-32.0f, 92.0f),
+                                               SpotOfTheFoe + fw::Vector2(-32.0f, 92.0f),
                                                fw::Rectangle(0, 0, 48, 45),
                                                fw::Color::White(),
                                                0.0f,
@@ -295,18 +296,18 @@ std::vector<GlowCase> GlowCases() {
         {"ForgeWarden at frame 9: dark", [] { return StagedForgeWarden(ForgeWarden::ArcLeft, 9, 4); }, NoGlowDraws},
         {"BigCrawler clinging", [] { return HangingBigCrawler(5, false, 8, 1); },
          [](Enemy&, fw::Random&) {
-             return std::vector<ExpectedDraw>{CrawlPoseDraw(GlowSpot - fw::Vector2(0.0f, 10.0f),
+             return std::vector<ExpectedDraw>{CrawlPoseDraw(SpotOfTheFoe - fw::Vector2(0.0f, 10.0f),
                                                             fw::Rectangle(96, 48, 48, 48), fw::SpriteEffects::None)};
          }},
         {"BigCrawler clinging, broken", [] { return HangingBigCrawler(5, false, 0, -1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
-                 CrawlPoseDraw(GlowSpot, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
+                 CrawlPoseDraw(SpotOfTheFoe, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
          }},
         {"BigCrawler dropping", [] { return HangingBigCrawler(0, true, 8, 1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{{RegisteredName(asset::AssetBigCrawlerDropSheet),
-                                               GlowSpot - fw::Vector2(0.0f, 84.0f),
+                                               SpotOfTheFoe - fw::Vector2(0.0f, 84.0f),
                                                fw::Rectangle(58, 142, 58, 71),
                                                WhiteOfAlpha(50),
                                                0.0f,
@@ -315,12 +316,12 @@ std::vector<GlowCase> GlowCases() {
         {"BigCrawler crawling left", [] { return HangingBigCrawler(0, false, 8, -1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
-                 CrawlPoseDraw(GlowSpot, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::FlipHorizontally)};
+                 CrawlPoseDraw(SpotOfTheFoe, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::FlipHorizontally)};
          }},
         {"BigCrawler with the effect pass off", [] { return HangingBigCrawler(0, false, 8, 1); }, NoGlowDraws, 0},
         {"BeamHoverer beaming: two flickering lights",
          [] {
-             auto f = FoeAtGlowSpot<BeamHoverer>();
+             auto f = PlacedFoe<BeamHoverer>();
              f->Row = BeamHoverer::Beaming;
              f->Frame = 2;
              return f;
@@ -328,7 +329,7 @@ std::vector<GlowCase> GlowCases() {
          [](Enemy& e, fw::Random& r) {
              auto& f = dynamic_cast<BeamHoverer&>(e);
              std::vector<ExpectedDraw> out;
-             const fw::Vector2 at = GlowSpotWhole + fw::Vector2(0.0f, 64.0f);
+             const fw::Vector2 at = SpotOfTheFoeWhole + fw::Vector2(0.0f, 64.0f);
              if (r.Next(10) > 4)
                  out.push_back({f.BeamSheetA->Name(),
                                 at,
@@ -353,18 +354,18 @@ std::vector<GlowCase> GlowCases() {
          }},
         {"BeamHoverer opening its beam: dark",
          [] {
-             auto f = FoeAtGlowSpot<BeamHoverer>();
+             auto f = PlacedFoe<BeamHoverer>();
              f->Row = BeamHoverer::Beaming;
              f->Frame = 1;
              return f;
          },
          NoGlowDraws},
-        {"BeamWalker: flickers on a chance", [] { return FoeAtGlowSpot<BeamWalker>(); },
+        {"BeamWalker: flickers on a chance", [] { return PlacedFoe<BeamWalker>(); },
          [](Enemy& e, fw::Random& r) {
              std::vector<ExpectedDraw> out;
              if (r.Next(10) > 4)
                  out.push_back({dynamic_cast<BeamWalker&>(e).LightTexture->Name(),
-                                GlowSpotWhole,
+                                SpotOfTheFoeWhole,
                                 std::nullopt,
                                 HalfWhite,
                                 0.0f,
@@ -390,7 +391,7 @@ protected:
 };
 
 TEST_F(FoeGlowTest, EachKindsLightOnRecordedDraws) {
-    for (const GlowCase& c : GlowCases()) {
+    for (const KindCase& c : KindCases()) {
         SCOPED_TRACE(c.name);
         MainGame::EffectPassMode = c.effectPass;
         std::shared_ptr<Enemy> foe = c.make();
@@ -405,7 +406,7 @@ TEST_F(FoeGlowTest, EachKindsLightOnRecordedDraws) {
 }
 
 TEST_F(FoeGlowTest, OnlyFoesInsideTheWindowAroundTheCameraGlow) {
-    auto crawler = FoeAtGlowSpot<WallCrawler>();
+    auto crawler = PlacedFoe<WallCrawler>();
     level->Foes.push_back(crawler);
     const fw::Vector2 camera = MainGame::CameraInstance->Position;
     const struct {

@@ -34,7 +34,7 @@ const fw::Vector2 CursorPoint(300.6f, 200.4f);  // the cursor point
 const fw::Vector2 CursorWhole(300.0f, 200.0f);  // ...truncated
 constexpr auto Flipped = fw::SpriteEffects::FlipHorizontally;
 
-struct PreviewCase {
+struct PictureCase {
     const char* name;
     std::function<std::shared_ptr<Enemy>()> make;
     std::function<std::vector<ExpectedDraw>(const Enemy&)> expect;
@@ -64,7 +64,7 @@ std::function<std::shared_ptr<Enemy>()> MadeAtOrigin(std::function<void(T&)> set
     };
 }
 
-std::vector<PreviewCase> PreviewCases() {
+std::vector<PictureCase> PictureCases() {
     using V = fw::Vector2;
     using R = fw::Rectangle;
     return {
@@ -160,7 +160,7 @@ std::vector<PreviewCase> PreviewCases() {
 }
 
 TEST_F(FoeTest, PreviewsDrawEachKindAroundTheCursor) {
-    for (const PreviewCase& c : PreviewCases()) {
+    for (const PictureCase& c : PictureCases()) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<Enemy> foe = c.make();
         const auto got = RecordDraws([&](fw::SpriteBatch& batch) { foe->DrawPreview(batch, CursorPoint); });

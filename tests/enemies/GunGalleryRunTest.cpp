@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr int GunRoomDoor = 192;
+constexpr int DoorToTheGunRoom = 192;
 constexpr float RangeCell = 64.0f;
 // Cells of the gallery's map (tools/rooms/gun_gallery.py) where the player stands to meet its foes.
 constexpr int PassageColumn = 12;  // the low passage, short of the swivel cannon
@@ -62,7 +62,7 @@ protected:
     }
     void EnterTheGallery() {
         ASSERT_TRUE(StartNewGame(5, true));
-        ASSERT_TRUE(EnterLevel("gun_gallery.tmx", GunRoomDoor));
+        ASSERT_TRUE(EnterLevel("gun_gallery.tmx", DoorToTheGunRoom));
         Steps(20);
     }
 };

@@ -27,7 +27,7 @@
 namespace game {
 namespace {
 
-constexpr int DeepHiveDoor = 44;
+constexpr int DoorToTheDeepHive = 44;
 
 template <class T>
 std::shared_ptr<T> FirstInDeep(const Level& level) {
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("hive_deep.tmx", DeepHiveDoor));
+    ASSERT_TRUE(EnterLevel("hive_deep.tmx", DoorToTheDeepHive));
     Player& player = *MainGame::PlayerInstance;
     Level& level = *MainGame::CurrentLevel;
     player.Invulnerable = 100000;  // the gunners' bursts must not knock him about while he watches

@@ -60,7 +60,7 @@ TEST_F(HoveringGunnerTest, FirstBurstStartsOnTheSecondRowFrameAndSendsSixShotsAt
         int startedAt = -1;
         for (int u = 1; u <= 11; ++u) {
             gunner->Update(Time());
-            if (startedAt < 0 && gunner->MuzzleFrame == 0) startedAt = u;
+            if (startedAt < 0 && gunner->Muzzle.Frame == 0) startedAt = u;
         }
         EXPECT_EQ(startedAt, 11) << k.Boss;
         EXPECT_TRUE(Shots().empty());
@@ -73,7 +73,7 @@ TEST_F(HoveringGunnerTest, FirstBurstStartsOnTheSecondRowFrameAndSendsSixShotsAt
             if (Shots().size() > before) shotAt.push_back(u);
         }
         EXPECT_EQ(shotAt, (std::vector<int>{14, 17, 20, 23, 26, 29})) << k.Boss;
-        EXPECT_EQ(gunner->MuzzleFrame, -1);
+        EXPECT_EQ(gunner->Muzzle.Frame, -1);
         for (const ShortRangeShot* s : Shots()) {
             EXPECT_EQ(s->Damage, k.Damage);
             EXPECT_FLOAT_EQ(s->Velocity.X, 20.0f * static_cast<float>(k.Facing));
@@ -334,7 +334,7 @@ TEST_F(HoveringGunnerTest, DrawShowsTheMuzzleFlashOnTheFacingSideOnlyInTheFiring
         LevelGunner gunner({500.0f, 300.0f});
         gunner.Row = k.Row;
         gunner.Facing = k.Facing;
-        gunner.MuzzleFrame = 3;
+        gunner.Muzzle.Frame = 3;
         gunner.HitFlash = 10.0f;
         gunner.Draw(batch);
         batch.End();
@@ -362,7 +362,7 @@ TEST_F(HoveringGunnerTest, GlowDoublesTheFlashAndTheJetAndKeepsTheJetDarkInsideT
         batch.SetRecording(true);
         batch.Begin();
         LevelGunner gunner({500.0f, 300.0f});
-        gunner.MuzzleFrame = k.MuzzleFrame;
+        gunner.Muzzle.Frame = k.MuzzleFrame;
         gunner.Row = k.Row;
         gunner.EmergeFrames = k.EmergeFrames;
         gunner.DrawGlow(batch, renderer);

@@ -224,7 +224,7 @@ TEST_F(SegmentedFoeTest, NeighbouringSegmentsShowConsecutiveFramesAndAClockOnIts
         fw::SpriteBatch batch(nullptr);
         batch.SetRecording(true);
         batch.Begin();
-        foe->BodyClock = k.Clock;
+        foe->Body.FrameTimer = static_cast<float>(k.Clock);
         foe->Draw(batch);
         batch.End();
         const auto& d = batch.Recorded();

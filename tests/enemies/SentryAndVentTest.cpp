@@ -17,8 +17,8 @@
 namespace game::test {
 namespace {
 
-constexpr int SentryFloorRow = 12;       // the floor's top at y 768
-constexpr float SentryOnFloor = 732.0f;  // a 72-tall sentry's centre standing on it
+constexpr int FloorTopRow = 12;      // the floor's top at y 768
+constexpr float StandingY = 732.0f;  // a 72-tall sentry's centre standing on it
 
 class SentryVentTest : public FoeTest {
 protected:
@@ -26,11 +26,11 @@ protected:
         FoeTest::SetUp();
         ClearLiveLists();
         MainGame::SharedRandom.Seed(3);
-        for (int c = 0; c < Columns; ++c) Cell(SentryFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(FloorTopRow, c, collision::Solid);
         player->Position = {100.0f, 100.0f};
     }
     std::shared_ptr<Sentry> WalkingSentry(float x) {
-        auto sentry = std::make_shared<Sentry>(fw::Vector2(x, SentryOnFloor));
+        auto sentry = std::make_shared<Sentry>(fw::Vector2(x, StandingY));
         sentry->State = Sentry::Walking;
         sentry->AttackCooldown = 1000;
         return sentry;
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(SentryVentTest, AnEmergingSentryRunsItsFifteenLandingFramesThenWalksTowardThePlayer) {
-    auto sentry = std::make_shared<Sentry>(fw::Vector2(1000.0f, SentryOnFloor));
+    auto sentry = std::make_shared<Sentry>(fw::Vector2(1000.0f, StandingY));
     ASSERT_EQ(sentry->State, Sentry::Landing);
     player->Position = {1400.0f, 100.0f};
     int updates = 0;
@@ -97,9 +97,9 @@ TEST_F(SentryVentTest, ASentryThrowsOneBoomerangAlongTheFacingItTurnedToAndHolds
 
 TEST_F(SentryVentTest, ASentryWalkingOffALedgeFallsAndLandsFromFrameNineOnSolidAndOneWayCells) {
     for (const int landing : {collision::Solid, collision::OneWay}) {
-        for (int c = 0; c < Columns; ++c) Cell(SentryFloorRow, c, collision::Empty);
-        for (int c = 0; c < Columns; ++c) Cell(SentryFloorRow + 4, c, landing);  // a lower floor at 1024
-        for (int c = 0; c < 16; ++c) Cell(SentryFloorRow, c, collision::Solid);  // a ledge ending at 1024
+        for (int c = 0; c < Columns; ++c) Cell(FloorTopRow, c, collision::Empty);
+        for (int c = 0; c < Columns; ++c) Cell(FloorTopRow + 4, c, landing);  // a lower floor at 1024
+        for (int c = 0; c < 16; ++c) Cell(FloorTopRow, c, collision::Solid);  // a ledge ending at 1024
         auto sentry = WalkingSentry(1000.0f);
         sentry->Velocity.X = 2.0f;
         sentry->PatrolRange = 1000;
@@ -123,9 +123,9 @@ TEST_F(SentryVentTest, ASentryWalkingOffALedgeFallsAndLandsFromFrameNineOnSolidA
 }
 
 TEST_F(SentryVentTest, WallsForItsKindGatesAndItsBandTurnIt) {
-    Cell(SentryFloorRow - 1, 17, collision::SingleFoeWall);  // 1088..1152
+    Cell(FloorTopRow - 1, 17, collision::SingleFoeWall);  // 1088..1152
     auto sentry = WalkingSentry(1063.0f);
-    sentry->Position.Y = SentryOnFloor + 1.0f;  // this update finds it standing
+    sentry->Position.Y = StandingY + 1.0f;  // this update finds it standing
     sentry->Velocity.X = 2.0f;
     sentry->Update(Time());
     EXPECT_FLOAT_EQ(sentry->Position.X, 1088.0f - 24.0f);
@@ -143,7 +143,7 @@ TEST_F(SentryVentTest, WallsForItsKindGatesAndItsBandTurnIt) {
 
     auto banded = WalkingSentry(1000.0f);
     banded->Velocity.X = 2.0f;
-    banded->Position = {1223.0f, SentryOnFloor + 1.0f};
+    banded->Position = {1223.0f, StandingY + 1.0f};
     banded->Update(Time());
     EXPECT_FLOAT_EQ(banded->Position.X, 1224.0f);
     EXPECT_FLOAT_EQ(banded->Velocity.X, -2.0f);
@@ -158,10 +158,10 @@ TEST_F(SentryVentTest, ItsLeftSideHurtsForFiveAndItsRightForTwo) {
     } cases[] = {{1000.0f, 5, 10.0f}, {968.0f, 5, 10.0f}, {967.0f, 2, -10.0f}};
     for (const auto& k : cases) {
         player = std::make_shared<Player>();
-        player->Position = {k.PlayerX, SentryOnFloor - 32.0f};
+        player->Position = {k.PlayerX, StandingY - 32.0f};
         MainGame::PlayerInstance = player;
         const int before = player->Health;
-        Sentry sentry({1000.0f, SentryOnFloor});
+        Sentry sentry({1000.0f, StandingY});
         sentry.TouchPlayer();
         EXPECT_EQ(before - player->Health, k.Damage) << k.PlayerX;
     }

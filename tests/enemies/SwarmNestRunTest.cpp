@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr int NestDoor = 164;
+constexpr int DoorToTheNest = 164;
 
 class SwarmNestRunTest : public test::InProcessRun {
 protected:
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(SwarmNestRunTest, TheNestsFoesShowAHornetWakesAndKilledCarriersLetTheirFoesOut) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("swarm_nest.tmx", NestDoor));
+    ASSERT_TRUE(EnterLevel("swarm_nest.tmx", DoorToTheNest));
     Player& player = *MainGame::PlayerInstance;
     Steps(20);
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetSwarmHopperSheet) > 0; }, 60));

@@ -183,6 +183,13 @@ public:
         updatesAtLastDraw = updates;
         now += 40'000'000;
     }
+    // Each drawn frame ends once, after its draw and before the next.
+    int ended = 0;
+    bool endedOutOfTurn = false;
+    void FrameEnded() override {
+        ++ended;
+        endedOutOfTurn = endedOutOfTurn || ended != draws;
+    }
 };
 
 // Slow drawing does not slow the game: several fixed updates run before each draw.
@@ -203,6 +210,8 @@ TEST(Game, RealTimeLoopCatchesUpWhenDrawingIsSlow) {
     EXPECT_NEAR(game.draws, 75, 2);
     EXPECT_NEAR(static_cast<double>(game.now), 3e9, 0.1e9);
     EXPECT_LE(game.mostUpdatesPerDraw, 3);
+    EXPECT_EQ(game.ended, game.draws);
+    EXPECT_FALSE(game.endedOutOfTurn);
     EXPECT_EQ(slept, 0);
     for (int ms : game.elapsedMs) EXPECT_EQ(ms, 16);
 }

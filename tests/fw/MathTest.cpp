@@ -170,8 +170,8 @@ TEST(Vector2Test, NormalizeKeepsZeroAndUnitLengths) {
 // Every float has an int: the fraction goes toward zero, NaN is 0, and past the range's ends (the
 // infinities too) the end itself, so that a value read from a file can never make it undefined.
 TEST(TruncTest, EveryFloatHasAnInt) {
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
     struct Case {
         float value;
         int expected;
@@ -183,13 +183,13 @@ TEST(TruncTest, EveryFloatHasAnInt) {
         {0.5f, 0},
         {-0.5f, 0},
         {2147483520.0f, 2147483520},  // the largest float inside the range
-        {-2147483648.0f, least},      // the range's low end is a float
-        {2147483648.0f, most},
-        {-2147483904.0f, least},
-        {3.0e38f, most},
-        {-3.0e38f, least},
-        {inf, most},
-        {-inf, least},
+        {-2147483648.0f, Least},      // the range's low end is a float
+        {2147483648.0f, Most},
+        {-2147483904.0f, Least},
+        {3.0e38f, Most},
+        {-3.0e38f, Least},
+        {Inf, Most},
+        {-Inf, Least},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(fw::Trunc(c.value), c.expected) << c.value;

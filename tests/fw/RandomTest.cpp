@@ -135,20 +135,20 @@ TEST(RandomTest, SeededDefaultsRepeatPerRunAndDifferPerGenerator) {
 
 // Shared between threads, the generator hands out exactly the values of one sequential run.
 TEST(RandomTest, SharedAcrossThreadsLosesNoDraw) {
-    constexpr int threads = 4, draws = 5000;
+    constexpr int Threads = 4, Draws = 5000;
     fw::Random shared(77);
-    std::vector<std::vector<int>> seen(threads);
+    std::vector<std::vector<int>> seen(Threads);
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < Threads; ++t)
         workers.emplace_back([&, t] {
-            for (int i = 0; i < draws; ++i) seen[static_cast<size_t>(t)].push_back(shared.Next());
+            for (int i = 0; i < Draws; ++i) seen[static_cast<size_t>(t)].push_back(shared.Next());
         });
     for (auto& w : workers) w.join();
     std::vector<int> all;
     for (auto& s : seen) all.insert(all.end(), s.begin(), s.end());
     fw::Random sequential(77);
     std::vector<int> expected;
-    for (int i = 0; i < threads * draws; ++i) expected.push_back(sequential.Next());
+    for (int i = 0; i < Threads * Draws; ++i) expected.push_back(sequential.Next());
     std::sort(all.begin(), all.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(all, expected);

@@ -619,15 +619,15 @@ TEST_F(SpriteBatchGl, TextDrawsInkInsideItsMeasuredBox) {
 // batch cannot see and so draws whole. Turned quads may differ in a few pixels of their outline,
 // whose centres lie within the rasteriser's rounding of a texel's edge.
 TEST_F(SpriteBatchGl, TransparentMarginsAreLeftOutWithoutChangingThePicture) {
-    constexpr int side = 8, view = 64;
-    std::vector<Color> pixels(side * side, Color::Transparent());
+    constexpr int Side = 8, View = 64;
+    std::vector<Color> pixels(Side * Side, Color::Transparent());
     const Color ink[] = {Color::Red(),           Color::Lime(),  Color::Blue(),
                          Color(128, 64, 0, 128), Color::White(), Color(0, 0, 0, 255)};
-    for (int i = 0; i < 6; ++i) pixels[static_cast<size_t>((3 + i / 3) * side + 2 + i % 3)] = ink[i];
-    auto plain = fw::Texture2D::FromPixels("margins", side, side, pixels);
-    auto reference = std::make_shared<fw::RenderTarget2D>(*device, side, side, "margins reference");
+    for (int i = 0; i < 6; ++i) pixels[static_cast<size_t>((3 + i / 3) * Side + 2 + i % 3)] = ink[i];
+    auto plain = fw::Texture2D::FromPixels("margins", Side, Side, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, Side, Side, "margins reference");
     reference->SetData(pixels);
-    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "margins canvas");
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "margins canvas");
     struct Case {
         BlendState Blend;
         fw::SamplerState Sampler;
@@ -679,20 +679,20 @@ TEST_F(SpriteBatchGl, TransparentMarginsAreLeftOutWithoutChangingThePicture) {
 // bright part is sent, and the picture is the one the whole quad gives, exactly, at any strength;
 // filtered, the whole quad is sent.
 TEST_F(SpriteBatchGl, FaintRimsOfAdditiveSpritesAreLeftOutWithoutChangingThePicture) {
-    constexpr int side = 8, view = 64;
-    std::vector<Color> pixels(side * side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
+    constexpr int Side = 8, View = 64;
+    std::vector<Color> pixels(Side * Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
             // Premultiplied white, fading from the centre: the outer ring is just too faint to add,
             // the next one just bright enough.
-            const int ring = std::min({x, y, side - 1 - x, side - 1 - y});
+            const int ring = std::min({x, y, Side - 1 - x, Side - 1 - y});
             const uint8_t v = ring == 0 ? 11 : ring == 1 ? 12 : static_cast<uint8_t>(60 + 20 * (x + y) % 190);
-            pixels[static_cast<size_t>(y * side + x)] = Color(v, v, v, v);
+            pixels[static_cast<size_t>(y * Side + x)] = Color(v, v, v, v);
         }
-    auto glow = fw::Texture2D::FromPixels("faint glow", side, side, pixels);
-    auto reference = std::make_shared<fw::RenderTarget2D>(*device, side, side, "faint glow reference");
+    auto glow = fw::Texture2D::FromPixels("faint glow", Side, Side, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, Side, Side, "faint glow reference");
     reference->SetData(pixels);
-    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "faint glow canvas");
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "faint glow canvas");
     SpriteBatch batch(device);
     std::vector<Rectangle> boxes;
     const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::SamplerState sampler, uint8_t alpha) {
@@ -728,20 +728,20 @@ TEST_F(SpriteBatchGl, FaintRimsOfAdditiveSpritesAreLeftOutWithoutChangingThePict
 // opaque source. The reference is the same pixels in a render target, whose texels the batch cannot
 // see and so always blends. The opaque and the translucent part of one texture go out as two runs.
 TEST_F(SpriteBatchGl, OpaqueSpritesAreSentUnblendedWithoutChangingThePicture) {
-    constexpr int width = 8, height = 4, view = 64;
-    std::vector<Color> pixels(width * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+    constexpr int Width = 8, Height = 4, View = 64;
+    std::vector<Color> pixels(Width * Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
             const auto v = static_cast<uint8_t>(40 * x + 25 * y);
             // Left half opaque; right half premultiplied, half see-through, one texel clear.
-            pixels[static_cast<size_t>(y * width + x)] =
+            pixels[static_cast<size_t>(y * Width + x)] =
                 x < 4 ? Color(v, static_cast<uint8_t>(255 - v), 90, 255)
                       : (x == 6 && y == 1 ? Color::Transparent() : Color(v / 2, 30, 60, 128));
         }
-    auto plain = fw::Texture2D::FromPixels("opaque half", width, height, pixels);
-    auto reference = std::make_shared<fw::RenderTarget2D>(*device, width, height, "opaque half reference");
+    auto plain = fw::Texture2D::FromPixels("opaque half", Width, Height, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, Width, Height, "opaque half reference");
     reference->SetData(pixels);
-    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "opaque half canvas");
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "opaque half canvas");
     const Rectangle opaque(0, 0, 4, 4), seeThrough(4, 0, 4, 4);
     SpriteBatch batch(device);
     const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, BlendState blend, SpriteSortMode mode) {
@@ -758,7 +758,7 @@ TEST_F(SpriteBatchGl, OpaqueSpritesAreSentUnblendedWithoutChangingThePicture) {
         // An opaque source in a see-through colour, a turned one and the whole texture stay blended.
         at(30.0f, 30.0f, opaque, Color(128, 128, 128, 128), 0.0f, 0.6f);
         at(40.0f, 44.0f, opaque, Color::White(), 0.3f, 0.5f);
-        at(20.0f, 48.0f, Rectangle(0, 0, width, height), Color::White(), 0.0f, 0.4f);
+        at(20.0f, 48.0f, Rectangle(0, 0, Width, Height), Color::White(), 0.0f, 0.4f);
         batch.End();
         return canvas->GetData();
     };
@@ -986,7 +986,7 @@ TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
 // hide along their edges, and a sprite wholly hidden is not sent: fewer fragments are shaded, and the
 // picture is the one of sending everything, also where the view is shifted by parts of a pixel.
 TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
-    constexpr int view = 96;
+    constexpr int View = 96;
     std::vector<Color> pixels(16 * 16);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = Color(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), 200, i % 3 == 0 ? 128 : 255);
@@ -994,7 +994,7 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
     auto wall = fw::Texture2D::FromPixels("edges wall", 1, 1, {Color(10, 200, 30, 255)});
     auto sentWhole = std::make_shared<fw::RenderTarget2D>(*device, 1, 1, "edges wall reference");
     sentWhole->SetData({Color(10, 200, 30, 255)});
-    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "edges canvas");
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "edges canvas");
     GLuint query = 0;
     glGenQueries(1, &query);
     for (const float shift : {0.0f, 0.25f, 0.5f, 3.0f}) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,6 +191,61 @@ TEST_F(StorageTest, FailedReplaceAtomicLeavesEverythingAsItWas) {
     }
 }
 
+// A disk that answers a write with nothing written: the write tries again while its tries last, and
+// once they are spent it fails as on a full disk, the old file and its backup as they were and no
+// temporary file left. The tries' limit is met exactly: one answer of nothing fewer, and it is written.
+TEST_F(StorageTest, AWriteTheDiskAnswersWithNothingFailsAsOnAFullDiskAfterItsTries) {
+    constexpr int Tries = fw::Storage::WriteTriesWithoutProgress;
+    static_assert(Tries > 1, "a disk that takes nothing once is tried again");
+    const struct {
+        const char* What;
+        std::function<bool()> Write;
+        std::string Answering;  // the path part whose writes answer nothing
+        Bytes Left;             // in "save" after a write that failed
+    } writes[] = {
+        {"a replace",
+         [&] {
+             return fw::Storage::ReplaceAtomic(P("save"), {2, 2}, P("save.bak"));
+         },
+         "save.tmp-",
+         {1}},
+        {"a plain write",
+         [&] {
+             return fw::Storage::WriteAllBytes(P("save"), {2, 2});
+         },
+         "save",
+         {}},
+        {"an append",
+         [&] {
+             return fw::Storage::AppendBytes(P("save"), {2, 2});
+         },
+         "save",
+         {1}},
+    };
+    const struct {
+        int Nothing;  // answers of nothing before the disk takes the bytes (-1: it never does)
+        bool Written;
+    } answers[] = {{0, true}, {1, true}, {Tries - 1, true}, {Tries, false}, {-1, false}};
+    for (const auto& w : writes) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(w.What) + ", answered with nothing " + std::to_string(a.Nothing) + " times");
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save"), {1}));
+            ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save.bak"), {0}));
+            fw::Storage::AnswerWritesWithNothingForTests(w.Answering, a.Nothing);
+            EXPECT_EQ(w.Write(), a.Written);
+            fw::Storage::EndFileStepsForTests();
+            if (a.Written) continue;
+            EXPECT_NE(fw::Storage::LastError().find(std::strerror(ENOSPC)), std::string::npos)
+                << fw::Storage::LastError();
+            EXPECT_EQ(Read("save"), w.Left);
+            EXPECT_EQ(Read("save.bak"), (Bytes{0}));
+            EXPECT_EQ(Entries(), (std::vector<std::string>{"save", "save.bak"}));
+        }
+    }
+}
+
 TEST_F(StorageTest, ReplaceAtomicFailsInAReadOnlyFolder) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     fs::create_directory(P("ro"));
@@ -201,11 +258,11 @@ TEST_F(StorageTest, ReplaceAtomicFailsInAReadOnlyFolder) {
 }
 
 TEST_F(StorageTest, ConcurrentReplacementsLeaveOneWholeFile) {
-    constexpr int threads = 8, rounds = 20;
+    constexpr int Threads = 8, Rounds = 20;
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < Threads; ++t)
         workers.emplace_back([&, t] {
-            for (int r = 0; r < rounds; ++r)
+            for (int r = 0; r < Rounds; ++r)
                 EXPECT_TRUE(fw::Storage::ReplaceAtomic(P("save"), Bytes(1000, static_cast<uint8_t>(t)), P("bak")));
         });
     for (auto& w : workers) w.join();
@@ -367,6 +424,41 @@ TEST_F(StorageTest, LeftoversAreFoundByNameWithoutReadingTheFolderAtEverySave) {
     EXPECT_FALSE(fs::exists(P("save.bak.tmp-w3")));
     EXPECT_EQ(fw::Storage::FolderReadsForTests() - reads, 1u);
     for (int fd : {ready[0], ready[1], finish[0], finish[1]}) ::close(fd);
+}
+
+// Another game saving the same file runs its save (and its cleanup of leftovers first) at the worst
+// moment: right after this one made its temporary file, before it locked it. Whatever the other
+// takes for a leftover then, nothing this save writes is lost: both saves land, this one last, and
+// nothing is left beside the file.
+TEST_F(StorageTest, AnotherGamesSaveRightAfterATemporaryFileIsMadeLosesNeitherSave) {
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        fw::Storage::EndFileStepsForTests();
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(2);
+        byte = fw::Storage::ReplaceAtomic(P("settings"), {9}, "") ? 'y' : 'n';
+        ::_exit(::write(done[1], &byte, 1) == 1 ? 0 : 3);
+    }
+    ASSERT_GT(other, 0);
+    char otherSaved = 0;
+    int made = 0;
+    fw::Storage::AfterTemporaryFileMadeForTests([&](const std::string&) {
+        if (made++ != 0) return;
+        char byte = 'g';
+        if (::write(go[1], &byte, 1) == 1 && ::read(done[0], &otherSaved, 1) != 1) otherSaved = 0;
+    });
+    const bool saved = fw::Storage::ReplaceAtomic(P("settings"), {1, 2}, "");
+    fw::Storage::EndFileStepsForTests();
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    for (int fd : {go[0], go[1], done[0], done[1]}) ::close(fd);
+    EXPECT_TRUE(saved) << fw::Storage::LastError();
+    EXPECT_EQ(otherSaved, 'y');
+    EXPECT_EQ(Read("settings"), (Bytes{1, 2}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"settings"}));
 }
 
 TEST_F(StorageTest, ReplaceMovesSourceOverDestAndKeepsBackup) {
@@ -531,12 +623,100 @@ TEST(StorageFolderTest, TheFoldersFollowTheDesktopsPlaces) {
     EXPECT_EQ(fw::Storage::DocumentsFolder(), "/one");
 }
 
-// With no home, the folder in the temporary folder (which every user may write to) is made for this
-// user alone, and one that stood at its name beforehand is used only when it is a real folder of this
-// user that no one else may write to. Any other is refused, untouched: a fresh folder of the game's own
-// holds the files instead, and the problem (logged at start-up) says which and why. The tests run as
-// root: another user's folders are made by handing them over.
-TEST_F(StorageTest, TheNoHomeFolderIsTheUsersOwnAndAnotherIsRefused) {
+// The no-home folder's names under a temporary folder of the test's own (uid 7's).
+class NoHomeFolderTest : public StorageTest {
+protected:
+    // The no-home folders a start in this temporary folder (made if missing) is given, and uses.
+    static fw::Storage::Folders Start(const std::string& temp) {
+        const fw::Storage::Folders named = fw::Storage::FoldersFrom(
+            [&](const char* name) { return std::string(name) == "TMPDIR" ? temp.c_str() : nullptr; }, "", 7);
+        EXPECT_EQ(named.Temporary, temp + "/emberfall-7");
+        return fw::Storage::OwnFolders(named);
+    }
+    static mode_t ModeOf(const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+    static std::vector<std::string> Names(const std::string& temp) {
+        return fw::Storage::OwnFolderNames(temp + "/emberfall-7");
+    }
+};
+
+// The player's own no-home folder, holding his slot, that others may use (whatever of their bits
+// are set: writing alone, or reading and looking in) is narrowed to 0700 and used, his slot in it;
+// the log says so. One of mode 0700 is used as it is, with nothing to say.
+TEST_F(NoHomeFolderTest, HisOwnFolderOpenToOthersIsNarrowedAndUsed) {
+    for (const mode_t mode : {0777, 0770, 0720, 0702, 0707, 0755, 0750, 0705, 0711, 0701, 0700}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const std::string temp = P("tmp-" + std::to_string(mode));
+        const std::string own = Names(temp)[0];
+        fs::create_directories(own);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(own + "/slot1.sav", {1}));
+        ASSERT_EQ(::chmod(own.c_str(), mode), 0);
+        const fw::Storage::Folders f = Start(temp);
+        EXPECT_EQ(f.Temporary, own);
+        EXPECT_EQ(f.Data, own);
+        EXPECT_EQ(f.Keeps, fw::Storage::Kept::Always);
+        EXPECT_EQ(ModeOf(own), 0700u);
+        EXPECT_EQ(f.Problem.find("refused"), std::string::npos) << f.Problem;
+        EXPECT_EQ(f.Problem.find("narrowed " + own + " to mode 0700") != std::string::npos, mode != 0700) << f.Problem;
+        EXPECT_EQ(Read("tmp-" + std::to_string(mode) + "/emberfall-7/slot1.sav"), (Bytes{1}));
+    }
+}
+
+// A refused no-home folder gives way to the first of a few names of the user's own beside it, made
+// for him alone, and the next start finds that same folder, his files in it, again. A folder of his
+// at a later name is used before a new one is made at an earlier, free one. Only when every name is
+// refused does a folder of a new random name hold the files, and the start says it will not be
+// found again; where nothing can be made at all, it says that nothing is saved.
+TEST_F(NoHomeFolderTest, AStartAfterAnotherFindsTheSameFolder) {
+    const size_t names = Names("/t").size();
+    ASSERT_GE(names, 2u);
+    for (size_t refused = 0; refused <= names; ++refused) {
+        SCOPED_TRACE(std::to_string(refused) + " names refused");
+        const std::string temp = P("tmp-" + std::to_string(refused));
+        fs::create_directories(temp);
+        for (size_t n = 0; n < refused; ++n) fs::create_directory_symlink(P("elsewhere"), Names(temp)[n]);
+        const fw::Storage::Folders first = Start(temp);
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(first.Data + "/slot1.sav", {1}, ""));
+        EXPECT_EQ(ModeOf(first.Data), 0700u);
+        for (size_t n = 0; n < refused; ++n)
+            EXPECT_NE(first.Problem.find("refused " + Names(temp)[n] + " (a link)"), std::string::npos)
+                << first.Problem;
+        const fw::Storage::Folders second = Start(temp);
+        if (refused < names) {
+            EXPECT_EQ(first.Data, Names(temp)[refused]);
+            EXPECT_EQ(first.Keeps, fw::Storage::Kept::Always);
+            EXPECT_EQ(second.Data, first.Data);
+            EXPECT_TRUE(fw::Storage::Exists(second.Data + "/slot1.sav"));
+        } else {
+            EXPECT_EQ(first.Keeps, fw::Storage::Kept::ThisStartOnly);
+            EXPECT_NE(first.Problem.find(first.Data + ", which the next start will not find"), std::string::npos)
+                << first.Problem;
+            EXPECT_NE(second.Data, first.Data);
+        }
+        EXPECT_FALSE(fs::exists(P("elsewhere")));
+    }
+
+    const std::string temp = P("tmp-later");
+    fs::create_directories(Names(temp)[2]);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Names(temp)[2] + "/slot1.sav", {2}));
+    EXPECT_EQ(Start(temp).Data, Names(temp)[2]);
+    EXPECT_FALSE(fs::exists(Names(temp)[0]));
+
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("plain"), {0}));
+    const fw::Storage::Folders nowhere = Start(P("plain") + "/tmp");
+    EXPECT_EQ(nowhere.Keeps, fw::Storage::Kept::Nothing);
+    EXPECT_NE(nowhere.Problem.find("nothing is saved"), std::string::npos) << nowhere.Problem;
+    EXPECT_FALSE(fw::Storage::ReplaceAtomic(nowhere.Data + "/slot1.sav", {1}, ""));
+}
+
+// A folder at the no-home folder's name that is not the user's own is refused, untouched, and the
+// next name of his own holds the files: a link (to another user's folder), another user's folder, a
+// file, and his own folder that was open to others and holds a file another user put there. The
+// tests run as root: another user's folders and files are made by handing them over.
+TEST_F(NoHomeFolderTest, AnotherUsersFolderIsRefusedAndLeftAlone) {
     if (::geteuid() != 0) GTEST_SKIP() << "handing a folder to another user needs root";
     constexpr uid_t Another = 4242;
     const std::string elsewhere = P("another's");
@@ -546,10 +726,8 @@ TEST_F(StorageTest, TheNoHomeFolderIsTheUsersOwnAndAnotherIsRefused) {
     const struct {
         const char* What;
         std::function<void(const std::string&)> Make;
-        const char* Why;  // empty: used
+        std::string Why;
     } cases[] = {
-        {"nothing there", [](const std::string&) {}, ""},
-        {"a folder of the user's", [](const std::string& at) { fs::create_directory(at); }, ""},
         {"a link another user made to his folder",
          [&](const std::string& at) {
              fs::create_directory_symlink(elsewhere, at);
@@ -562,54 +740,37 @@ TEST_F(StorageTest, TheNoHomeFolderIsTheUsersOwnAndAnotherIsRefused) {
              ASSERT_EQ(::chown(at.c_str(), Another, Another), 0);
          },
          "owned by user 4242"},
-        {"a folder of the user's that others may write to",
-         [](const std::string& at) {
+        {"a file", [](const std::string& at) { std::ofstream(at) << "x"; }, "not a folder"},
+        {"his folder, open to others, holding another user's link",
+         [&](const std::string& at) {
              fs::create_directory(at);
              fs::permissions(at, fs::perms::all);
+             fs::create_symlink(elsewhere + "/log", at + "/game.log");
+             ASSERT_EQ(::lchown((at + "/game.log").c_str(), Another, Another), 0);
          },
-         "others may write to it"},
-        {"a file", [](const std::string& at) { std::ofstream(at) << "x"; }, "not a folder"},
+         "it holds game.log (of user 4242)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         const std::string temp = P(std::string("tmp-") + std::to_string(&c - cases));
         fs::create_directory(temp);
-        const fw::Storage::Folders named = fw::Storage::FoldersFrom(
-            [&](const char* name) { return std::string(name) == "TMPDIR" ? temp.c_str() : nullptr; }, "", 7);
-        ASSERT_EQ(named.Temporary, temp + "/emberfall-7");
-        c.Make(named.Temporary);
-        const fw::Storage::Folders f = fw::Storage::OwnFolders(named);
-        EXPECT_EQ(f.Data, f.Temporary);
-        EXPECT_EQ(f.Config, f.Temporary);
-        EXPECT_EQ(f.State, f.Temporary);
-        EXPECT_NE(f.Problem.find(f.Temporary + ", which the system may empty"), std::string::npos) << f.Problem;
-        if (*c.Why == '\0') {
-            EXPECT_EQ(f.Temporary, named.Temporary);
-            EXPECT_EQ(f.Problem.find("refused"), std::string::npos) << f.Problem;
-        } else {
-            EXPECT_NE(f.Temporary, named.Temporary);
-            EXPECT_NE(f.Problem.find("refused " + named.Temporary + " (" + c.Why + ")"), std::string::npos)
-                << f.Problem;
-        }
+        const std::string refused = Names(temp)[0];
+        c.Make(refused);
+        const fw::Storage::Folders f = Start(temp);
+        EXPECT_EQ(f.Data, Names(temp)[1]);
+        EXPECT_EQ(f.Config, f.Data);
+        EXPECT_EQ(f.State, f.Data);
+        EXPECT_EQ(f.Temporary, f.Data);
+        EXPECT_NE(f.Problem.find("refused " + refused + " (" + c.Why + ")"), std::string::npos) << f.Problem;
+        EXPECT_NE(f.Problem.find(f.Data + ", which the system may empty"), std::string::npos) << f.Problem;
         struct stat st {};
-        ASSERT_EQ(::lstat(f.Temporary.c_str(), &st), 0);
+        ASSERT_EQ(::lstat(f.Data.c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_uid, ::getuid());
-        EXPECT_EQ(st.st_mode & 022, 0u) << "no one else may write to it";
-        if (&c != &cases[1]) {
-            EXPECT_EQ(st.st_mode & 0777, 0700u) << "made for the user alone";
-        }
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << "made for the user alone";
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(f.Data + "/save1.sav", {1}, f.Data + "/save1.sav.bak"));
         EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing went to the other user's folder";
     }
-    // The files land in the folder of the game's own.
-    const std::string temp = P("tmp-last");
-    fs::create_directory(temp);
-    fs::create_directory_symlink(elsewhere, temp + "/emberfall-7");
-    std::string refusal;
-    const std::string own = fw::Storage::OwnTemporaryFolder(temp + "/emberfall-7", refusal);
-    ASSERT_TRUE(fw::Storage::ReplaceAtomic(own + "/save1.sav", {1}, own + "/save1.sav.bak"));
-    EXPECT_TRUE(fs::is_empty(elsewhere));
-    EXPECT_EQ(Read("tmp-last/" + fs::path(own).filename().string() + "/save1.sav"), (Bytes{1}));
 }
 
 TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {

@@ -153,8 +153,8 @@ struct PngBuilder {
 // Damaged PNGs are refused from a walk of their chunks and one capped inflate, before the decoder
 // sees them; what a picture does not need (text, colour profiles) is left out.
 TEST(Texture2D, DamagedPngsAreRefusedWithTheirReason) {
-    constexpr uint32_t w = 65, h = 64;
-    const size_t raw = h * (1 + w * 4);
+    constexpr uint32_t W = 65, H = 64;
+    const size_t raw = H * (1 + W * 4);
     const std::vector<unsigned char> zipped = PngBuilder::Zip(raw, 0);
     std::vector<unsigned char> badAdler = zipped;
     badAdler.back() ^= 0xff;
@@ -165,16 +165,16 @@ TEST(Texture2D, DamagedPngsAreRefusedWithTheirReason) {
         std::vector<unsigned char> Bytes;
         const char* Problem;  // empty: decodes
     } cases[] = {
-        {"plain", PngBuilder().Header(w, h).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes, ""},
-        {"withtext", PngBuilder().Header(w, h).Chunk("zTXt", junkText).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes,
+        {"plain", PngBuilder().Header(W, H).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes, ""},
+        {"withtext", PngBuilder().Header(W, H).Chunk("zTXt", junkText).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes,
          ""},
-        {"badsum", PngBuilder().Header(w, h).Chunk("IDAT", zipped, false).Chunk("IEND", {}).Bytes, "checksum"},
-        {"badadler", PngBuilder().Header(w, h).Chunk("IDAT", badAdler).Chunk("IEND", {}).Bytes, "damaged image data"},
-        {"cutdata", PngBuilder().Header(w, h).Chunk("IDAT", cut).Chunk("IEND", {}).Bytes, "cut short"},
-        {"bomb", PngBuilder().Header(w, h).Chunk("IDAT", PngBuilder::Zip(raw * 100)).Chunk("IEND", {}).Bytes,
+        {"badsum", PngBuilder().Header(W, H).Chunk("IDAT", zipped, false).Chunk("IEND", {}).Bytes, "checksum"},
+        {"badadler", PngBuilder().Header(W, H).Chunk("IDAT", badAdler).Chunk("IEND", {}).Bytes, "damaged image data"},
+        {"cutdata", PngBuilder().Header(W, H).Chunk("IDAT", cut).Chunk("IEND", {}).Bytes, "cut short"},
+        {"bomb", PngBuilder().Header(W, H).Chunk("IDAT", PngBuilder::Zip(raw * 100)).Chunk("IEND", {}).Bytes,
          "larger than"},
-        {"noend", PngBuilder().Header(w, h).Chunk("IDAT", zipped).Bytes, "cut short"},
-        {"critical", PngBuilder().Header(w, h).Chunk("ABCD", {1}).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes,
+        {"noend", PngBuilder().Header(W, H).Chunk("IDAT", zipped).Bytes, "cut short"},
+        {"critical", PngBuilder().Header(W, H).Chunk("ABCD", {1}).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes,
          "unknown critical chunk"},
     };
     for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST(Texture2D, DamagedPngsAreRefusedWithTheirReason) {
         const auto tex = fw::Texture2D::FromImageBytes(c.Name, c.Bytes.data(), c.Bytes.size());
         if (*c.Problem == '\0') {
             ASSERT_TRUE(tex) << c.Name;
-            EXPECT_EQ(tex->Width(), static_cast<int>(w)) << c.Name;
+            EXPECT_EQ(tex->Width(), static_cast<int>(W)) << c.Name;
             continue;
         }
         EXPECT_FALSE(tex) << c.Name;
@@ -195,9 +195,9 @@ TEST(Texture2D, DamagedPngsAreRefusedWithTheirReason) {
 // margin): a picture of exactly that many decodes, one of a row more is refused before the decoder
 // runs, with one log line, and so is a picture of the largest sides.
 TEST(Texture2D, PicturesPastTheDecodedLimitAreRefusedUndecoded) {
-    constexpr uint32_t wide = 6480;
-    constexpr auto high = static_cast<uint32_t>(fw::Texture2D::MaxDecodedPixels / wide);
-    static_assert(int64_t{wide} * high == fw::Texture2D::MaxDecodedPixels);
+    constexpr uint32_t Wide = 6480;
+    constexpr auto High = static_cast<uint32_t>(fw::Texture2D::MaxDecodedPixels / Wide);
+    static_assert(int64_t{Wide} * High == fw::Texture2D::MaxDecodedPixels);
     const auto picture = [](uint32_t w, uint32_t h, bool honest) {
         const size_t raw = honest ? static_cast<size_t>(h) * (1 + w * 4) : 1;
         return PngBuilder().Header(w, h).Chunk("IDAT", PngBuilder::Zip(raw, 0)).Chunk("IEND", {}).Bytes;
@@ -207,8 +207,8 @@ TEST(Texture2D, PicturesPastTheDecodedLimitAreRefusedUndecoded) {
         std::vector<unsigned char> Bytes;
         bool Decoded;
     } cases[] = {
-        {"at-the-limit", picture(wide, high, true), true},
-        {"a-row-more", picture(wide, high + 1, true), false},
+        {"at-the-limit", picture(Wide, High, true), true},
+        {"a-row-more", picture(Wide, High + 1, true), false},
         {"largest-sides", picture(fw::Texture2D::MaxSize, fw::Texture2D::MaxSize, false), false},
     };
     for (const auto& c : cases) {

@@ -573,6 +573,21 @@ TEST_F(GameplayScreenTest, ATouchInTheEndingContinuesWithSixteenLives) {
     MainGame::HudInstance.reset();
 }
 
+// The continue asks for the level the story lets him start again in, not the stored checkpoint: a
+// checkpoint in a room the story opens only later continues in the camp.
+TEST_F(GameplayScreenTest, ATouchInTheEndingContinuesInTheCampWhileTheCheckpointIsShut) {
+    auto progress = std::make_shared<ProgressRecord>();
+    progress->CheckpointLevel = "gatehouse.tmx";
+    story::SetStoryProgressForTests(*progress, StoryBeat::SentToTheHermit);
+    MainGame::ProgressRecordInstance = progress;
+    MainGame::EndingCounter = 270;
+    InputState::TouchState = fw::TouchCollection({{1, {300.0f, 300.0f}, fw::TouchLocationState::Released}});
+    Frame();
+    InputState::TouchState = fw::TouchCollection();
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameStart);
+}
+
 // The beam foe off the view in its firing state finishes its volley: it is updated, never removed by
 // the pass, and its loop cue, unheard off the view, is paused.
 TEST_F(GameplayScreenTest, AnOffViewBeamFoeFinishesItsVolleyWithItsCuePaused) {

@@ -117,7 +117,7 @@ TEST_F(ObjectGlowTest, StripGlowsOnEvenStepsWhileItFires) {
     } cases[] = {{500.0f, 4, true}, {500.0f, 5, false}, {0.0f, 4, false}, {1000.0f, 4, false}, {999.0f, 6, true}};
     for (const auto& c : cases) {
         strip.ArmedLeftMs = c.Timer;
-        strip.BeamFrame = c.Step;
+        strip.Beam.Frame = c.Step;
         auto draws = Draws("strip");
         ASSERT_EQ(draws.size(), c.Glows ? 1u : 0u) << c.Timer << " " << c.Step;
         if (c.Glows) {
@@ -187,7 +187,7 @@ TEST_F(ObjectGlowTest, CharactersShineByTheirOwnState) {
     EXPECT_NEAR(Draws("npc_beam")[0].Rotation, 3.1415927f, 1e-6f);
 
     auto& shootable = Add<ShootableNpc>(fw::Vector2(300.0f, 100.0f));
-    shootable.StripFrame = 2;
+    shootable.Strip.Frame = 2;
     auto eyes = Draws("eyes");
     ASSERT_EQ(eyes.size(), 1u);
     EXPECT_EQ(eyes[0].Source, fw::Rectangle(28, 0, 14, 6));

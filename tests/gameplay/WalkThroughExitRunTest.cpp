@@ -24,7 +24,7 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
     // Frames as counted from the start of play (which began at 300 before the title had its intro).
-    constexpr int shift = titlekeys::NewGamePlayFrame - 300;
+    constexpr int Shift = titlekeys::NewGamePlayFrame - 300;
     std::ofstream(dir / "input.txt") << titlekeys::NewGame
                                      << titlekeys::Shifted(
                                             "# run left jumping to the west wall, step back right in\n"
@@ -33,11 +33,11 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
                                             "490 key tap Z\n520 key tap Z\n550 key tap Z\n"
                                             "760 key up Left\n761 key down Right\n773 key up Right\n"
                                             "800 key tap Space\n",
-                                            shift);
-    const gamebinary::Headless run{.Frames = 910 + shift,
+                                            Shift);
+    const gamebinary::Headless run{.Frames = 910 + Shift,
                                    .Documents = dir / "docs",
                                    .Input = dir / "input.txt",
-                                   .ShotsAt = {{795 + shift, dir / "first.png"}, {900 + shift, dir / "second.png"}}};
+                                   .ShotsAt = {{795 + Shift, dir / "first.png"}, {900 + Shift, dir / "second.png"}}};
     ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
     const size_t start = log.find("level loaded: start.tmx");

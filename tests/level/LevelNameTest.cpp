@@ -13,7 +13,7 @@ namespace {
 
 // The rows of the table of written names and the level files they name, which the world check's
 // tests read too.
-std::vector<std::pair<std::string, std::string>> NameRows() {
+std::vector<std::pair<std::string, std::string>> SpelledRows() {
     std::ifstream in(std::string(EMBER_SOURCE_DIR) + "/tools/tests/fixtures/level_names.txt");
     std::vector<std::pair<std::string, std::string>> rows;
     for (std::string line; std::getline(in, line);) {
@@ -25,7 +25,7 @@ std::vector<std::pair<std::string, std::string>> NameRows() {
 }
 
 TEST(LevelNameTest, EveryWrittenNameNamesTheLevelFileTheWorldCheckReadsItAs) {
-    const auto rows = NameRows();
+    const auto rows = SpelledRows();
     ASSERT_GE(rows.size(), 5u);
     for (const auto& [written, file] : rows) {
         EXPECT_EQ(Level::WithSuffix(written), file) << written;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "level/Level.h"
-#include "names/LevelNames.h"
 
 namespace game {
 namespace {
@@ -35,17 +34,16 @@ TEST(RoomRulesTest, AKindReadsWhatItsRoomGaveItAndNothingElseIsSet) {
     EXPECT_FALSE(level.RoomRulesOf<CrateRules>().OtherSet) << "another kind's rules stay off";
 }
 
-// A death marks the level's name for the respawn's reload: the room's rules stop with the name, as
-// its frame steps do, and come back when the mark is taken off (a respawn in place, a failed load).
+// A lost life marks the level for the respawn's reload: the room's rules wait, as its frame steps do,
+// and come back when the mark is taken off (a respawn in place, a failed load). The name stays.
 TEST(RoomRulesTest, TheDeathMarkSuspendsTheRulesAndTakingItOffBringsThemBack) {
     Level level;
     ReadAs(level, "hall.tmx");
     level.GiveRoomRules<HatchRules>().Waits = true;
     level.MarkForReload();
-    EXPECT_EQ(level.Name, levelname::LevelNameDeathMarker);
-    EXPECT_FALSE(level.RoomRulesOf<HatchRules>().Waits);
-    level.RestoreName();
     EXPECT_EQ(level.Name, "hall.tmx");
+    EXPECT_FALSE(level.RoomRulesOf<HatchRules>().Waits);
+    level.TakeOffReloadMark();
     EXPECT_TRUE(level.RoomRulesOf<HatchRules>().Waits);
 }
 

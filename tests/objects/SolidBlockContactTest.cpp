@@ -10,7 +10,7 @@ namespace {
 using test::ObjectTest;
 using SolidBlockTest = ObjectTest;
 
-const fw::Vector2 BlockAt{640.0f, 640.0f};
+const fw::Vector2 CentreOfTheBlock{640.0f, 640.0f};
 
 TEST_F(SolidBlockTest, VerticalContactLandsOrBumpsByTopEdge) {
     const struct {
@@ -30,7 +30,7 @@ TEST_F(SolidBlockTest, VerticalContactLandsOrBumpsByTopEdge) {
         player->WasOnGround = true;
         player->DoubleJumpUsed = true;
         player->Boosting = true;
-        HitBreakBlock block(BlockAt);
+        HitBreakBlock block(CentreOfTheBlock);
         block.OnTouch(Player::AxisVertical);
         EXPECT_FLOAT_EQ(player->Position.Y, c.ExpectedY) << c.Py;
         EXPECT_FLOAT_EQ(player->Velocity.Y, c.ExpectedVy) << c.Py;
@@ -64,7 +64,7 @@ TEST_F(SolidBlockTest, SidewaysPushDependsOnGroundAndRightKey) {
         player->OnGround = c.OnGround;
         player->Boosting = false;
         player->WallLeft = player->WallRight = false;
-        HitBreakBlock block(BlockAt);
+        HitBreakBlock block(CentreOfTheBlock);
         block.OnTouch(Player::AxisHorizontal);
         EXPECT_FLOAT_EQ(player->Position.X, c.ExpectedX) << c.Px;
         EXPECT_FLOAT_EQ(player->Velocity.X, 0.0f);
@@ -82,7 +82,7 @@ TEST_F(SolidBlockTest, FastRiseAlongSideOrJetGetsNoWallFlag) {
         player->Boosting = jet;
         player->WallRight = false;
         player->WallJumpLock = 5;
-        HitBreakBlock(BlockAt).OnTouch(Player::AxisHorizontal);
+        HitBreakBlock(CentreOfTheBlock).OnTouch(Player::AxisHorizontal);
         EXPECT_FALSE(player->WallRight);
         EXPECT_EQ(player->WallJumpLock, 5);
         EXPECT_FLOAT_EQ(player->Velocity.Y, jet ? 2.0f : -13.0f);
@@ -93,24 +93,24 @@ TEST_F(SolidBlockTest, KindsDifferOnlyWhereTheyShould) {
     // A shatter block's landing leaves the jet running; a pickup block clamps the bump at -9.
     player->Position = {630.0f, 600.0f};
     player->Boosting = true;
-    ShatterBlock(BlockAt).OnTouch(Player::AxisVertical);
+    ShatterBlock(CentreOfTheBlock).OnTouch(Player::AxisVertical);
     EXPECT_TRUE(player->OnGround);
     EXPECT_TRUE(player->Boosting);
 
     player->Position = {630.0f, 660.0f};
     player->Velocity = {0.0f, -11.0f};
-    PickupBlock(BlockAt).OnTouch(Player::AxisVertical);
+    PickupBlock(CentreOfTheBlock).OnTouch(Player::AxisVertical);
     EXPECT_FLOAT_EQ(player->Velocity.Y, -9.0f);
 }
 
 TEST_F(SolidBlockTest, DeadBlockAndAbsentPlayerDoNothing) {
-    HitBreakBlock block(BlockAt);
+    HitBreakBlock block(CentreOfTheBlock);
     block.Alive = false;
     player->Position = {630.0f, 600.0f};
     block.OnTouch(Player::AxisVertical);
     EXPECT_FLOAT_EQ(player->Position.Y, 600.0f);
     MainGame::PlayerInstance.reset();
-    HitBreakBlock(BlockAt).OnTouch(Player::AxisVertical);  // no player: no crash
+    HitBreakBlock(CentreOfTheBlock).OnTouch(Player::AxisVertical);  // no player: no crash
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "names/LevelNames.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "shared/Camera.h"
@@ -67,7 +66,8 @@ TEST_F(PlayerDemoWorldTest, SpikePitKillsAndTheCheckpointReloadBringsHimBack) {
     player.Position = {64.0f * static_cast<float>(spikeColumn), 64.0f * static_cast<float>(spikeRow - 1)};
     for (int i = 0; i < 30 && player.DeathTimer <= 0.0f; ++i) Frame();
     ASSERT_GT(player.DeathTimer, 0.0f);
-    EXPECT_EQ(level->Name, levelname::LevelNameDeathMarker);
+    EXPECT_TRUE(level->MarkedForReload());
+    EXPECT_EQ(level->Name, room);
 
     // Two seconds of dying, then the checkpoint level is asked for; the load takes the life.
     for (int i = 0; i < 200 && !MainGame::SwitchPending; ++i) Frame();

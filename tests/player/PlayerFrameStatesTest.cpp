@@ -332,7 +332,7 @@ TEST_F(PlayerFrameStatesTest, ResetAbilitiesCancelsEveryRunningMoveAndNothingEls
         Player& p = *player;
         p.ChargeGun = withChargeGun ? std::make_shared<ChargeGun>() : nullptr;
         if (p.ChargeGun) {
-            p.ChargeGun->GlowFrame = 3;
+            p.ChargeGun->Glow.Frame = 3;
             p.ChargeGun->ChargeTime = 500.0f;
             p.ChargeGun->ChargingCueStarted = true;
         }
@@ -346,8 +346,8 @@ TEST_F(PlayerFrameStatesTest, ResetAbilitiesCancelsEveryRunningMoveAndNothingEls
         p.HoverFuel = 10.0f;
         p.JetFrames = 3;
         p.JetParticleTimer = 5.0f;
-        p.FlameFrame = 2;
-        p.FlameTimer = 9.0f;
+        p.Flame.Frame = 2;
+        p.Flame.FrameTimer = 9.0f;
         p.WeaponShowFrames = 50;
         p.Boosting = true;
         p.DoubleJumpUsed = true;
@@ -360,11 +360,11 @@ TEST_F(PlayerFrameStatesTest, ResetAbilitiesCancelsEveryRunningMoveAndNothingEls
         EXPECT_EQ(p.HoverFuel, 5000.0f);
         EXPECT_EQ(p.JetFrames, 0);
         EXPECT_EQ(p.JetParticleTimer, 0.0f);
-        EXPECT_EQ(p.FlameFrame, 0);
-        EXPECT_EQ(p.FlameTimer, 0.0f);
+        EXPECT_EQ(p.Flame.Frame, 0);
+        EXPECT_EQ(p.Flame.FrameTimer, 0.0f);
         EXPECT_EQ(p.WeaponShowFrames, 0);
         if (p.ChargeGun) {
-            EXPECT_EQ(p.ChargeGun->GlowFrame, -1);
+            EXPECT_EQ(p.ChargeGun->Glow.Frame, -1);
             EXPECT_EQ(p.ChargeGun->ChargeTime, 0.0f);
             EXPECT_FALSE(p.ChargeGun->ChargingCueStarted);
         }

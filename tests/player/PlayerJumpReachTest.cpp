@@ -24,10 +24,10 @@ namespace game {
 namespace {
 
 constexpr fw::Keys RightKey = fw::Keys::Right;
-constexpr fw::Keys JumpKey = fw::Keys::Z;
+constexpr fw::Keys PressedKey = fw::Keys::Z;
 constexpr float TileSize = 64.0f;
 
-std::map<std::string, float> JumpFigures() {
+std::map<std::string, float> MeasuredFigures() {
     std::map<std::string, float> figures;
     std::ifstream in(std::string(EMBER_SOURCE_DIR) + "/tools/jump_figures.txt");
     std::string line;
@@ -92,7 +92,7 @@ protected:
         float best = 0.0f;
         for (int frame = 0; frame < 200; ++frame) {
             if (frame < hold)
-                Frame({JumpKey});
+                Frame({PressedKey});
             else
                 Frame({});
             best = std::max(best, floor - p.Position.Y);
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(PlayerJumpReachTest, TheJumpMatchesTheFiguresTheWorldIsCheckedWith) {
-    const auto figures = JumpFigures();
+    const auto figures = MeasuredFigures();
     ASSERT_EQ(figures.count("full_hold_height"), 1u);
     ASSERT_EQ(figures.count("tap_height"), 1u);
     ASSERT_EQ(figures.count("running_reach"), 1u);
@@ -116,7 +116,7 @@ TEST_F(PlayerJumpReachTest, TheJumpMatchesTheFiguresTheWorldIsCheckedWith) {
     Player& p = Place(2 * TileSize, floorY, 6.0f);
     const float x0 = p.Position.X;
     for (int frame = 0; frame < 200; ++frame) {
-        Frame({RightKey, JumpKey});
+        Frame({RightKey, PressedKey});
         if (frame > 0 && p.Position.Y >= floorY) break;
     }
     EXPECT_FLOAT_EQ(p.Position.X - x0, figures.at("running_reach"));
@@ -133,31 +133,31 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
     MainGame::CurrentLevel = level;
     const CollisionGrid& grid = level->Collision;
     // The block: the first solid cell of the row its top is on; the plank: the one-way run below it.
-    constexpr int blockTop = 12;
-    constexpr int plankRow = 14;
+    constexpr int BlockTop = 12;
+    constexpr int PlankRow = 14;
     int block = 1;
-    while (block < grid.Columns() && grid(blockTop, block) != collision::Solid) ++block;
+    while (block < grid.Columns() && grid(BlockTop, block) != collision::Solid) ++block;
     int last = block - 1;
-    while (last > 0 && grid(plankRow, last) != collision::OneWay) --last;
+    while (last > 0 && grid(PlankRow, last) != collision::OneWay) --last;
     int first = last;
-    while (first > 0 && grid(plankRow, first - 1) == collision::OneWay) --first;
+    while (first > 0 && grid(PlankRow, first - 1) == collision::OneWay) --first;
     ASSERT_GT(last, first) << "a plank left of the block";
 
-    const float standY = (plankRow - 1) * TileSize;
+    const float standY = (PlankRow - 1) * TileSize;
     const int lastX = last * 64 + 47;  // the last x where his feet are still on it
     for (float vx : {0.0f, 6.0f}) {
         for (int x = first * 64; x <= lastX; x += 8) {
             Player& p = Place(static_cast<float>(x), standY, vx);
             for (int frame = 0; frame < 200; ++frame) {
-                Frame({RightKey, JumpKey});
+                Frame({RightKey, PressedKey});
                 if (frame > 1 && p.OnGround) break;
             }
             const float feet = p.Position.Y + TileSize;
             // The checkpoint standing on the block's edge holds a player landing on its ledge.
-            constexpr float checkpointLedge = 24.0f;
-            const bool onBlock = (feet == blockTop * TileSize || feet == blockTop * TileSize - checkpointLedge) &&
+            constexpr float CheckpointLedge = 24.0f;
+            const bool onBlock = (feet == BlockTop * TileSize || feet == BlockTop * TileSize - CheckpointLedge) &&
                                  p.Position.X + 56.0f > block * TileSize;
-            EXPECT_TRUE(onBlock || feet == plankRow * TileSize)
+            EXPECT_TRUE(onBlock || feet == PlankRow * TileSize)
                 << "from x " << x << " at speed " << vx << " he ends at " << p.Position.X << ", " << p.Position.Y;
             if (x > lastX - 8) {
                 EXPECT_TRUE(onBlock) << "from the plank's end at speed " << vx;

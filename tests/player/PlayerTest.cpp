@@ -19,7 +19,6 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/GeneratedObject.h"
 #include "objects/features/ObjectGenerator.h"
@@ -147,7 +146,7 @@ TEST_F(PlayerTest, RunAcceleratesToTheCapAndFrictionStops) {
     EXPECT_FLOAT_EQ(player->Velocity.X, 0.0f);
     Frame({Left});
     EXPECT_EQ(player->Facing, -1);
-    EXPECT_EQ(player->TurnFrame, 0);
+    EXPECT_EQ(player->Turn.Frame, 0);
 }
 
 TEST_F(PlayerTest, GroundJumpRisesTwentyFiveFramesWhileHeld) {
@@ -448,7 +447,7 @@ TEST_F(PlayerTest, DeathThenRespawnInPlaceWhenNoLevelCanBeReloaded) {
     player->Health = 0;
     Settle();
     EXPECT_GT(player->DeathTimer, 0.0f);
-    EXPECT_EQ(level->Name, game::levelname::LevelNameDeathMarker);
+    EXPECT_TRUE(level->MarkedForReload());
     const float t = player->DeathTimer;
     player->Die();
     EXPECT_EQ(player->DeathTimer, t);  // a second call does nothing
@@ -458,6 +457,7 @@ TEST_F(PlayerTest, DeathThenRespawnInPlaceWhenNoLevelCanBeReloaded) {
     EXPECT_EQ(player->Health, player->MaxHealth);
     EXPECT_FLOAT_EQ(player->Position.X, 128.0f);
     EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_FALSE(level->MarkedForReload()) << "no reload comes: the room is itself again";
     Frames(70);
     EXPECT_EQ(player->Lives, 4);  // alive again, not dying every frame
     EXPECT_FLOAT_EQ(player->RespawnTimer <= 0.0f ? 0.0f : 1.0f, 0.0f);
@@ -705,7 +705,7 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
          [](Player& p) {
              p.ActivityTimer = 5;
              p.OnGround = true;
-             p.RunFrame = 3;
+             p.Run.Frame = 3;
              p.JumpAbility = 1;
          },
          {72, 72, 24, 24},
@@ -735,14 +735,14 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
          [](Player& p) {
              p.ActivityTimer = 5;
              p.OnGround = true;
-             p.TurnFrame = 0;
+             p.Turn.Frame = 0;
          },
          {144, 0, 24, 24},
          fw::SpriteEffects::FlipHorizontally},
         {"climb",
          [](Player& p) {
              p.Climbing = true;
-             p.RunFrame = 2;
+             p.Run.Frame = 2;
          },
          {48, 96, 24, 24},
          fw::SpriteEffects::None},
@@ -755,7 +755,7 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
          fw::SpriteEffects::None},
         {"idle",
          [](Player& p) {
-             p.IdleFrame = 5;
+             p.Idle.Frame = 5;
              p.IdleVariant = 2;
          },
          {120, 48, 24, 24},
@@ -959,7 +959,7 @@ TEST_F(PlayerTest, IdlePlayerSometimesThinksInsteadOfAnimating) {
     bool thought = false;
     for (int i = 0; i < 2000 && !thought; ++i) {
         player->ActivityTimer = 0;
-        player->IdleFrame = -1;
+        player->Idle.Frame = -1;
         player->IdleDelay = 1;
         Frame();
         thought = game::DialogueScripts::RunCount > before;
@@ -967,7 +967,7 @@ TEST_F(PlayerTest, IdlePlayerSometimesThinksInsteadOfAnimating) {
     ASSERT_TRUE(thought);
     EXPECT_EQ(game::DialogueScripts::LastScriptId, Player::ScriptThoughtBubble);
     EXPECT_EQ(game::DialogueScripts::LastPosition, player->Position);
-    EXPECT_EQ(player->IdleFrame, -1);  // no idle animation in the same go
+    EXPECT_EQ(player->Idle.Frame, -1);  // no idle animation in the same go
     EXPECT_GE(player->IdleDelay, 10000);
 }
 

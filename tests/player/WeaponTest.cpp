@@ -64,8 +64,8 @@ protected:
         player->Facing = 1;
         player->OnGround = true;
         player->HasChargeShot = true;
-        Keys_({});
-        Keys_({});
+        HoldKeys({});
+        HoldKeys({});
     }
     void TearDown() override {
         InputState::CurrentKeyboardState = fw::KeyboardState();
@@ -73,19 +73,19 @@ protected:
         ShotTest::TearDown();
     }
     // One frame of keyboard state: the keys held now.
-    static void Keys_(std::initializer_list<Keys> keys) {
+    static void HoldKeys(std::initializer_list<Keys> keys) {
         InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;
         InputState::CurrentKeyboardState = fw::KeyboardState(keys);
     }
     // A fresh press of the key and one update of the weapon.
     void Press(Weapon& weapon, Keys key = Keys::C, int ms = 16) {
-        Keys_({});
-        Keys_({key});
+        HoldKeys({});
+        HoldKeys({key});
         weapon.Update(Time(ms));
     }
     // Updates with no key held (the shoot pose is the player's, so it is run down by hand).
     void Idle(Weapon& weapon, int ms) {
-        Keys_({});
+        HoldKeys({});
         weapon.Update(Time(ms));
     }
     template <class T>
@@ -281,10 +281,10 @@ TEST_F(WeaponTest, ThePressFireRuleRefusesShortEnergyLoudlyAndBusyPressesSilentl
 TEST_F(WeaponTest, TheAutomaticGunFiresFourShotsPerUnitWhileHeld) {
     AutoGun gun;
     player->Energy = 1;
-    Keys_({});
+    HoldKeys({});
     int empties = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        Keys_({Keys::C});
+        HoldKeys({Keys::C});
         player->ShootPose = 0;
         MainGame::RecentCueNames.clear();
         gun.Update(Time(16));
@@ -463,17 +463,17 @@ TEST_F(WeaponTest, TheChargeGunsTapChargeAndRelease) {
         SCOPED_TRACE(h.HeldMs);
         MainGame::Projectiles.clear();
         player->ShootPose = 100;  // no tap shot gets in the way
-        Keys_({Keys::X});
+        HoldKeys({Keys::X});
         gun.ChargeTime = 0.0f;
         for (int t = 0; t < h.HeldMs; t += 4) {
-            Keys_({Keys::X});
+            HoldKeys({Keys::X});
             gun.Update(Time(4));
         }
         EXPECT_EQ(gun.ChargeTime, static_cast<float>(h.HeldMs));
-        Keys_({});
+        HoldKeys({});
         gun.Update(Time(0));
         EXPECT_EQ(CountShots<HeavyShot>(), h.HeavyShots);
-        EXPECT_EQ(gun.GlowFrame, h.GlowAfter);
+        EXPECT_EQ(gun.Glow.Frame, h.GlowAfter);
         EXPECT_EQ(gun.ChargeTime, 0.0f);
     }
 }
@@ -515,7 +515,7 @@ TEST_F(WeaponTest, TheBodyIsTurnedFlippedAndTintedByFacingAimAndEnergy) {
         batch.ClearRecorded();
         player->Facing = c.Facing;
         player->Aim = c.Aim;
-        player->EnergyBoostFrame = 3;
+        player->EnergyBoost.Frame = 3;
         player->Energy = 5;
         gun.Draw(batch);
         ASSERT_EQ(batch.Recorded().size(), 1u);
@@ -613,7 +613,7 @@ TEST_F(WeaponGlowTest, PlayerGlowsForShopJetShockBeaconAndTeleport) {
          [beacon](Player& p) {
              p.BeaconPlaced = true;
              p.BeaconPosition = beacon;
-             p.BeaconFrame = 3;
+             p.Beacon.Frame = 3;
              p.TeleportPhase = 1;
              p.TeleportTicks = 5;
          },
@@ -731,7 +731,7 @@ TEST_F(WeaponGlowTest, TheChargeGunGlowsWhenAFlashStartsAndFlaresAtFullCharge) {
     player->ChargeGun = std::make_shared<ChargeGun>();
     player->ChargeAllowed = true;
     EXPECT_TRUE(DrawsOf("charge").empty());  // all three flashes idle
-    player->ChargeGun->Flashes[1].Frame = 0;
+    player->ChargeGun->Flashes[1].Steps.Frame = 0;
     EXPECT_EQ(DrawsOf("charge").size(), 1u);
     player->ChargeGun->ChargeTime = 901.0f;
     const auto flares = DrawsOf("flare");
@@ -887,7 +887,7 @@ TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
     const auto& cases = BlastPlacements;
     player->Position = {400.7f, 300.9f};
     for (const auto& c : cases) {
-        gun.BlastFrame = 4;
+        gun.Blast.Frame = 4;
         gun.BlastScale = 3.7f;
         gun.BlastAim = c.Aim;
         gun.BlastFacing = c.Facing;
@@ -904,7 +904,7 @@ TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
         EXPECT_EQ(r.Origin, fw::Vector2(0, 0));
         EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
     }
-    gun.BlastFrame = -1;
+    gun.Blast.Frame = -1;
     EXPECT_TRUE(RecordedDrawsOf(gun, "heavy-blast").empty());
 }
 
@@ -916,22 +916,22 @@ TEST_F(WeaponTest, TheHeavyGunsBlastRunsSixFramesOf31Ms) {
         player->ShootPose = 0;
         player->Energy = 30;
         Press(gun, Keys::C, 0);
-        ASSERT_EQ(gun.BlastFrame, 0);
+        ASSERT_EQ(gun.Blast.Frame, 0);
         const float tenths = gun.BlastScale * 10.0f;
         EXPECT_GE(gun.BlastScale, 3.5f - 1e-4f);
         EXPECT_LE(gun.BlastScale, 4.4f + 1e-4f);
         EXPECT_NEAR(tenths, std::round(tenths), 1e-3f);
         if (shot > 0) continue;
         Idle(gun, 30);
-        EXPECT_EQ(gun.BlastFrame, 0) << "30 ms is not yet a frame";
+        EXPECT_EQ(gun.Blast.Frame, 0) << "30 ms is not yet a frame";
         Idle(gun, 1);
-        EXPECT_EQ(gun.BlastFrame, 1);
+        EXPECT_EQ(gun.Blast.Frame, 1);
         for (int frame = 2; frame <= 5; ++frame) {
             Idle(gun, 31);
-            EXPECT_EQ(gun.BlastFrame, frame);
+            EXPECT_EQ(gun.Blast.Frame, frame);
         }
         Idle(gun, 31);
-        EXPECT_EQ(gun.BlastFrame, -1);
+        EXPECT_EQ(gun.Blast.Frame, -1);
     }
 }
 
@@ -944,9 +944,9 @@ TEST_F(WeaponTest, TheChargeGunsTapFlashesFollowTheirRecords) {
     const auto& cases = BlastPlacements;
     player->Position = {400.7f, 300.9f};
     for (const auto& c : cases) {
-        gun.Flashes[0] = {-1, 0, 4.0f, 0, 0};
-        gun.Flashes[1] = {2, 0, 3.6f, c.Aim, c.Facing};
-        gun.Flashes[2] = {-1, 0, 4.0f, 0, 0};
+        gun.Flashes[0] = {{.Frame = -1}, 4.0f, 0, 0};
+        gun.Flashes[1] = {{.Frame = 2}, 3.6f, c.Aim, c.Facing};
+        gun.Flashes[2] = {{.Frame = -1}, 4.0f, 0, 0};
         player->Facing = -c.Facing;
         const auto flashes = RecordedDrawsOf(gun, "charge-flash");
         ASSERT_EQ(flashes.size(), 1u) << c.Facing << "/" << c.Aim;
@@ -958,9 +958,9 @@ TEST_F(WeaponTest, TheChargeGunsTapFlashesFollowTheirRecords) {
         EXPECT_FLOAT_EQ(r.Scale.X, 3.6f);
         EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
     }
-    gun.Flashes[0] = {0, 0, 4.0f, 2, 1};
-    gun.Flashes[1] = {5, 0, 4.0f, 2, 1};
-    gun.Flashes[2] = {3, 0, 4.0f, 2, 1};
+    gun.Flashes[0] = {{.Frame = 0}, 4.0f, 2, 1};
+    gun.Flashes[1] = {{.Frame = 5}, 4.0f, 2, 1};
+    gun.Flashes[2] = {{.Frame = 3}, 4.0f, 2, 1};
     EXPECT_EQ(RecordedDrawsOf(gun, "charge-flash").size(), 3u);
 }
 
@@ -975,7 +975,7 @@ TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
     gun.MuzzlePoint = {492.5f, 336.25f};
     gun.Flashes[0].Scale = 3.9f;
 
-    gun.GlowFrame = 4;
+    gun.Glow.Frame = 4;
     auto glow = RecordedDrawsOf(gun, "charge-glow");
     ASSERT_EQ(glow.size(), 1u);
     EXPECT_EQ(glow[0].Position, gun.MuzzlePoint);
@@ -994,7 +994,7 @@ TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
         {-1, 1, {36, -32}, -fw::PiOver2}, {-1, 3, {28, 90}, fw::PiOver2}, {-1, 4, {-34, 36}, fw::Pi},
     };
     for (const auto& c : cases) {
-        gun.GlowFrame = 9;
+        gun.Glow.Frame = 9;
         gun.ReleaseAim = c.Aim;
         gun.ReleaseFacing = c.Facing;
         player->Facing = -c.Facing;
@@ -1012,7 +1012,7 @@ TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
         EXPECT_FLOAT_EQ(r.Scale.X, 3.9f);
         EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
     }
-    gun.GlowFrame = -1;
+    gun.Glow.Frame = -1;
     EXPECT_TRUE(RecordedDrawsOf(gun, "charge-glow").empty());
     EXPECT_TRUE(RecordedDrawsOf(gun, "charge-release").empty());
 }

@@ -16,6 +16,7 @@
 #include "names/LogNames.h"
 #include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
+#include "progress/SlotData.h"
 #include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "progress/StoryValue.h"
@@ -95,7 +96,10 @@ TEST(StoryRoomsTest, ALifeStartsAgainInARoomOpenAtEveryValueWhereverItsCheckpoin
     for (const story::RoomRange& r : story::Rooms()) checkpoints.push_back(std::string(r.Room) + ".tmx");
     for (const std::string& checkpoint : checkpoints) {
         for (int v = B::NewGame; v <= B::StoryEnded; ++v) {
-            const std::string room = story::RespawnLevel(checkpoint, v);
+            SlotData slot;
+            slot.CheckpointLevel = checkpoint;
+            slot.StoryProgress = v;
+            const std::string room = story::RespawnLevel(slot);
             const story::RoomRange* row = story::RoomOf(room);
             ASSERT_NE(row, nullptr) << checkpoint << " at " << v;
             EXPECT_FALSE(row->Screen) << checkpoint << " at " << v << " starts in " << room;
@@ -107,7 +111,9 @@ TEST(StoryRoomsTest, ALifeStartsAgainInARoomOpenAtEveryValueWhereverItsCheckpoin
         }
     }
     // A level no row names (one of the player's own) is his to start again in.
-    EXPECT_EQ(story::RespawnLevel("my_own_hall.tmx", B::NewGame), "my_own_hall.tmx");
+    ProgressRecord own;
+    own.CheckpointLevel = "my_own_hall.tmx";
+    EXPECT_EQ(story::RespawnLevel(own), "my_own_hall.tmx");
 }
 
 // Every row names a room the story opens at each value it is taken from; only a save's steps are

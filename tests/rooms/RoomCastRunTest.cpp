@@ -37,12 +37,12 @@
 namespace game {
 namespace {
 
-constexpr int CastRunSeed = 5;
-constexpr int CastWalkFrames = 900;       // a walk across a small room
-constexpr int CastTalkPresses = 20;       // presses of Space before someone must answer
-constexpr float CastArrivedSlack = 8.0f;  // units either side of where he walks to
-constexpr float CastCell = 64.0f;
-constexpr int CastAfterTalkFrames = 120;  // a character's wait before he talks again
+constexpr int RunSeed = 5;
+constexpr int SmallRoomWalkFrames = 900;  // a walk across a small room
+constexpr int TalkPresses = 20;           // presses of Space before someone must answer
+constexpr float ArrivedSlack = 8.0f;      // units either side of where he walks to
+constexpr float CellSize = 64.0f;
+constexpr int AfterTalkFrames = 120;  // a character's wait before he talks again
 
 class RoomCastRunTest : public test::InProcessRun {
 protected:
@@ -58,12 +58,12 @@ protected:
     void WalkTo(float x) {
         const fw::Keys key = Hero().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
         WalkHopping(
-            key, [&] { return Talking() || std::abs(Hero().Position.X - x) <= CastArrivedSlack; }, CastWalkFrames);
+            key, [&] { return Talking() || std::abs(Hero().Position.X - x) <= ArrivedSlack; }, SmallRoomWalkFrames);
         Steps(2);
     }
     // Presses Space until a line shows; false when nobody answers.
     bool TalkHere() {
-        for (int i = 0; i < CastTalkPresses && !Talking(); ++i) Tap(fw::Keys::Space);
+        for (int i = 0; i < TalkPresses && !Talking(); ++i) Tap(fw::Keys::Space);
         return Talking();
     }
     // Presses Space until every line shown is read.
@@ -83,7 +83,7 @@ protected:
         return nullptr;
     }
     // Two cells short of the room's right wall, where the player stands in the last cell before it.
-    static float RightFarWall() { return rooms::RightEdge(*MainGame::CurrentLevel) - 2.0f * CastCell; }
+    static float RightFarWall() { return rooms::RightEdge(*MainGame::CurrentLevel) - 2.0f * CellSize; }
     void Picture(const std::string& name) {
         if (std::getenv("EMBER_RUN_PICTURES")) Screenshot(name);
     }
@@ -91,7 +91,7 @@ protected:
     ::testing::AssertionResult HeSays(const std::shared_ptr<TalkingNpc>& who, const std::string& speaker,
                                       const std::string& picture) {
         if (!who) return ::testing::AssertionFailure() << speaker << "nobody there";
-        WalkTo(who->Position.X - CastCell / 2.0f);
+        WalkTo(who->Position.X - CellSize / 2.0f);
         if (!TalkHere()) return ::testing::AssertionFailure() << speaker << "says nothing";
         Picture(picture);
         const DialogueLine& first = Lines().front();
@@ -118,7 +118,7 @@ constexpr float WorkshopBrannX = 320.0f;  // where Old Brann stands in the works
 TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
     for (int story : {StoryBeat::WardenHallCleared, StoryBeat::HiveQueenFightStarted, StoryBeat::MountainShook}) {
         SCOPED_TRACE(story);
-        ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameLookout, story));
+        ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameLookout, story));
         EXPECT_TRUE(Standing<TalkingNpc>().empty());
         EXPECT_TRUE(Standing<ScriptTrigger>().empty());
         WalkTo(RightFarWall());
@@ -133,14 +133,14 @@ TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
 // where Old Brann, Tally and Sera wait, each drawn where his words hang. Old Brann speaks up as the
 // player comes near and starts the dawn's talk; once the road is on the map Tally's own talk says so.
 TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
-    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameLookout, StoryBeat::MountainShook));
+    ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameLookout, StoryBeat::MountainShook));
     EXPECT_TRUE(Standing<TalkingNpc>().empty());
-    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameDetourRoom, StoryBeat::MountainShook));
+    ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameDetourRoom, StoryBeat::MountainShook));
     const auto brann = Character(BrannLook);
     const auto tally = Character(TallyLook);
     const auto sera = Character(cast::LookLookoutSera);
     ASSERT_TRUE(brann && tally && sera);
-    WalkTo(brann->Position.X + CastCell);
+    WalkTo(brann->Position.X + CellSize);
     ASSERT_TRUE(Talking());
     Picture("detour_57_dawn");
     EXPECT_EQ(Lines().front().Text, text::LookoutLines[0]);
@@ -150,7 +150,7 @@ TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
     }
     ReadAll();
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheFirstWarp);
-    Steps(CastAfterTalkFrames);  // she answers again once the talk's hold on her is over
+    Steps(AfterTalkFrames);  // she answers again once the talk's hold on her is over
     ASSERT_TRUE(HeSays(tally, text::SpeakerTally, "detour_58_tally"));
     EXPECT_EQ(Lines().front().Text, text::TallyAtDawnRoadMarked);
 }
@@ -158,11 +158,11 @@ TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
 // At the story's end the ember stone stands by the far wall and speaks the Ember's words; nobody else
 // is there.
 TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
-    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameLookout, StoryBeat::StoryEnded));
+    ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameLookout, StoryBeat::StoryEnded));
     EXPECT_TRUE(Standing<TalkingNpc>().empty());
     const auto stones = Standing<ScriptTrigger>();
     ASSERT_EQ(stones.size(), 1u);
-    WalkTo(stones[0]->Position.X + CastCell / 2.0f);
+    WalkTo(stones[0]->Position.X + CellSize / 2.0f);
     ASSERT_TRUE(TalkHere());
     Picture("lookout_71_stone");
     EXPECT_EQ(Lines().front().Text, text::EmberGiftLine1);
@@ -172,7 +172,7 @@ TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
 // The launch pad opens once the story sends the player there, and Old Brann stands by its capsule, drawn
 // where his words hang; his talk once the power is back opens the capsule.
 TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
-    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
+    ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
     ASSERT_TRUE(HeSays(Character(BrannLook), text::SpeakerOldBrann, "launch_pad_8_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory8[0]);
     ReadAll();
@@ -183,10 +183,10 @@ TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
 // hang; once the landing is past he is gone.
 TEST_F(RoomCastRunTest, ForemanHaskGreetsTheLandingFromWhereHeStands) {
     {
-        ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::SentUpTheWatchtower));
+        ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameFlightRoom, StoryBeat::SentUpTheWatchtower));
         EXPECT_EQ(Character(HaskLook), nullptr);
     }
-    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::LandedAtTheBay));
+    ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameFlightRoom, StoryBeat::LandedAtTheBay));
     const auto hask = Character(HaskLook);
     ASSERT_TRUE(HeSays(hask, text::HaskByCapsuleLine1Before, "launch_bay_12_hask"));
 }
@@ -195,11 +195,11 @@ TEST_F(RoomCastRunTest, ForemanHaskGreetsTheLandingFromWhereHeStands) {
 // once it has, it calls Kestrel's visitor, who shows up and speaks where she is drawn.
 TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
     {
-        ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreFightEnding));
+        ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreFightEnding));
         EXPECT_TRUE(Standing<NpcSummonSpot>().empty());
         std::set<std::string> heard;
         for (int cell = MarketStoneFirstCell; cell <= MarketStoneLastCell; ++cell) {
-            WalkTo(CastCell * static_cast<float>(cell) + CastCell / 2.0f);
+            WalkTo(CellSize * static_cast<float>(cell) + CellSize / 2.0f);
             if (TalkHere())
                 for (const DialogueLine& line : Lines()) heard.insert(line.Text);
             ReadAll();
@@ -208,7 +208,7 @@ TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
         for (const auto& visitor : Standing<ScriptedNpc>()) EXPECT_NE(visitor->ScriptId, NpcSummonSpot::VisitorScript);
         Picture("camp_market_68_stone");
     }
-    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreGuardianDefeated));
+    ASSERT_TRUE(ContinueAtCheckpoint(RunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreGuardianDefeated));
     const auto spots = Standing<NpcSummonSpot>();
     ASSERT_EQ(spots.size(), 1u);
     WalkTo(spots[0]->Position.X + spots[0]->Size.X / 2.0f);
@@ -219,7 +219,7 @@ TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
             if (v->ScriptId == NpcSummonSpot::VisitorScript) return v;
         return std::shared_ptr<ScriptedNpc>();
     };
-    for (int i = 0; i < CastTalkPresses && !called(); ++i) Tap(fw::Keys::Space);
+    for (int i = 0; i < TalkPresses && !called(); ++i) Tap(fw::Keys::Space);
     const std::shared_ptr<ScriptedNpc> visitor = called();
     for (int i = 0; i < VisitorShowFrames && !Talking(); ++i) Steps(1);
     ASSERT_NE(visitor, nullptr);
@@ -227,8 +227,8 @@ TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
     Picture("camp_market_69_visitor");
     EXPECT_EQ(Lines().front().Text, text::ShrineVisitorLines[0]);
     const fw::Vector2 from = Lines().front().Anchor;
-    EXPECT_LT(std::abs(from.X - visitor->Position.X), CastCell) << from.X << " vs " << visitor->Position.X;
-    EXPECT_LT(std::abs(from.Y - visitor->Position.Y), CastCell) << from.Y << " vs " << visitor->Position.Y;
+    EXPECT_LT(std::abs(from.X - visitor->Position.X), CellSize) << from.X << " vs " << visitor->Position.X;
+    EXPECT_LT(std::abs(from.Y - visitor->Position.Y), CellSize) << from.Y << " vs " << visitor->Position.Y;
 }
 
 // The workshop keeps no checkpoint: a slot saved there puts the player back by its door to the hermit's
@@ -239,15 +239,15 @@ const fw::Vector2 WorkshopArrival = Checkpoint::RespawnPointFor({128.0f, 832.0f}
 // crank below) hang; a day later nobody stands by the hermit's door, and Space there starts no talk.
 TEST_F(RoomCastRunTest, OldBrannWaitsInTheWorkshopOnlyOnTheDayTheStorySendsThePlayerThere) {
     {
-        ASSERT_TRUE(ContinueAt(CastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
-                               WorkshopArrival));
+        ASSERT_TRUE(
+            ContinueAt(RunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, WorkshopArrival));
         EXPECT_EQ(Character(BrannLook), nullptr);
         WalkTo(WorkshopBrannX);
         EXPECT_FALSE(TalkHere()) << Lines().front().Text;
         Picture("workshop_8");
     }
     ASSERT_TRUE(
-        ContinueAt(CastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, WorkshopArrival));
+        ContinueAt(RunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, WorkshopArrival));
     ASSERT_TRUE(HeSays(Character(BrannLook), text::SpeakerOldBrann, "workshop_7_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory7[0]);
 }
@@ -256,13 +256,13 @@ TEST_F(RoomCastRunTest, OldBrannWaitsInTheWorkshopOnlyOnTheDayTheStorySendsThePl
 // twin from where she stands, Lark from one and Wren from the other, and no line hangs where nobody is.
 TEST_F(RoomCastRunTest, TheTwinsQuarrelEachFromWhereSheStands) {
     ASSERT_TRUE(
-        ContinueAt(CastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, WorkshopArrival));
+        ContinueAt(RunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, WorkshopArrival));
     const std::vector<std::shared_ptr<TalkingNpc>> twins = {Character(cast::LookTwinWren),
                                                             Character(cast::LookTwinLark)};
     ASSERT_TRUE(twins[0] && twins[1]);
     // The beacons on the way may speak up as he passes: he reads them and walks on.
     for (int i = 0; i < 4; ++i) {
-        WalkTo(twins[0]->Position.X - CastCell / 2.0f);
+        WalkTo(twins[0]->Position.X - CellSize / 2.0f);
         if (!Talking()) break;
         ReadAll();
     }
@@ -298,7 +298,7 @@ struct TalkBetweenTwo {
 class TalkBetweenTwoRunTest : public RoomCastRunTest {
 protected:
     void LinesHangFromTheirSpeakers(const TalkBetweenTwo& c) {
-        ASSERT_TRUE(ContinueAt(CastRunSeed, c.Level, c.Story, c.Arrival));
+        ASSERT_TRUE(ContinueAt(RunSeed, c.Level, c.Story, c.Arrival));
         std::shared_ptr<TalkingNpc> talked, other;
         for (const auto& n : Standing<TalkingNpc>()) {
             const int script = n->ScriptCount > 0 ? n->ScriptIds[0] : -1;
@@ -310,7 +310,7 @@ protected:
         ASSERT_NE(talked, nullptr) << c.Level << ": nobody talks with script " << c.TalkedScript;
         // Whoever speaks up on the way is read, and he walks on.
         for (int i = 0; i < 4; ++i) {
-            WalkTo(talked->Position.X - CastCell / 2.0f);
+            WalkTo(talked->Position.X - CellSize / 2.0f);
             if (!Talking()) break;
             ReadAll();
         }
@@ -328,7 +328,7 @@ protected:
                 << (speaker ? ", not where its speaker stands" : ", and nobody with script ")
                 << (speaker ? "" : std::to_string(c.OtherScript) + " stands in the room");
             const size_t left = Lines().size();
-            for (int n = 0; n < CastTalkPresses && Lines().size() == left; ++n) Tap(fw::Keys::Space);
+            for (int n = 0; n < TalkPresses && Lines().size() == left; ++n) Tap(fw::Keys::Space);
         }
         EXPECT_FALSE(Talking()) << c.Level;
     }

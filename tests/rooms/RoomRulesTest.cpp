@@ -74,7 +74,7 @@ std::function<bool(const Level&)> Flag(bool R::*flag) {
 // hoppers' waiting rooms are the four vaults, the grenade-swallowing boss's both names of its hall.
 const std::vector<Rule>& Rules() {
     using namespace levelname;
-    static const std::vector<Rule> rules = {
+    static const std::vector<Rule> Table = {
         {"platforms ride off",
          Flag(&SplittingObject::Rules::RidesOffWhenBoarded),
          {LevelNameSplitterRoom, LevelNameSplitterRoomAlt, LevelNameSplitterRoomB, LevelNameSplitterRoomBAlt}},
@@ -127,7 +127,7 @@ const std::vector<Rule>& Rules() {
          {LevelNameWarpRoom8, LevelNameArea1A, LevelNameArea1B, LevelNameArea4A, LevelNameArea7A, LevelNameArea9A,
           LevelNameWarpRoom3, LevelNameWarpRoom4, LevelNameWarpRoom5}},
     };
-    return rules;
+    return Table;
 }
 
 // Every row of the room table, every room a rule names (a load gives some rules by a table of its own)

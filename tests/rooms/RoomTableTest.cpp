@@ -26,13 +26,9 @@ TEST(RoomTableTest, EveryLevelNameFindsItsOwnRowWithSteps) {
 
 // Only a whole, exact level name finds a room.
 TEST(RoomTableTest, NamesThatAreNotARoomFindNothing) {
-    const std::string names[] = {"",
-                                 levelname::LevelNameTitle,
-                                 "swarm_hall",
-                                 "SWARM_HALL.tmx",
-                                 " swarm_hall.tmx",
-                                 "maps/swarm_hall.tmx",
-                                 levelname::LevelNameDeathMarker};
+    const std::string names[] = {
+        "",        levelname::LevelNameTitle, "swarm_hall", "SWARM_HALL.tmx", " swarm_hall.tmx", "maps/swarm_hall.tmx",
+        "<fallen>"};
     for (const std::string& name : names) EXPECT_EQ(rooms::Find(name), nullptr) << '"' << name << '"';
     ASSERT_NE(rooms::Find(levelname::LevelNameWaveRoom), nullptr);
 }

@@ -50,7 +50,7 @@ std::string Described(const Way& w) {
 
 // The room's ways, keyed by the object that is each: a way the room's set-up or step made, retargeted or
 // moved shows as a difference from the map's.
-std::map<const LevelObject*, Way> WaysOf(const Level& room) {
+std::map<const LevelObject*, Way> WayOfEach(const Level& room) {
     std::map<const LevelObject*, Way> out;
     const auto at = [](const LevelObject& o, std::string kind, std::string target, int entry) {
         return Way{std::move(kind), static_cast<int>(o.Position.X), static_cast<int>(o.Position.Y), std::move(target),
@@ -103,11 +103,11 @@ protected:
         std::shared_ptr<Level> room = LevelReader::Load(file);
         if (!room) return {"the map does not load"};
         MainGame::CurrentLevel = room;
-        const std::map<const LevelObject*, Way> mapped = WaysOf(*room);
+        const std::map<const LevelObject*, Way> mapped = WayOfEach(*room);
         LevelSetup::Run(*room);
         for (int i = 0; i < StepFrames && MainGame::CurrentLevel == room; ++i) script_.Update(test::OneFrame);
         std::vector<std::string> out;
-        for (const auto& [object, way] : WaysOf(*room)) {
+        for (const auto& [object, way] : WayOfEach(*room)) {
             const auto was = mapped.find(object);
             if (was == mapped.end()) {
                 out.push_back("a " + Described(way) + " the map does not hold");

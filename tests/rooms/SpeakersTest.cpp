@@ -231,7 +231,7 @@ std::vector<std::string> PlayedRooms() {
 // Every played room at every story value its doors let a player in, built and heard once for the
 // whole binary: the scenes are plain data, and each test only reads them.
 const std::vector<Scene>& World() {
-    static const std::vector<Scene> world = [] {
+    static const std::vector<Scene> Scenes = [] {
         std::vector<Scene> out;
         roomtest::MakeRoomSetupServices();
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
@@ -259,7 +259,7 @@ const std::vector<Scene>& World() {
         MainGame::CurrentLevel.reset();
         return out;
     }();
-    return world;
+    return Scenes;
 }
 
 bool IsKind(const std::string& label) {

@@ -84,7 +84,7 @@ const std::set<std::string> ReadLabels = {"Notice: ", "Sign: "};
 
 // {"look 15: 77", "stone: 701"}: the room's speakers and the scripts each runs.
 using Cast = std::multiset<std::string>;
-Cast CastOf(const std::vector<Speaker>& speakers) {
+Cast ListedCast(const std::vector<Speaker>& speakers) {
     Cast out;
     for (const Speaker& s : speakers) {
         std::string row = s.Shown + ":";
@@ -141,10 +141,10 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         Cast cast;
     };
     // The workshop's beacons and the twins stand there whatever the story: Wren starts their quarrel.
-    const Cast WorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
-    Cast WorkshopWithBrannAndDorran = WorkshopStones;
-    WorkshopWithBrannAndDorran.insert("look 2: 22");
-    WorkshopWithBrannAndDorran.insert("look 3: 60");
+    const Cast workshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
+    Cast workshopWithBrannAndDorran = workshopStones;
+    workshopWithBrannAndDorran.insert("look 2: 22");
+    workshopWithBrannAndDorran.insert("look 3: 60");
     const Case cases[] = {
         {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
         {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {}},
@@ -171,10 +171,10 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheWorkshop, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, WorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, WorkshopWithBrannAndDorran},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, WorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, WorkshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, workshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, workshopWithBrannAndDorran},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, workshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, workshopStones},
         {levelname::LevelNameFlightRoom,
          StoryBeat::LandedAtTheBay,
          {"look 24: 220", "look 6: 217", "look 19: 218", "look 1: 620 621"}},
@@ -185,7 +185,7 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     for (const Case& c : cases) {
         const auto room = RoomAt(c.room, c.story);
         ASSERT_NE(room, nullptr) << c.room;
-        EXPECT_EQ(CastOf(SpeakersOf(*room)), c.cast) << c.room << " at story " << c.story;
+        EXPECT_EQ(ListedCast(SpeakersOf(*room)), c.cast) << c.room << " at story " << c.story;
     }
 }
 

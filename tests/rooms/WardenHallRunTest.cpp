@@ -26,7 +26,7 @@
 namespace game {
 namespace {
 
-constexpr int WardenRunSeed = 4;
+constexpr int RunSeedInTheHall = 4;
 constexpr float AsideFromTheDoor = 128.0f;  // world units left of the hall's door where the slot puts him
 constexpr int DoorWalkFrames = 300;
 constexpr int DoorPresses = 30;
@@ -70,7 +70,7 @@ protected:
             *map, [](const LevelDoor& d) { return d.TargetLevel == levelname::LevelNameBigFoeRoom; });
         if (!door) return ::testing::AssertionFailure() << "no door to the hall in " << workshop;
         const fw::Vector2 respawn = door->Position - fw::Vector2(AsideFromTheDoor, 0.0f);
-        if (auto in = ContinueAt(WardenRunSeed, workshop, StoryBeat::WickGaveHisGift, respawn); !in) return in;
+        if (auto in = ContinueAt(RunSeedInTheHall, workshop, StoryBeat::WickGaveHisGift, respawn); !in) return in;
         const float doorway = door->Position.X - static_cast<float>(door->ParallaxShift());
         WalkHopping(
             fw::Keys::Right, [&] { return Hero().Position.X >= doorway; }, DoorWalkFrames);

@@ -54,55 +54,55 @@ INSTANTIATE_TEST_SUITE_P(Cells, SpriteSheetFrameTest,
                                            FrameCase{"cells larger than frames", CutCells, {2, 1}, {32, 12, 10, 8}}));
 
 TEST(SpriteSheetTest, AWholeTextureSheetGivesNoSourceRectangle) {
-    constexpr SpriteSheet whole{.WholeTexture = true, .Origin = {5.0f, 5.0f}};
-    EXPECT_EQ(whole.Source(0), std::nullopt);
-    EXPECT_EQ(whole.Source({3, 2}), std::nullopt);
+    constexpr SpriteSheet Whole{.WholeTexture = true, .Origin = {5.0f, 5.0f}};
+    EXPECT_EQ(Whole.Source(0), std::nullopt);
+    EXPECT_EQ(Whole.Source({3, 2}), std::nullopt);
     // A frame cut to nothing stays a frame (which the batch leaves out), not the whole texture.
     EXPECT_EQ(Square.WithFrameSize(0, 0).Source(1), std::optional<fw::Rectangle>(fw::Rectangle(32, 0, 0, 0)));
 }
 
 TEST(SpriteSheetTest, VariantsChangeOnlyWhatTheyName) {
-    constexpr SpriteSheet body{.FrameWidth = 24, .FrameHeight = 20, .Origin = {12.0f, 10.0f}, .Box = {48.0f, 40.0f}};
-    const SpriteSheet scaled = body.WithScale(6.0f);
+    constexpr SpriteSheet Body{.FrameWidth = 24, .FrameHeight = 20, .Origin = {12.0f, 10.0f}, .Box = {48.0f, 40.0f}};
+    const SpriteSheet scaled = Body.WithScale(6.0f);
     EXPECT_EQ(scaled.Scale, fw::Vector2(6.0f, 6.0f));
-    EXPECT_EQ(body.WithScale(fw::Vector2(2.0f, 4.0f)).Scale, fw::Vector2(2.0f, 4.0f));
-    EXPECT_EQ(scaled.Origin, body.Origin);
-    EXPECT_EQ(scaled.Frame({1, 1}), body.Frame({1, 1}));
-    EXPECT_EQ(scaled.Box, body.Box);
-    const SpriteSheet moved = body.WithOrigin({0.0f, 20.0f});
+    EXPECT_EQ(Body.WithScale(fw::Vector2(2.0f, 4.0f)).Scale, fw::Vector2(2.0f, 4.0f));
+    EXPECT_EQ(scaled.Origin, Body.Origin);
+    EXPECT_EQ(scaled.Frame({1, 1}), Body.Frame({1, 1}));
+    EXPECT_EQ(scaled.Box, Body.Box);
+    const SpriteSheet moved = Body.WithOrigin({0.0f, 20.0f});
     EXPECT_EQ(moved.Origin, fw::Vector2(0.0f, 20.0f));
     EXPECT_EQ(moved.Scale, fw::Vector2(game::PixelScale, game::PixelScale));
-    EXPECT_EQ(body.WithFirst({0, 60}).Frame({2, 1}), fw::Rectangle(48, 80, 24, 20));
+    EXPECT_EQ(Body.WithFirst({0, 60}).Frame({2, 1}), fw::Rectangle(48, 80, 24, 20));
     // A cut frame keeps its place: the cells stay where the uncut frames stood.
-    const SpriteSheet cut = body.WithFrameSize(20, 7);
+    const SpriteSheet cut = Body.WithFrameSize(20, 7);
     EXPECT_EQ(cut.Frame(0), fw::Rectangle(0, 0, 20, 7));
     EXPECT_EQ(cut.Frame({2, 3}), fw::Rectangle(48, 60, 20, 7));
     EXPECT_EQ(cut.WithFrameSize(10, 5).Frame({1, 1}), fw::Rectangle(24, 20, 10, 5));
-    EXPECT_EQ(cut.Origin, body.Origin);
-    EXPECT_EQ(body.MovedDown(60).Frame({1, 1}), fw::Rectangle(24, 80, 24, 20));
-    EXPECT_EQ(body.WithFirst({8, 12}).MovedDown(3).Frame(0), fw::Rectangle(8, 15, 24, 20));
+    EXPECT_EQ(cut.Origin, Body.Origin);
+    EXPECT_EQ(Body.MovedDown(60).Frame({1, 1}), fw::Rectangle(24, 80, 24, 20));
+    EXPECT_EQ(Body.WithFirst({8, 12}).MovedDown(3).Frame(0), fw::Rectangle(8, 15, 24, 20));
 }
 
 TEST(SpriteSheetTest, APlainBoxIsTheTexturesCornerAtTheWorldsScale) {
-    constexpr SpriteSheet box = game::PlainBox(64, 24, {8.0f, 8.0f});
-    EXPECT_EQ(box.Frame(0), fw::Rectangle(0, 0, 64, 24));
-    EXPECT_EQ(box.Scale, fw::Vector2(1.0f, 1.0f));
-    EXPECT_EQ(box.Origin, fw::Vector2(8.0f, 8.0f));
+    constexpr SpriteSheet Box = game::PlainBox(64, 24, {8.0f, 8.0f});
+    EXPECT_EQ(Box.Frame(0), fw::Rectangle(0, 0, 64, 24));
+    EXPECT_EQ(Box.Scale, fw::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(Box.Origin, fw::Vector2(8.0f, 8.0f));
     EXPECT_EQ(game::PlainBox(0, 0).Source(0), std::optional<fw::Rectangle>(fw::Rectangle(0, 0, 0, 0)));
 }
 
 // DrawFrame hands the batch exactly what a hand-written draw of the same frame would.
 TEST(SpriteSheetTest, DrawFrameMakesTheDrawItDescribes) {
     const auto texture = std::make_shared<fw::Texture2D>("sheet", 128, 64);
-    constexpr SpriteSheet body{.FrameWidth = 32, .FrameHeight = 16, .Origin = {16.0f, 8.0f}};
+    constexpr SpriteSheet Body{.FrameWidth = 32, .FrameHeight = 16, .Origin = {16.0f, 8.0f}};
     const fw::Color half = fw::Color::White() * 0.5f;
     const auto got = game::test::RecordDraws([&](fw::SpriteBatch& batch) {
-        DrawFrame(batch, texture, body, {100.0f, 50.0f}, {2, 1},
+        DrawFrame(batch, texture, Body, {100.0f, 50.0f}, {2, 1},
                   {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = 65.5f});
-        DrawFrame(batch, texture.get(), body.WithScale(3.0f), {10.0f, 20.0f}, 1,
+        DrawFrame(batch, texture.get(), Body.WithScale(3.0f), {10.0f, 20.0f}, 1,
                   {.Colour = half, .Rotation = 0.25f, .Depth = 2.0f});
         DrawFrame(batch, texture, SpriteSheet{.WholeTexture = true, .Origin = {4.0f, 4.0f}}, {7.0f, 9.0f}, 0);
-        DrawFrame(batch, texture, body.WithFrameSize(32, 0), {7.0f, 9.0f}, 0);  // nothing to draw
+        DrawFrame(batch, texture, Body.WithFrameSize(32, 0), {7.0f, 9.0f}, 0);  // nothing to draw
     });
     game::test::ExpectDraws(got, {{.Texture = "sheet",
                                    .Position = {100.0f, 50.0f},

@@ -9,17 +9,17 @@ namespace {
 
 using game::VirtualResolution;
 
-struct ResolutionCase {
-    friend void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.RealWidth << "x" << c.RealHeight; }
+struct ScreenCase {
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.RealWidth << "x" << c.RealHeight; }
     int RealWidth, RealHeight;
     double Scale;
     fw::Viewport Expected;
 };
 
-class VirtualResolutionTest : public ::testing::TestWithParam<ResolutionCase> {};
+class VirtualResolutionTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(VirtualResolutionTest, UniformScaleAndViewportCentredAtTheTop) {
-    const ResolutionCase& c = GetParam();
+    const ScreenCase& c = GetParam();
     VirtualResolution r(nullptr);
     r.RealWidth = c.RealWidth;
     r.RealHeight = c.RealHeight;
@@ -29,11 +29,11 @@ TEST_P(VirtualResolutionTest, UniformScaleAndViewportCentredAtTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BackBuffers, VirtualResolutionTest,
-                         ::testing::Values(ResolutionCase{1024, 768, 0.8, {0, 0, 1024, 576}},
-                                           ResolutionCase{1136, 640, 0.8875, {0, 0, 1136, 639}},
-                                           ResolutionCase{1280, 600, 600.0 / 720.0, {107, 0, 1066, 600}},
-                                           ResolutionCase{1280, 720, 1.0, {0, 0, 1280, 720}}),
-                         [](const ::testing::TestParamInfo<ResolutionCase>& info) {
+                         ::testing::Values(ScreenCase{1024, 768, 0.8, {0, 0, 1024, 576}},
+                                           ScreenCase{1136, 640, 0.8875, {0, 0, 1136, 639}},
+                                           ScreenCase{1280, 600, 600.0 / 720.0, {107, 0, 1066, 600}},
+                                           ScreenCase{1280, 720, 1.0, {0, 0, 1280, 720}}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::to_string(info.param.RealWidth) + "x" + std::to_string(info.param.RealHeight);
                          });
 

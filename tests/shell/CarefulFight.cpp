@@ -185,19 +185,19 @@ int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::vector<
 }
 
 std::vector<Keys> EveryKeys(bool inAir) {
-    static constexpr int switchFrames[] = {6, 14, 26};
-    static constexpr int jumpStarts[] = {0, 6, 14};
-    static constexpr int jumpHolds[] = {4, 30};
+    static constexpr int SwitchFrames[] = {6, 14, 26};
+    static constexpr int JumpStarts[] = {0, 6, 14};
+    static constexpr int JumpHolds[] = {4, 30};
     std::vector<int> starts = {-1};
-    if (!inAir) starts.insert(starts.end(), std::begin(jumpStarts), std::end(jumpStarts));
+    if (!inAir) starts.insert(starts.end(), std::begin(JumpStarts), std::end(JumpStarts));
     std::vector<Keys> all;
     for (int first = -1; first <= 1; ++first)
         for (int then = -1; then <= 1; ++then)
-            for (int k : switchFrames) {
-                if (first == then && k != switchFrames[0]) continue;
+            for (int k : SwitchFrames) {
+                if (first == then && k != SwitchFrames[0]) continue;
                 for (int start : starts)
-                    for (int hold : jumpHolds) {
-                        if (start < 0 && hold != jumpHolds[0]) continue;
+                    for (int hold : JumpHolds) {
+                        if (start < 0 && hold != JumpHolds[0]) continue;
                         for (bool keep : {false, true}) {
                             if (keep && !inAir) continue;
                             all.push_back(Keys{first, first == then ? 0 : k, then, start, hold, keep});
@@ -210,7 +210,7 @@ std::vector<Keys> EveryKeys(bool inAir) {
 std::vector<std::vector<Box>> MoverBoxes(const Harm& harm, int horizon) {
     std::vector<std::vector<Box>> boxes(harm.Movers.size());
     for (size_t m = 0; m < harm.Movers.size(); ++m)
-        for (int t = 1; t <= horizon; ++t) boxes[m].push_back(harm.Movers[m].At_(t));
+        for (int t = 1; t <= horizon; ++t) boxes[m].push_back(harm.Movers[m].BoxAt(t));
     return boxes;
 }
 
@@ -294,12 +294,12 @@ void Hold(fw::Keys key, bool down) {
 }
 
 bool RayMeets(fw::Vector2 from, float angle, const Box& hit) {
-    static constexpr float reach = 2400.0f;  // world units: past any arena's view
-    static constexpr float half = 8.0f;      // the ray's steps are 16-squares
-    const Box b = hit.Grown(half);
+    static constexpr float Reach = 2400.0f;  // world units: past any arena's view
+    static constexpr float Half = 8.0f;      // the ray's steps are 16-squares
+    const Box b = hit.Grown(Half);
     const float dx = std::sin(angle), dy = -std::cos(angle);
     // The segment against the box, slab by slab.
-    float t0 = 0.0f, t1 = reach;
+    float t0 = 0.0f, t1 = Reach;
     const auto slab = [&](float o, float d, float lo, float hi) {
         if (std::abs(d) < 1e-6f) return o > lo && o < hi;
         float a = (lo - o) / d, c = (hi - o) / d;
@@ -322,14 +322,14 @@ Chase ChaseOf(const ChasingBossMissile& m) {
 }
 
 void TurnToward(Chase& c, fw::Vector2 corner) {
-    static constexpr float snap = MissileShot::HomingSnapBand;
+    static constexpr float Snap = MissileShot::HomingSnapBand;
     const int dx = fw::Trunc(corner.X) + fw::Trunc(tune::BodyHalf) - fw::Trunc(c.At.X);
     const int dy = fw::Trunc(corner.Y) + fw::Trunc(tune::BodyHalf) - fw::Trunc(c.At.Y);
     float target =
         static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) * 180.0 / fw::PiDouble);
     if (target < 0.0f) target += 360.0f;
     const float diff = target - c.Heading;
-    if (-snap < diff && diff < snap) {
+    if (-Snap < diff && diff < Snap) {
         c.Heading = target;
     } else {
         const float d = std::abs(diff);

@@ -134,7 +134,7 @@ struct Mover {
     int From = 1;
     int To = INT_MAX;
     bool Shot = true;  // meets him before his own move of the frame
-    Box At_(int t) const {
+    Box BoxAt(int t) const {
         const float ft = static_cast<float>(t);
         const fw::Vector2 c = At + V * ft + fw::Vector2(0.0f, Gravity * ft * (ft + 1.0f) / 2.0f);
         return Box::Around(c, HalfW, HalfH);

@@ -18,7 +18,6 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "progress/StoryRooms.h"
-#include "ui/PauseMenu.h"
 
 namespace game {
 namespace {
@@ -44,13 +43,15 @@ public:
     static constexpr int SwarmSlot = 3;
     static constexpr const char* SwarmHall = "swarm_hall.tmx";
 
-    // Standing in a room the story lets him into, alive, with the HUD, no scene moving him.
+    // Standing in a room the story lets him into, as its load made it (named as its file, no lost life's
+    // mark on it), alive and held by no hazard or pool, with the HUD, no scene moving him.
     bool InPlayAgain() const {
         const Player& p = ThePlayer();
         const Level* level = MainGame::CurrentLevel.get();
-        return Playing() && level && story::OpenAt(level->FileName(), Record().StoryProgress) && p.OnGround &&
-               p.DeathTimer == 0.0f && p.RespawnTimer <= 0.0f && p.Health > 0 && !p.Scripted && !p.Suspended &&
-               MainGame::HudVisible && !Player::OutsidePlayfield(p.Position, level->PlayfieldBounds());
+        return Playing() && level && level->Name == level->FileName() && !level->MarkedForReload() &&
+               story::OpenAt(level->Name, Record().StoryProgress) && p.OnGround && !Harmed() && p.DeathTimer == 0.0f &&
+               p.RespawnTimer <= 0.0f && p.Health > 0 && !p.Scripted && !p.Suspended && MainGame::HudVisible &&
+               !Player::OutsidePlayfield(p.Position, level->PlayfieldBounds());
     }
     ::testing::AssertionResult BackInPlay() {
         for (int n = 0; n < BackInPlayFrames && !InPlayAgain(); ++n) {
@@ -58,7 +59,11 @@ public:
             Step();
         }
         if (InPlayAgain()) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "not back in play in " << MainGame::CurrentLevelName();
+        const Player& p = ThePlayer();
+        return ::testing::AssertionFailure()
+               << "not back in play after " << BackInPlayFrames << " frames: in " << MainGame::CurrentLevelName()
+               << ", playing " << Playing() << ", on the ground " << p.OnGround << ", dying " << p.DeathTimer
+               << ", held " << Harmed() << ", arriving " << p.RespawnTimer << ", health " << p.Health;
     }
 
     // The lives a lost life leaves: one fewer, but never under the lives option's floor.
@@ -122,19 +127,6 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // The pause menu's last row by keys, confirmed twice, and the title settles.
-    ::testing::AssertionResult QuitToTitleByKeys() {
-        const Unseen unseen(game);
-        Tap(fw::Keys::Escape);
-        Steps(MenuSettleFrames);
-        if (!MainGame::PauseMenuInstance->IsOpen)
-            return ::testing::AssertionFailure() << "the pause menu does not open";
-        Tap(fw::Keys::Up);
-        Steps(MenuSettleFrames);
-        if (!PressUntil(fw::Keys::Enter, [&] { return OnTitle(); }))
-            return ::testing::AssertionFailure() << "Quit to title does not lead to the title";
-        return ::testing::AssertionSuccess();
-    }
     // Back from the title: his slot continued when it holds a game, else a new game in it, as the title
     // offers. Then in play again, in `room` at `story`, and (after a continue) with the lives he saved.
     ::testing::AssertionResult ComeBack(int slot, const std::string& room, int story) {

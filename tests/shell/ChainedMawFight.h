@@ -108,7 +108,7 @@ inline int AimedShotsMeet(const std::vector<ChainedMaw::ComingShot>& shots, cons
         const careful::Mover shot =
             ShotFrom(from, coming.From, fw::Vector2(std::sin(angle), -std::cos(angle)) * ChainedMaw::AimedShotSpeed);
         for (int t = from; t < static_cast<int>(path.size()) && t < first; ++t)
-            if (shot.At_(t).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = t;
+            if (shot.BoxAt(t).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = t;
     }
     return first;
 }

@@ -40,24 +40,10 @@ public:
     CheckpointContinueRunTest() : InProcessRun("shell-checkpoint-continue") {}
 
 protected:
-    // Slot 1 as a checkpoint in `level` saves it, early in the story, to come back at `respawn`.
-    // Slot 1 saved at the checkpoint at this story value (one the story opens the room at).
+    // Slot 1 as a checkpoint in `level` saves it, early in the story (at a value the story opens the
+    // room at), to come back at `respawn`, with the first gun only.
     static bool WriteSlot(const std::string& level, fw::Vector2 respawn, int story = StoryBeat::SentToTheHermit) {
-        SlotData d;
-        d.Summary = {"checkpoint", "0:05:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
-        d.Lives = 15;
-        d.MaxHealth = 10;
-        d.MaxEnergy = 4;
-        d.MaxThrowables = 3;
-        d.CheckpointLevel = level;
-        d.CheckpointX = static_cast<int>(respawn.X);
-        d.CheckpointY = static_cast<int>(respawn.Y);
-        d.CheckpointMarker = ProgressCheckpointMark;
-        d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = story;
-        d.AcquiredItems = {AcquiredItem::ChargeGun};
-        d.VisitedLevels = {level};
-        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
+        return WriteSlotAt(level, story, respawn, 1, {AcquiredItem::ChargeGun});
     }
     // As a new process would start: the game object and its shared state made anew.
     void Restart() {
@@ -109,14 +95,24 @@ TEST_F(CheckpointContinueRunTest, TheFirstTwoSecondsAtAContinuedCheckpointAreSaf
     }
 }
 
-// A continue at a checkpoint he cannot stand at (he drops out of the playfield at once) takes one life
-// there; the respawn then starts at the level's start, the slot keeps that place, and play goes on
-// from it: one reload, never a loop of reloads and saves. Continued again, the slot plays at once.
+// A continue at a checkpoint he cannot stand at starts again at the level's start, the slot keeps that
+// place, and play goes on from it: one reload at most, never a loop of reloads and saves. A place inside
+// a wall or outside the room is seen before play (the continue's landing rule): he starts at the
+// level's start at once, with a notice and no fall. One the rule lets through but he falls from
+// (over the foundry's pit) takes one life there; the respawn then starts at the level's start.
+// Continued again, the slot plays at once.
 TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsStartOnce) {
-    const std::string room = "gatehouse.tmx";
-    // Past the crusher's fight, when the story has opened the gatehouse and its fight is over.
-    constexpr int story = StoryBeat::CrusherDefeated;
-    const fw::Vector2 checkpoints[] = {{448.0f, 760.0f}, {448.0f, 700.0f}, {2040.0f, 512.0f}};
+    struct Case {
+        std::string Room;
+        int Story;  // one at which the story has opened the room and its fights are over
+        fw::Vector2 Checkpoint;
+        bool FallsFirst;
+    };
+    const Case cases[] = {{"gatehouse.tmx", StoryBeat::CrusherDefeated, {448.0f, 760.0f}, false},  // in the floor
+                          {"gatehouse.tmx", StoryBeat::CrusherDefeated, {448.0f, 700.0f}, false},
+                          {"gatehouse.tmx", StoryBeat::CrusherDefeated, {2040.0f, 512.0f}, false},  // right of it
+                          {"foundry.tmx", StoryBeat::WickGaveHisGift, {2944.0f, 768.0f}, true}};    // over the pit
+    std::string room;
     int left = 0, loads = 0, saves = 0, fellBack = 0;
     fw::Log::SetSink([&](const std::string& line) {
         left += line == log::LogPlayerLeftPlayfield ? 1 : 0;
@@ -133,21 +129,23 @@ TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsS
         return Playing() && MainGame::CurrentLevelName() == room && player->OnGround && player->DeathTimer <= 0.0f &&
                player->RespawnTimer <= 0.0f;
     };
-    for (const fw::Vector2 checkpoint : checkpoints) {
-        SCOPED_TRACE(std::to_string(checkpoint.X) + "," + std::to_string(checkpoint.Y));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Room + " " + std::to_string(c.Checkpoint.X) + "," + std::to_string(c.Checkpoint.Y));
+        room = c.Room;
         Restart();
         ASSERT_TRUE(StartTitle(5));
-        ASSERT_TRUE(WriteSlot(room, checkpoint, story));
+        ASSERT_TRUE(WriteSlot(room, c.Checkpoint, c.Story));
         left = loads = saves = fellBack = 0;
         ContinueFromTitle(1);
         player = MainGame::PlayerInstance.get();
         ASSERT_TRUE(StepUntil(standing, 4 * ScreenFrameLimit));
         Steps(SafeFrames);
         EXPECT_TRUE(standing());
-        EXPECT_EQ(left, 1);
-        EXPECT_EQ(loads, 2);
-        EXPECT_EQ(saves, 1);  // the continue's own load comes before play runs: only the respawn saves
-        EXPECT_EQ(fellBack, 1);
+        EXPECT_EQ(left, c.FallsFirst ? 1 : 0);
+        EXPECT_EQ(loads, c.FallsFirst ? 2 : 1);
+        // The continue's own load comes before play runs: only a respawn saves.
+        EXPECT_EQ(saves, c.FallsFirst ? 1 : 0);
+        EXPECT_EQ(fellBack, c.FallsFirst ? 1 : 0);
         // The room greets him with a few words first; then he walks.
         const auto talking = [] {
             return !MainGame::DialogueBoxInstance->Lines.empty() || !MainGame::SpeechBubbleInstance->Lines.empty();
@@ -159,14 +157,18 @@ TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsS
         EXPECT_FALSE(talking());
         EXPECT_TRUE(PlayerMovesOnKeys());
 
-        // The slot names where he stood up, not the checkpoint he fell from.
+        // The slot names where he stood up, not the checkpoint he fell from, once saved (here as he
+        // switches away from the window).
+        game.SetActive(false);
+        Step();
+        game.SetActive(true);
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(1), bytes));
         const SlotReadResult slot = SlotFile::Read(bytes, SavePassphrase::Get());
         ASSERT_TRUE(slot.Verified());
         EXPECT_EQ(slot.Data.CheckpointLevel, room);
         EXPECT_NE(fw::Vector2(static_cast<float>(slot.Data.CheckpointX), static_cast<float>(slot.Data.CheckpointY)),
-                  checkpoint);
+                  c.Checkpoint);
 
         Restart();
         ASSERT_TRUE(StartTitle(5));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GameBinary.h"
+#include "SavedSlots.h"
 #include "TestFiles.h"
 #include "fw/Storage.h"
 #include "names/LevelNames.h"
@@ -146,12 +147,7 @@ TEST_F(DesktopRunTest, EveryReboundKeyAndTheScreenModeOutliveARestart) {
 // From play, the pause menu's last row (Up from the first item, confirmed twice) saves the game as
 // quitting does and goes back to the title, whose back key then ends the game.
 TEST_F(DesktopRunTest, PlayIsLeftForTheTitleAndTheTitleEndsTheGame) {
-    game::SlotData d;
-    d.Summary = {"today", "0:30:00", "12%", "15", "10", "4", "3"};
-    d.Lives = 15;
-    d.MaxHealth = 10;
-    d.MaxEnergy = 4;
-    d.MaxThrowables = 3;
+    game::SlotData d = game::test::SlotHoldingLoadFigures("today", "0:30:00", "12%");
     d.CheckpointLevel = game::levelname::LevelNameStart;
     d.CheckpointSong = game::song::SongOpening;
     d.StoryProgress = game::StoryBeat::WickGaveHisGift;

@@ -205,7 +205,7 @@ private:
     // an emitter its beam comes down on him and he jumps up through it, left of one it rises from the
     // floor and he must already be falling, a slower way through, counted as a shorter step.
     static float WheelPlace(const FinalFortress& f, const Player& p, float right) {
-        static constexpr float risingShare = 0.75f;
+        static constexpr float RisingShare = 0.75f;
         const float left = tune::CellSizeF;
         const float y = p.Position.Y + tune::BodyHalf;
         const auto slowest = [&](float x) {
@@ -213,7 +213,7 @@ private:
             for (int k = 0; k < FinalFortress::Pods; ++k) {
                 const fw::Vector2 from = f.Emitter(k);
                 const float d = std::hypot(x - from.X, y - from.Y) * FinalFortress::SweepTurn;
-                step = std::min(step, x > from.X ? d : d * risingShare);
+                step = std::min(step, x > from.X ? d : d * RisingShare);
             }
             return step;
         };

@@ -140,7 +140,7 @@ struct Weighed {
 // jump timed to the frame. With no beam coming, the runs are ways to his place, held to the end of the
 // look (`look` frames).
 std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted) {
-    static constexpr int jumpHolds[] = {6, 40};
+    static constexpr int JumpHolds[] = {6, 40};
     std::vector<int> runStarts;
     for (int s = 0; s <= beam; s += WheelRunStep) runStarts.push_back(s);
     std::vector<DodgeKeys> runs{DodgeKeys{}};
@@ -152,7 +152,7 @@ std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted) {
     for (const DodgeKeys& run : runs) {
         all.push_back(run);
         for (int j = std::max(0, beam - WheelJumpLead); j <= beam; ++j)
-            for (int hold : jumpHolds) {
+            for (int hold : JumpHolds) {
                 DodgeKeys d = run;
                 d.JumpFrom = j;
                 d.JumpTo = j + hold;

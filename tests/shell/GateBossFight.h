@@ -188,12 +188,12 @@ private:
 // floor) does not start: he steps off it first. Then play goes on until the fight stands again.
 template <class Run>
 ::testing::AssertionResult BackIntoTheGateBossFight(Run& run) {
-    static constexpr float offTheLedge = 96.0f;  // world units: clear of the checkpoint's ledge
+    static constexpr float OffTheLedge = 96.0f;  // world units: clear of the checkpoint's ledge
     const Player& p = *GameState::PlayerInstance;
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int feet = fw::Trunc(p.Position.Y + playertuning::BodySizeF) / playertuning::CellSize;
     const int column = fw::Trunc(p.Position.X + playertuning::BodyHalf) / playertuning::CellSize;
-    if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + offTheLedge);
+    if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + OffTheLedge);
     return run.TheFightComesBack();
 }
 

@@ -287,7 +287,7 @@ TEST_F(LevelLoadJobTest, ALoadClearsWhatBelongedToThePreviousLevel) {
     p.ControlsLocked = true;
     p.PromptAlpha = 200;
     p.DashCounter = -300;
-    p.RunFrame = 5;
+    p.Run.Frame = 5;
     p.JetFrames = 4;
     p.Dashing = p.Scripted = p.Frozen = p.BeaconPlaced = p.Boosting = true;
     p.DeathTimer = 300.0f;
@@ -317,7 +317,7 @@ TEST_F(LevelLoadJobTest, ALoadClearsWhatBelongedToThePreviousLevel) {
     EXPECT_FALSE(p.ControlsLocked);
     EXPECT_EQ(p.PromptAlpha, 0);
     EXPECT_EQ(p.DashCounter, 0);
-    EXPECT_EQ(p.RunFrame, 0);
+    EXPECT_EQ(p.Run.Frame, 0);
     EXPECT_EQ(p.JetFrames, 0);
     EXPECT_FALSE(p.Dashing || p.Scripted || p.Frozen || p.BeaconPlaced || p.Boosting);
     EXPECT_EQ(p.DeathTimer, 0.0f);
@@ -389,7 +389,7 @@ TEST_F(LevelLoadJobTest, ARespawnAtACheckpointHeCouldNotStandAtStartsAtTheLevels
         player.RespawnTimer = 0.0f;
         player.OnGround = c.Stood;
         CheckpointTrial::Observe(level, player);
-        if (c.Died) level.Name = levelname::LevelNameDeathMarker;  // as every death marks it for its reload
+        if (c.Died) level.MarkForReload();  // as every lost life marks it for its reload
         CheckpointTrial::Observe(level, player);
         const int fellBack = log_.Count(log::LogCheckpointNotStandable + std::string("good.tmx 640,128"));
 
@@ -412,7 +412,7 @@ TEST_F(LevelLoadJobTest, ALevelWithNoPlaceToStandAtSendsPlayBackToTheTitle) {
     progress.CheckpointPosition = {640.0f, 128.0f};
     for (int life = 1; life <= 2; ++life) {
         Load("good.tmx", -1);
-        MainGame::CurrentLevel->Name = levelname::LevelNameDeathMarker;
+        MainGame::CurrentLevel->MarkForReload();
         CheckpointTrial::Observe(*MainGame::CurrentLevel, player);
     }
     EXPECT_EQ(log_.Count(std::string(log::LogNoPlaceToStand) + "good.tmx 256,384"), 0);
@@ -612,9 +612,9 @@ TEST_F(LevelLoadJobTest, ARespawnMarksTheFirstCheckpointAroundHimAndTakesTheHeal
     EXPECT_EQ(gifts, (std::vector<std::pair<int, bool>>{{2, false}, {3, false}, {4, true}}));
 }
 
-// A death marks the level's name for the respawn's reload; when no reload follows (the checkpoint's
-// level has no file) the level gets its own name back, and a checkpoint reached while the mark is
-// on stores the level's file, never the mark.
+// A death marks the level for the respawn's reload and leaves its name the room's; when no reload
+// follows (the checkpoint's level has no file) the mark comes off, and a checkpoint reached while the
+// mark is on stores the level's file.
 TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     LoadCheckpointLedge(dir_.Path() / "docs");
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
@@ -626,9 +626,11 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     player.Lives = 3;
 
     player.Die();
-    EXPECT_EQ(level->Name, levelname::LevelNameDeathMarker);
+    EXPECT_TRUE(level->MarkedForReload());
+    EXPECT_EQ(level->Name, "ledge.tmx");
     player.Respawn();
     EXPECT_FALSE(MainGame::SwitchPending);  // in place: nothing to reload
+    EXPECT_FALSE(level->MarkedForReload());
     EXPECT_EQ(level->Name, "ledge.tmx");
     EXPECT_EQ(player.Lives, 2);
 
@@ -733,10 +735,11 @@ TEST_F(LevelLoadJobTest, AFailedLoadLeavesThePlayerWhereHeWasFreeToMove) {
 
     Load("good.tmx", 0);
     const std::shared_ptr<Level> good = MainGame::CurrentLevel;
-    good->Name = levelname::LevelNameDeathMarker;
+    good->MarkForReload();
     const fw::Vector2 at = player.Position;
     Load("missing.tmx", -1);
     EXPECT_EQ(MainGame::CurrentLevel, good);
+    EXPECT_FALSE(good->MarkedForReload());
     EXPECT_EQ(good->Name, "good.tmx");
     EXPECT_EQ(player.Position, at);
 }

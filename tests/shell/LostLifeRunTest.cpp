@@ -2,12 +2,16 @@
 // open at, the player falls out of the playfield or takes a hit (the game's own death paths) and within a few seconds
 // stands in play again, in a room the story lets him into at that value, with the HUD. A new game's
 // checkpoint names a room the story opens only later, so until then the camp takes him in.
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
+#include "fw/Log.h"
+#include "names/LogNames.h"
 #include "names/StoryBeat.h"
 #include "player/Player.h"
 #include "progress/StoryRooms.h"
@@ -30,15 +34,48 @@ protected:
 
     static int Story() { return MainGame::ProgressRecordInstance->StoryProgress; }
 
-    // Standing in a room the story lets him into, alive, with the HUD, no scene moving him (a fight's
-    // scene may hold his controls: that is play).
+    // Standing in a room the story lets him into, as its load made it (named as its file, no lost life's
+    // mark on it), alive and held by nothing, with the HUD, no scene moving him (a fight's scene may hold
+    // his controls: that is play).
     bool InPlay() const {
         const Player& p = ThePlayer();
         const Level* level = MainGame::CurrentLevel.get();
-        return Playing() && level && story::OpenAt(level->FileName(), Story()) && p.OnGround && p.DeathTimer == 0.0f &&
-               p.Health > 0 && !p.Scripted && !p.Suspended && MainGame::HudVisible &&
+        return Playing() && level && level->Name == level->FileName() && !level->MarkedForReload() &&
+               story::OpenAt(level->Name, Story()) && p.OnGround && p.DeathTimer == 0.0f && !Harmed() && p.Health > 0 &&
+               !p.Scripted && !p.Suspended && MainGame::HudVisible &&
                !Player::OutsidePlayfield(p.Position, level->PlayfieldBounds());
     }
+
+    // The rooms the run's story steps were taken in, as the log names them.
+    class StepRooms {
+    public:
+        StepRooms() {
+            fw::Log::SetSink([this](const std::string& line) {
+                const std::string_view text(line);
+                if (!text.starts_with(log::LogStoryValue)) return;
+                const size_t in = text.find(" in ");
+                const size_t by = text.find(", by ");
+                if (in == std::string_view::npos || by == std::string_view::npos || by < in) return;
+                const std::lock_guard<std::mutex> lock(mutex);
+                rooms.emplace_back(text.substr(in + 4, by - in - 4));
+            });
+        }
+        ~StepRooms() { fw::Log::SetSink({}); }
+        StepRooms(const StepRooms&) = delete;
+        StepRooms& operator=(const StepRooms&) = delete;
+        // Those that are no room of the world (where the story's table rules nothing).
+        std::vector<std::string> Unruled() const {
+            const std::lock_guard<std::mutex> lock(mutex);
+            std::vector<std::string> out;
+            for (const std::string& room : rooms)
+                if (story::RoomOf(room) == nullptr) out.push_back(room);
+            return out;
+        }
+
+    private:
+        mutable std::mutex mutex;
+        std::vector<std::string> rooms;
+    };
 
     std::string State(int lives) const {
         const Player& p = ThePlayer();
@@ -98,6 +135,7 @@ protected:
 };
 
 TEST_F(LostLifeRunTest, ALifeLostInEveryRoomStartsAgainInPlayInARoomOpenAtItsValue) {
+    const StepRooms steps;
     ASSERT_TRUE(StartNewGame(1));
     int deaths = 0;
     for (const story::RoomRange& room : story::Rooms()) {
@@ -116,6 +154,8 @@ TEST_F(LostLifeRunTest, ALifeLostInEveryRoomStartsAgainInPlayInARoomOpenAtItsVal
         }
     }
     std::printf("[ respawn  ] %d lives lost and started again\n", deaths);
+    // A dying player's room is still the room: every step the story took was the table's to allow.
+    EXPECT_EQ(steps.Unruled(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ inline constexpr int DeadlyReachCells = 6;   // cells about him whose spikes and
 // A droplet's fall as its own update moves it: its sideways speed eased toward a drift, its fall
 // sped up to a limit.
 inline void DropletBoxes(fw::Vector2 at, fw::Vector2 v, int from, int horizon, std::vector<Box>& boxes) {
-    constexpr float driftLimit = 1.0f, driftStep = 0.1f, fallLimit = 10.0f, gravity = 0.5f;
+    constexpr float DriftLimit = 1.0f, DriftStep = 0.1f, FallLimit = 10.0f, Gravity = 0.5f;
     for (int t = from; t <= horizon; ++t) {
         at = at + v;
-        if (v.X > driftLimit) v.X -= driftStep;
-        if (v.X < -driftLimit) v.X += driftStep;
-        if (v.Y < fallLimit) v.Y += gravity;
+        if (v.X > DriftLimit) v.X -= DriftStep;
+        if (v.X < -DriftLimit) v.X += DriftStep;
+        if (v.Y < FallLimit) v.Y += Gravity;
         const Box b = Box::Around(at, DropletHalf, DropletHalf);
         Box& slot = boxes[static_cast<size_t>(t - 1)];
         slot = slot.R <= slot.L
@@ -59,19 +59,19 @@ inline void AddBoxes(careful::Harm& harm, std::vector<Box> boxes) {
 // A lobbed shell: its arc under its gravity and drag, then, from the frame it starts to fall, its
 // three droplets (left, straight up, right, each sideways speed within the game's spread).
 inline void AddLob(careful::Harm& harm, const Projectile& lob) {
-    constexpr float lobFallLimit = 3.0f, lobGravity = 0.2f, drag = 0.02f, popToss = -3.0f;
+    constexpr float LobFallLimit = 3.0f, LobGravity = 0.2f, Drag = 0.02f, PopToss = -3.0f;
     std::vector<Box> boxes(static_cast<size_t>(Horizon));
     fw::Vector2 at = lob.Position, v = lob.Velocity;
     for (int t = 1; t <= Horizon; ++t) {
         at = at + v;
-        if (v.Y < lobFallLimit) v.Y += lobGravity;
-        if (v.X > 0.0f) v.X -= drag;
-        if (v.X < 0.0f) v.X += drag;
+        if (v.Y < LobFallLimit) v.Y += LobGravity;
+        if (v.X > 0.0f) v.X -= Drag;
+        if (v.X < 0.0f) v.X += Drag;
         boxes[static_cast<size_t>(t - 1)] =
             Box::Around(at, static_cast<float>(Projectile::ShotBoxHalf), static_cast<float>(Projectile::ShotBoxHalf));
         if (v.Y >= DropletLob::PopFallSpeed) {
             for (const float vx : {-7.0f, -5.0f, 0.0f, 5.0f, 7.0f})
-                DropletBoxes(at, {vx, popToss}, t + 1, Horizon, boxes);
+                DropletBoxes(at, {vx, PopToss}, t + 1, Horizon, boxes);
             break;
         }
     }

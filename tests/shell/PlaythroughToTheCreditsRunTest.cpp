@@ -24,22 +24,22 @@
 namespace game {
 namespace {
 
-constexpr int CreditsLastFight = 70;
-constexpr int CreditsTheEnd = 71;          // the fortress's fall sets it
-constexpr int CreditsArrivalFrames = 400;  // the fortress sinks 12 units a frame from far above
-constexpr int CreditsEndingFrames = 1500;  // its 400 dying frames, then eleven seconds of ending
-constexpr int CreditsSceneFrames = 900;    // the hero wakes, the hall fills, the elder speaks
-constexpr int CreditsShaftFrames = 1800;   // the fade, the sink to the floor line, the far voice
-constexpr float CreditsShaftFloorY = 1400.0f;
-constexpr int CreditsOpeningFrames = 120;  // nine steps of 51 ms, then a second's pause
-constexpr int CreditsWatchedFrames = 30;
-constexpr float CreditsHurriedRise = 4.0f;  // units a frame with Down held; one without
-constexpr int CreditsRollFrames = 12000;    // the roll's 11,100 units even at a unit a frame, and its last lines
-constexpr float CreditsNotDrawn = 1e9f;
+constexpr int LastFight = 70;
+constexpr int EndOfTheStory = 71;   // the fortress's fall sets it
+constexpr int ArrivalFrames = 400;  // the fortress sinks 12 units a frame from far above
+constexpr int EndingFrames = 1500;  // its 400 dying frames, then eleven seconds of ending
+constexpr int SceneFrames = 900;    // the hero wakes, the hall fills, the elder speaks
+constexpr int ShaftFrames = 1800;   // the fade, the sink to the floor line, the far voice
+constexpr float ShaftFloorY = 1400.0f;
+constexpr int OpeningFrames = 120;  // nine steps of 51 ms, then a second's pause
+constexpr int WatchedFrames = 30;
+constexpr float HurriedRise = 4.0f;  // units a frame with Down held; one without
+constexpr int RollFrames = 12000;    // the roll's 11,100 units even at a unit a frame, and its last lines
+constexpr float NotDrawn = 1e9f;
 // World units: the arena checkpoint's respawn point, on the middle pillar's top where the player is
 // dropped; he lands on the checkpoint, so the fight's slot continues there.
-constexpr int CreditsArenaRespawnX = 576;
-constexpr int CreditsArenaRespawnY = 808;
+constexpr int ArenaRespawnX = 576;
+constexpr int ArenaRespawnY = 808;
 
 class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
 public:
@@ -60,7 +60,7 @@ public:
         if (!Fortress()) return ::testing::AssertionFailure() << "no fortress in " << MainGame::CurrentLevelName();
         {
             const Unseen unseen(game);
-            if (!StepUntil([] { return Talking(); }, CreditsArrivalFrames))
+            if (!StepUntil([] { return Talking(); }, ArrivalFrames))
                 return ::testing::AssertionFailure() << "the fortress does not arrive and speak";
         }
         if (auto read = ReadAllLines(); !read) return read;
@@ -73,9 +73,9 @@ public:
     // The fortress fought down with the player's weapons; its fall ends the story and saves it there.
     ::testing::AssertionResult TheFortressFalls() {
         if (auto beaten = FightTheBossDown("the final fortress"); !beaten) return beaten;
-        if (Record().StoryProgress != CreditsTheEnd)
+        if (Record().StoryProgress != EndOfTheStory)
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << " after the fall";
-        return SlotAtTheArenaCheckpoint(CreditsTheEnd);
+        return SlotAtTheArenaCheckpoint(EndOfTheStory);
     }
 
     // The slot continues the fight at the arena's checkpoint (the one the level holds, when in it).
@@ -84,7 +84,7 @@ public:
             const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
             if (!checkpoint) return ::testing::AssertionFailure() << "the arena holds no checkpoint";
             const fw::Vector2 respawn = Checkpoint::RespawnPointFor(checkpoint->Position);
-            if (respawn.X != CreditsArenaRespawnX || respawn.Y != CreditsArenaRespawnY)
+            if (respawn.X != ArenaRespawnX || respawn.Y != ArenaRespawnY)
                 return ::testing::AssertionFailure()
                        << "the arena's checkpoint respawns at " << respawn.X << "," << respawn.Y;
         }
@@ -93,7 +93,7 @@ public:
             return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
         const SlotData d = SlotFile::Read(bytes, SavePassphrase::Get()).Data;
         if (d.StoryProgress != story || d.CheckpointLevel != levelname::LevelNameFinalBossRoom ||
-            d.CheckpointX != CreditsArenaRespawnX || d.CheckpointY != CreditsArenaRespawnY)
+            d.CheckpointX != ArenaRespawnX || d.CheckpointY != ArenaRespawnY)
             return ::testing::AssertionFailure() << "the slot holds story " << d.StoryProgress << " at "
                                                  << d.CheckpointLevel << " " << d.CheckpointX << "," << d.CheckpointY;
         return ::testing::AssertionSuccess();
@@ -102,7 +102,7 @@ public:
     // The fall's blasts, the fade to black and the closing lines; then the ending's level.
     ::testing::AssertionResult TheEndingFadesToTheFinale() {
         const Unseen unseen(game);
-        if (!StepUntil([&] { return In(levelname::LevelNameFinale); }, CreditsEndingFrames))
+        if (!StepUntil([&] { return In(levelname::LevelNameFinale); }, EndingFrames))
             return ::testing::AssertionFailure() << "the ending stays in " << MainGame::CurrentLevelName();
         if (!ThePlayer().ControlsLocked) return ::testing::AssertionFailure() << "the player walks in the finale";
         return ::testing::AssertionSuccess();
@@ -114,7 +114,7 @@ public:
         for (const char* who : {"the waking hero", "the elder"}) {
             {
                 const Unseen unseen(game);
-                if (!StepUntil([] { return Talking(); }, CreditsSceneFrames))
+                if (!StepUntil([] { return Talking(); }, SceneFrames))
                     return ::testing::AssertionFailure() << who << " does not speak";
             }
             if (auto read = ReadAllLines(); !read) return read;
@@ -136,9 +136,9 @@ public:
                 openingDrawn = openingDrawn || DrawsOf(asset::AssetCreditsOpening) > 0;
                 return Credits().openingStep == CreditsSequence::OpeningSteps;
             },
-            CreditsOpeningFrames);
+            OpeningFrames);
         if (!opened || !openingDrawn) return ::testing::AssertionFailure() << "the roll's opening is not shown";
-        if (!StepUntil([] { return Credits().scroll.Y < 0.0f; }, CreditsOpeningFrames))
+        if (!StepUntil([] { return Credits().scroll.Y < 0.0f; }, OpeningFrames))
             return ::testing::AssertionFailure() << "the roll does not rise";
         if (DrawsOf(asset::AssetCreditsBackdrop) == 0) return ::testing::AssertionFailure() << "no night sky";
         const std::string& heading = Credits().fixedLines.at(0);
@@ -146,11 +146,11 @@ public:
             if (hurried) fw::input::KeyDown(fw::Keys::Down);
             Step();
             const float before = LineDrawnAt(heading);
-            Steps(CreditsWatchedFrames);
+            Steps(WatchedFrames);
             fw::input::KeyUp(fw::Keys::Down);
             const float risen = before - LineDrawnAt(heading);
-            const float expected = static_cast<float>(CreditsWatchedFrames) * (hurried ? CreditsHurriedRise : 1.0f);
-            if (before == CreditsNotDrawn || risen != expected)
+            const float expected = static_cast<float>(WatchedFrames) * (hurried ? HurriedRise : 1.0f);
+            if (before == NotDrawn || risen != expected)
                 return ::testing::AssertionFailure() << "the first heading rises " << risen << ", not " << expected
                                                      << (hurried ? " with Down held" : "");
         }
@@ -158,7 +158,7 @@ public:
         // The rest of the roll hurried with Down held, as a player who has watched its pace may, until
         // its end.
         fw::input::KeyDown(fw::Keys::Down);
-        const bool ended = StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, CreditsRollFrames);
+        const bool ended = StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, RollFrames);
         fw::input::KeyUp(fw::Keys::Down);
         if (!ended) return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
         return ::testing::AssertionSuccess();
@@ -168,7 +168,7 @@ public:
     // and the pause menu opens, as before the ending hid the one and barred the other.
     ::testing::AssertionResult ContinuedInTheSameRun() {
         if (auto keyed = ContinueByKeys(slot); !keyed) return keyed;
-        if (auto landed = LandsInPlay(CreditsTheEnd, false); !landed) return landed;
+        if (auto landed = LandsInPlay(EndOfTheStory, false); !landed) return landed;
         if (auto arrived = TheFortressArrives(); !arrived) return arrived;
         if (!MainGame::HudVisible) return ::testing::AssertionFailure() << "the HUD stays hidden";
         Tap(fw::Keys::Escape);
@@ -178,11 +178,11 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Where the roll drew this line in the last frame (its y), or CreditsNotDrawn.
+    // Where the roll drew this line in the last frame (its y), or NotDrawn.
     static float LineDrawnAt(const std::string& text) {
         for (const fw::DrawRecord& r : MainGame::Batch->Recorded())
             if (r.Text == text) return r.Position.Y;
-        return CreditsNotDrawn;
+        return NotDrawn;
     }
 
     // The shaft: a second of black, then the hero sinks to its floor, the wreck settles, a far voice
@@ -193,7 +193,7 @@ public:
                 [] { return MainGame::CurrentLevelName() == levelname::LevelNameCredits && !MainGame::LevelLoading; },
                 ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the roll's end does not lead to the shaft";
-        if (!StepUntil([] { return ThePlayer().Position.Y >= CreditsShaftFloorY; }, CreditsShaftFrames))
+        if (!StepUntil([] { return ThePlayer().Position.Y >= ShaftFloorY; }, ShaftFrames))
             return ::testing::AssertionFailure()
                    << "the hero does not sink to the shaft's floor: at " << ThePlayer().Position.Y;
         bool wreck = false;
@@ -205,7 +205,7 @@ public:
                 voice = voice || !MainGame::DialogueBoxAltInstance->Lines.empty();
                 return OnTitle();
             },
-            CreditsShaftFrames);
+            ShaftFrames);
         if (!wreck || !voice)
             return ::testing::AssertionFailure() << "the shaft's wreck " << wreck << ", its far voice " << voice;
         if (!title)
@@ -221,14 +221,14 @@ public:
 // ---- From the last arena, where the chain before it left the game --------------------------------
 
 TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
-    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheLastFight", CreditsLastFight, false));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheLastFight", LastFight, false));
     ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
     // One fight: the fortress falls once, and the ending, the credits and the title follow that fall; the
     // continues after it (from the title in the same run, and after a restart) bring the fight back.
     RunChain<PlaythroughToTheCreditsRunTest>({
         {"the last fight: the fortress sinks in, speaks and falls to the player's gun; the ending, the credits "
          "and the title",
-         CreditsLastFight,
+         LastFight,
          [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
              if (auto arrived = t.TheFortressArrives(); !arrived) return arrived;
              if (auto fell = t.TheFortressFalls(); !fell) return fell;
@@ -236,10 +236,10 @@ TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
              if (auto scene = t.TheSceneStartsTheCredits(); !scene) return scene;
              if (auto roll = t.TheCreditsRoll(); !roll) return roll;
              if (auto shaft = t.TheShaftEndsAtTheTitle(); !shaft) return shaft;
-             if (auto kept = t.SlotAtTheArenaCheckpoint(CreditsTheEnd); !kept) return kept;
+             if (auto kept = t.SlotAtTheArenaCheckpoint(EndOfTheStory); !kept) return kept;
              return t.ContinuedInTheSameRun();
          },
-         CreditsTheEnd},
+         EndOfTheStory},
     });
     // The finished game's slot continues where the fortress fell, and the fight comes again.
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);

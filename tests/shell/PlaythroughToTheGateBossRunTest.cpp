@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-constexpr int GateBossChainThrowItem = AcquiredItem::BombBag;
+constexpr int ChainThrowItem = AcquiredItem::BombBag;
 
 class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
 public:
@@ -206,7 +206,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              if (auto walk = t.WalkUntilStory(fw::Keys::Right, StoryBeat::SentinelTalkStarted); !walk) return walk;
              if (auto scene = t.PlayUntilStory(StoryBeat::SentDownTheShaft); !scene) return scene;
              if (auto read = t.ReadLinesUnseen(); !read) return read;
-             return t.ReceivesTheGift(GateBossChainThrowItem);
+             return t.ReceivesTheGift(ChainThrowItem);
          },
          StoryBeat::SentDownTheShaft},
         {"down the shaft's door to the hive mother, who drops in", StoryBeat::SentDownTheShaft,

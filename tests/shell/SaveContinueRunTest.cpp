@@ -12,6 +12,7 @@
 #include "names/AcquiredItem.h"
 #include "names/LogNames.h"
 #include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -110,16 +111,19 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
               first.PlayHours * 3600 + first.PlayMinutes * 60 + first.PlaySeconds);
 }
 
-// Anyone can seal a slot: one whose checkpoint level name is longer than any file name is refused
-// as a damaged slot is (set aside, with a log line), and the game goes on.
-TEST_F(SaveContinueRunTest, ASlotNamingALevelLongerThanAFileNameIsRefusedWithoutAnAbort) {
+// Anyone can seal a slot: one whose checkpoint level name is longer than any file name can be read,
+// so it is not set aside; it names no map, and its continue lands in the camp with the notice.
+TEST_F(SaveContinueRunTest, ASlotNamingALevelLongerThanAFileNameContinuesInTheCamp) {
     game::SlotData seed;
     seed.Lives = 15;
     seed.CheckpointLevel = std::string(5000, 'a') + ".tmx";
     ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
-    EXPECT_NE(ReadText(dir_ / "docs" / "game.log").find(game::log::LogSlotSetAside), std::string::npos)
-        << ReadText(dir_ / "docs" / "game.log");
+    const std::string log = ReadText(dir_ / "docs" / "game.log");
+    EXPECT_EQ(log.find(game::log::LogSlotSetAside), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(game::log::LogLandedElsewhere) + game::text::TextCampInsteadOfUnloadable),
+              std::string::npos)
+        << log;
 }
 
 // A continue from the craft's boarding on flies in to the victory tune and lands on the saved

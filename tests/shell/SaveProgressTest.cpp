@@ -24,7 +24,9 @@
 #include "fw/Crypto.h"
 #include "fw/Log.h"
 #include "fw/Storage.h"
+#include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "level/LevelTestSupport.h"
 #include "level/LevelValues.h"
 #include "names/AcquiredItem.h"
 #include "names/KindNames.h"
@@ -54,6 +56,8 @@
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/ContinueLanding.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -68,6 +72,16 @@ std::vector<uint8_t> Bytes(const std::string& path) {
     return b;
 }
 
+// A walled room of 30 x 25 cells with its start cell inside the walls.
+test::LevelFile PlainRoom() {
+    test::LevelFile room;
+    room.Width = 30;
+    room.Height = 25;
+    room.Framed();
+    room.Collision[{20, 4}] = collision::StartCell;
+    return room;
+}
+
 class SaveProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,13 +89,13 @@ protected:
             fs::temp_directory_path() / ("ember-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(root_ / "docs");
         fs::create_directories(root_ / "content" / "saves");
-        // The levels the slots here continue in must have files (a continue is refused otherwise);
-        // their contents are not read.
+        // The levels the slots here continue in have maps that load (a continue lands elsewhere
+        // otherwise): a plain walled room, large enough for the places saved. The camp has none.
         fs::create_directories(root_ / "content" / "maps");
-        // The title's, the developer's and the editor's levels have files too, and are no room of play.
+        // The title's, the developer's and the editor's levels have maps too, and are no room of play.
         for (const char* level : {levelname::LevelNameGateRoom, levelname::LevelNameWaveRoom, levelname::LevelNameTitle,
                                   levelname::LevelNameDevStart, "editor.tmx"})
-            std::ofstream(root_ / "content" / "maps" / level) << "<map/>";
+            std::ofstream(root_ / "content" / "maps" / level) << PlainRoom().Text();
         fw::Storage::SetDocumentsFolder((root_ / "docs").string());
         content_ = std::make_unique<fw::ContentManager>((root_ / "content").string());
         MainGame::Content = content_.get();
@@ -419,7 +433,7 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
         EMBER_KEPT("second panel value", 63, MainGame::ValuePanelInstance->SecondLine, 42),
     };
 #undef EMBER_KEPT
-    constexpr int untouched = 3;  // in every range, and no value the slot holds
+    constexpr int Untouched = 3;  // in every range, and no value the slot holds
     const int completionField = 3;
     const int notesField = 67;
     // One cut for each number of fields read in full.
@@ -434,11 +448,11 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
         fw::Storage::Delete(SaveFolder::BackupPath(1));
         ForgetEverything();
         MainGame::SlotSummaries[0] = SlotSummary{};
-        for (const Kept& k : kept) k.Put(untouched);
+        for (const Kept& k : kept) k.Put(Untouched);
 
         MainGame::LoadSlot();
         EXPECT_TRUE(MainGame::LoadFailed);
-        for (const Kept& k : kept) EXPECT_EQ(k.Value(), fields >= k.Field ? k.Saved : untouched) << k.Name;
+        for (const Kept& k : kept) EXPECT_EQ(k.Value(), fields >= k.Field ? k.Saved : Untouched) << k.Name;
         EXPECT_EQ(MainGame::SlotSummaries[0].Completion,
                   fields >= completionField ? SlotFile::CompletionSummary(20) : std::string());
         if (fields >= notesField) {
@@ -454,18 +468,18 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
 // with, converts or places things at is clamped where it is read, with one log line, and the game
 // then runs on it without overflowing (the sanitizers of the test build stop at the first one).
 TEST_F(SaveProgressTest, ExtremeSlotValuesAreClampedWhereRead) {
-    constexpr int big = std::numeric_limits<int>::max();
-    constexpr int low = std::numeric_limits<int>::min();
+    constexpr int Big = std::numeric_limits<int>::max();
+    constexpr int Low = std::numeric_limits<int>::min();
     SlotData d;
     d.CheckpointLevel = levelname::LevelNameStart;
-    d.PlayDays = d.PlayHours = d.PlayMinutes = d.PlaySeconds = big;
-    d.Lives = d.Money = d.MaxHealth = d.MaxEnergy = d.MaxThrowables = d.AirAbility = big;
-    d.CheckpointX = big;
-    d.CheckpointY = low;
-    d.StoryProgress = big;
-    d.StoryCounter = big;
-    d.CountAchievement11 = d.HealthAtLevelStart = d.CountAchievements7And8 = d.CountAchievements9And10 = big;
-    d.CountAchievement18 = d.MoneyCollected = d.CountAchievement4 = d.CountAchievement5 = big;
+    d.PlayDays = d.PlayHours = d.PlayMinutes = d.PlaySeconds = Big;
+    d.Lives = d.Money = d.MaxHealth = d.MaxEnergy = d.MaxThrowables = d.AirAbility = Big;
+    d.CheckpointX = Big;
+    d.CheckpointY = Low;
+    d.StoryProgress = Big;
+    d.StoryCounter = Big;
+    d.CountAchievement11 = d.HealthAtLevelStart = d.CountAchievements7And8 = d.CountAchievements9And10 = Big;
+    d.CountAchievement18 = d.MoneyCollected = d.CountAchievement4 = d.CountAchievement5 = Big;
     d.UsedObjects = {ItemRecord(levelname::LevelNameStart, kind::KindItemDispenser, {3.0e9f, -3.0e9f})};
     d.SwitchStates = {ItemRecord(levelname::LevelNameStart, "True", {64.0f, 3.0e9f})};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
@@ -537,41 +551,43 @@ TEST_F(SaveProgressTest, TheWriterClampsWhereTheReaderClamps) {
     }
 }
 
-TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
-    for (const char* level : {"../../etc/passwd", "/tmp/x.tmx", "maps/start.tmx", ""}) {
-        SCOPED_TRACE(level);
+// What a sound slot names is never a reason to call it damaged: a checkpoint level that could leave
+// the level folder, or no name at all, is kept out of the record and the continue lands in the camp;
+// a screen's level (the title's, the developer's, the editor's, the credits') is kept, and lands in the
+// camp too, as the card says. Nothing is set aside.
+TEST_F(SaveProgressTest, WhateverASoundSlotNamesItLoadsAndLandsInTheCamp) {
+    std::ofstream(root_ / "content" / "maps" / levelname::LevelNameStart) << PlainRoom().Text();
+    const struct {
+        const char* Level;
+        std::string Kept;
+    } cases[] = {{"../../etc/passwd", ""},
+                 {"/tmp/x.tmx", ""},
+                 {"maps/start.tmx", ""},
+                 {"", ""},
+                 {levelname::LevelNameTitle, levelname::LevelNameTitle},
+                 {"title", "title"},
+                 {levelname::LevelNameDevStart, levelname::LevelNameDevStart},
+                 {"editor", "editor"},
+                 {"editor.tmx", "editor.tmx"},
+                 {levelname::LevelNameCredits, levelname::LevelNameCredits}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Level);
         SlotData d;
-        d.CheckpointLevel = level;
-        d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
-        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
-        ForgetEverything();
-        const std::string before = Record().CheckpointLevel;
-        MainGame::LoadSlot();
-        EXPECT_TRUE(MainGame::LoadFailed);
-        EXPECT_EQ(Record().CheckpointLevel, before);
-    }
-}
-
-// A slot whose continue would start in a level that is no room of play is refused as a damaged
-// checkpoint is: the load fails with the same log line and the record keeps its own checkpoint.
-TEST_F(SaveProgressTest, ACheckpointLevelThatIsNoRoomOfPlayFailsTheLoad) {
-    for (const char* level :
-         {levelname::LevelNameTitle, "title", levelname::LevelNameDevStart, "editor", "editor.tmx"}) {
-        SCOPED_TRACE(level);
-        SlotData d;
-        d.CheckpointLevel = level;
+        d.CheckpointLevel = c.Level;
         d.CheckpointMarker = ProgressCheckpointMark;
         d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
         ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
         ForgetEverything();
-        log_.clear();
-        const std::string before = Record().CheckpointLevel;
-        EXPECT_FALSE(MainGame::SlotLoadable(1));
+        Record().CheckpointLevel = "what an earlier game left.tmx";
+        EXPECT_TRUE(MainGame::SlotLoadable(1));
         MainGame::LoadSlot();
-        EXPECT_TRUE(MainGame::LoadFailed);
-        EXPECT_TRUE(Logged(log::LogCheckpointLevelRejected));
-        EXPECT_EQ(Record().CheckpointLevel, before);
-        EXPECT_FALSE(Record().CheckpointReached);
+        EXPECT_FALSE(MainGame::LoadFailed);
+        EXPECT_EQ(Record().CheckpointLevel, c.Kept);
+        EXPECT_TRUE(Record().CheckpointReached);
+        const ContinueLanding landing = ContinueLanding::OfRecord(Record(), LevelReader::ReadMap);
+        EXPECT_EQ(landing.Landing, ContinueLanding::Where::InTheCamp);
+        EXPECT_EQ(landing.LevelName, levelname::LevelNameStart);
+        EXPECT_FALSE(fs::exists(SlotPath(1) + save::SuffixDamaged));
     }
 }
 
@@ -1118,9 +1134,10 @@ TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
     std::vector<uint8_t> damaged = PreparedSlot(StoryBeat::WickGaveHisGift);
     damaged[20] ^= 1;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
-    // Sound, but its level is not in this world: play would start in no level.
+    // Sound, but neither its level nor the camp has a map in this world: play would start in no level.
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
                                            PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
+    ASSERT_FALSE(fs::exists(root_ / "content" / "maps" / levelname::LevelNameStart));
     for (const char* name : {"missing.sav", "damaged.sav", "../escape.sav", "nolevel.sav"}) {
         SCOPED_TRACE(name);
         MainGame::CurrentSlot = 1;
@@ -1132,6 +1149,18 @@ TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
         EXPECT_EQ(Bytes(SlotPath(3)), oldSlot3);
         EXPECT_TRUE(Logged(log::LogPreparedSaveUnusable));
     }
+}
+
+// A prepared save whose place has no map starts as a continue of it does: in the camp, when the camp's
+// map loads.
+TEST_F(StartFromSlotTest, APreparedSaveWhosePlaceHasNoMapStartsWhenTheCampLoads) {
+    std::ofstream(root_ / "content" / "maps" / levelname::LevelNameStart) << PlainRoom().Text();
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
+                                           PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
+    EXPECT_EQ(MainGame::StartFromSlot("nolevel.sav"), "");
+    EXPECT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
+    EXPECT_EQ(ContinueLanding::OfRecord(Record(), LevelReader::ReadMap).Landing, ContinueLanding::Where::InTheCamp);
 }
 
 TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
@@ -1408,44 +1437,41 @@ TEST_F(SaveProgressTest, ADamagedSlotThatCannotBeMovedStaysAndIsNeverWrittenOver
 }
 
 // A level whose collision grid is 10 x 5 solid cells: its playfield is (0, 0) to (640, 320).
-void WritePlayfieldLevel(const fs::path& file) {
-    std::ofstream out(file);
-    out << "<map>";
-    for (int layer = 0; layer < Level::LayerCount + 1; ++layer) {
-        out << "<layer width=\"10\" height=\"5\"><data encoding=\"csv\">";
-        for (int cell = 0; cell < 50; ++cell) out << (cell ? "," : "") << (layer == Level::LayerCount ? 1 : 0);
-        out << "</data></layer>";
-    }
-    out << "</map>";
-}
-
-TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusable) {
+// A checkpoint outside its level's playfield, or inside a wall, would take a life at once and reload
+// the level for ever; it is no reason to call the slot damaged either. The slot loads, and its
+// continue lands at the room's start (one unit from a good place is enough to tell them apart; the
+// rule's own test walks every bound).
+TEST_F(SaveProgressTest, ACheckpointOutsideItsRoomOrInAWallLandsAtTheRoomsStartAndTheSlotStays) {
     const char* room = "playfield_room.tmx";
-    WritePlayfieldLevel(root_ / "content" / "maps" / room);
+    std::ofstream(root_ / "content" / "maps" / room) << PlainRoom().Text();
+    const fw::Vector2 start(4.0f * 64.0f, 20.0f * 64.0f);  // PlainRoom's start cell
     struct Case {
-        float x, y;
-        bool usable;
+        fw::Vector2 At;
+        ContinueLanding::Where Landing;
     };
-    // Play takes a life past the left or right edge or below the bottom (with a margin each); a start a
-    // little above the top (a drop entrance) is fine, one a whole screen above is not.
-    const Case cases[] = {{300, 200, true},  {0, 0, true},       {640, 320, true},    {-60, 200, true},
-                          {300, -700, true}, {-500, 200, false}, {5000, 200, false},  {300, 5000, false},
-                          {300, 400, false}, {300, -900, false}, {300, -5000, false}, {-9000, -9000, false}};
+    using W = ContinueLanding::Where;
+    // The floor's top is 24 cells down; the left wall ends 64 units in.
+    const Case cases[] = {{{300, 24 * 64 - 64}, W::AtThePlace},  {{300, 24 * 64 - 63}, W::AtTheRoomsEntry},
+                          {{64 - 8, 600}, W::AtThePlace},        {{64 - 9, 600}, W::AtTheRoomsEntry},
+                          {{-5000, 200}, W::AtTheRoomsEntry},    {{300, 5000}, W::AtTheRoomsEntry},
+                          {{300, -12 * 64 - 32}, W::AtThePlace}, {{300, -12 * 64 - 33}, W::AtTheRoomsEntry},
+                          {{-9000, -9000}, W::AtTheRoomsEntry}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        SCOPED_TRACE(std::to_string(c.At.X) + ", " + std::to_string(c.At.Y));
         PlaySomething();
         Record().CheckpointReached = true;
         Record().CheckpointLevel = room;
-        Record().CheckpointPosition = {c.x, c.y};
+        Record().CheckpointPosition = c.At;
         Save();
         fs::remove(SaveFolder::BackupPath(1));
         ForgetEverything();
-        log_.clear();
-
-        EXPECT_EQ(MainGame::SlotLoadable(1), c.usable);
+        EXPECT_TRUE(MainGame::SlotLoadable(1));
         MainGame::LoadSlot();
-        EXPECT_EQ(MainGame::LoadFailed, !c.usable);
-        EXPECT_EQ(Logged(log::LogCheckpointOutsideLevel), !c.usable);
+        EXPECT_FALSE(MainGame::LoadFailed);
+        const ContinueLanding landing = ContinueLanding::OfRecord(Record(), LevelReader::ReadMap);
+        EXPECT_EQ(landing.Landing, c.Landing);
+        EXPECT_EQ(landing.Position, c.Landing == W::AtThePlace ? c.At : start);
+        EXPECT_FALSE(fs::exists(SlotPath(1) + save::SuffixDamaged));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
+#include "fw/Storage.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "shell/HeldSaveWriter.h"
@@ -128,6 +129,29 @@ TEST_F(ScriptedSavesRunTest, TheSettleFrameWaitsForTheWrite) {
     const bool landed = std::filesystem::exists(SaveFolder::SlotPath(1));
     releaser.join();
     EXPECT_TRUE(landed) << "the settle frame did not wait for the write";
+}
+
+// A disk that answers every write of the slot's temporary file with 0 bytes: the save at a focus loss
+// fails as on a full disk and the HUD tells it, the frames go on, the slot on the disk stays the one
+// continued, and the game shuts down, its exit save failing the same way.
+TEST_F(ScriptedSavesRunTest, ADiskThatTakesNothingFailsTheSaveAndHoldsNothingUp) {
+    ASSERT_TRUE(Playing());
+    SaveWriter::Finish();
+    const std::string slot = SaveFolder::SlotPath(1);
+    std::vector<uint8_t> continued;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(slot, continued));
+    fw::Storage::AnswerWritesWithNothingForTests(slot + ".tmp", -1);
+    MainGame::HudInstance->Notifications.clear();
+    game.SetActive(false);
+    game.SetActive(true);
+    int frames = 0;
+    for (; frames < ToldFrameLimit && !Told(); ++frames) game.Step();
+    EXPECT_LT(frames, ToldFrameLimit) << "the failed save is never told";
+    for (int frame = 0; frame < MainGame::SaveNewsFrames; ++frame) game.Step();
+    game.Shutdown();
+    std::vector<uint8_t> left;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(slot, left));
+    EXPECT_EQ(left, continued);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -5,8 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "fw/Log.h"
@@ -18,6 +22,7 @@
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
+#include "shell/SaveWriter.h"
 #include "shell/SettingsFile.h"
 #include "ui/Hud.h"
 
@@ -327,6 +332,72 @@ TEST_F(SettingsFileTest, AStopAtEveryStepOfTheSettingsMoveLeavesThePlayersSettin
     }
 }
 
+// A move that fails (a folder stands at the config folder's settings file, or the disk takes nothing)
+// leaves the older file where it is, whole, and the settings are read from it; a start once the way
+// is clear moves it.
+TEST_F(SettingsFileTest, AFailedSettingsMoveKeepsTheOlderFile) {
+    UseDesktopFolders();
+    const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
+    const std::string moved = SaveFolder::SettingsPath();
+    const std::vector<uint8_t> older = SettingsFile::WriteSettings(PlayersSettings());
+    const struct {
+        const char* What;
+        std::function<void()> Block, Clear;
+    } cases[] = {
+        {"a folder at the file's name", [&] { fs::create_directories(moved + "/photos"); },
+         [&] { fs::remove_all(moved); }},
+        {"a disk that takes nothing", [&] { fw::Storage::AnswerWritesWithNothingForTests(moved + ".tmp", -1); },
+         [] { fw::Storage::EndFileStepsForTests(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(old, older));
+        c.Block();
+        Restart();
+        log_.clear();
+        SettingsFile::LoadAll();
+        EXPECT_EQ(SettingsInMemory(), older);
+        EXPECT_TRUE(MainGame::DeviceFileNotices.empty());
+        EXPECT_EQ(Bytes(old), older) << "the older file went though its copy failed";
+        EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
+                                [](const std::string& line) { return line.rfind(log::LogSettingsMoveFailed, 0) == 0; }),
+                  1);
+        c.Clear();
+        Restart();
+        SettingsFile::LoadAll();
+        EXPECT_EQ(Bytes(moved), older);
+        EXPECT_FALSE(fs::exists(old));
+        fs::remove(moved);
+    }
+}
+
+// A settings file is read up to 992 bytes (its 62 bytes sixteen times over: room for what later
+// versions may add); one byte more is no settings file, refused unread, kept aside and told.
+TEST_F(SettingsFileTest, ASettingsFileIsReadUpToItsLimitAndRefusedOneBytePast) {
+    const std::vector<uint8_t> players = SettingsFile::WriteSettings(PlayersSettings());
+    const struct {
+        size_t Size;
+        bool Read;
+    } cases[] = {{992, true}, {993, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Size) + " bytes");
+        std::vector<uint8_t> file = players;
+        file.resize(c.Size, 0x5a);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), file));
+        Restart();
+        log_.clear();
+        EXPECT_EQ(SettingsFile::StoredFullScreen(), !c.Read);
+        SettingsFile::LoadAll();
+        EXPECT_EQ(SettingsInMemory() == players, c.Read);
+        EXPECT_EQ(MainGame::DeviceFileNotices.empty(), c.Read);
+        EXPECT_EQ(fs::exists(SaveFolder::SettingsPath() + save::SuffixUnreadable), !c.Read);
+        EXPECT_EQ(std::find(log_.begin(), log_.end(), std::string(log::LogFileTooLarge) + SaveFolder::SettingsPath()) !=
+                      log_.end(),
+                  !c.Read);
+        fs::remove(SaveFolder::SettingsPath() + save::SuffixUnreadable);
+    }
+}
+
 // A config folder's file that does not read (an earlier version's move broken off after creating it
 // leaves it empty) gives way to the older file beside the saves when that is still there: it is read
 // and moved, the unreadable one kept aside, and the player has his settings back untold.
@@ -584,6 +655,113 @@ TEST_F(SettingsFileTest, AFailedWriteIsTriedAgainAtTheNextChangeOrSaveAndToldOnc
     frames(10);
     EXPECT_EQ(failures(), 4);
     EXPECT_EQ(told(), 1);
+}
+
+// Two games on one folder save their settings at the same time, again and again: neither takes the
+// other's temporary file, under way, for a leftover of an interrupted save, and every save of both
+// lands.
+TEST_F(SettingsFileTest, TwoGamesSavingTheSettingsTogetherLandEverySave) {
+    constexpr int Saves = 200;
+    SettingsFile::LoadAll();
+    const auto saveAgainAndAgain = [this] {
+        int failed = 0;
+        for (int n = 0; n < Saves; ++n) {
+            MainGame::MusicVolume = static_cast<float>(n % 2 == 0 ? 30 : 70);
+            SettingsFile::SaveChangedSettings();
+            SaveWriter::Finish();
+        }
+        for (const std::string& line : log_) failed += line.rfind(log::LogSettingsSaveFailed, 0) == 0 ? 1 : 0;
+        return failed;
+    };
+    SaveWriter::Stop();  // the other game starts a writer of its own
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        char go = 0;
+        const bool started = ::read(ready[0], &go, 1) == 1;
+        ::_exit(started ? std::min(saveAgainAndAgain(), 100) : 101);
+    }
+    ASSERT_GT(other, 0);
+    ASSERT_EQ(::write(ready[1], "g", 1), 1);
+    const int failedHere = saveAgainAndAgain();
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    for (int fd : ready) ::close(fd);
+    EXPECT_EQ(failedHere, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in the other game";
+    EXPECT_EQ(Bytes(SaveFolder::SettingsPath()).size(), SettingsFile::SettingsFileSize);
+    for (const auto& entry : fs::directory_iterator(root_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// A user of no home at all (none in the environment nor in the user database), for the starts below.
+constexpr uid_t NoHomeUser = 4242;
+
+// A start as that user, his temporary folder `temp`, in a process of its own: `start` runs there and
+// its answer is the exit status. The writer's thread does not live on in the new process: it goes
+// first, and the start makes its own.
+int StartWithNoHome(const std::string& temp, const std::function<int()>& start) {
+    SaveWriter::Stop();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NoHomeUser) != 0 || ::setuid(NoHomeUser) != 0) ::_exit(100);
+        for (const char* name : {"HOME", "EMBER_DOCUMENTS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+            ::unsetenv(name);
+        ::setenv("TMPDIR", temp.c_str(), 1);
+        fw::Storage::SetDocumentsFolder("");
+        ::_exit(start());
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// With no home and the no-home folder's name refused (a folder of another user's there), a start
+// saves the settings in a folder of the player's own beside it; the next start finds them there, and
+// neither tells the player anything. A start on which every name is refused must play on a folder
+// the next will not find: the title's notices say so.
+TEST_F(SettingsFileTest, WithNoHomeTheNextStartFindsTheSettingsOrTheTitleSaysItWillNot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a start as a user of no home needs root";
+    if (::getpwuid(NoHomeUser) != nullptr) GTEST_SKIP() << "user " << NoHomeUser << " has a home here";
+    const fs::path temp = root_ / "tmp";
+    fs::create_directories(temp);
+    fs::permissions(temp, fs::perms::all | fs::perms::sticky_bit);
+    const std::string named = (temp / ("emberfall-" + std::to_string(NoHomeUser))).string();
+    fs::create_directory(named);  // root's
+    const auto notices = [] { return MainGame::DeviceFileNotices; };
+
+    EXPECT_EQ(StartWithNoHome(temp.string(),
+                              [&] {
+                                  SettingsFile::LoadAll();
+                                  if (!notices().empty()) return 1;
+                                  MainGame::MusicVolume = 40.0f;
+                                  SettingsFile::SaveAll();
+                                  return SaveWriter::Finish() ? 0 : 2;
+                              }),
+              0);
+    EXPECT_TRUE(fs::is_empty(named));
+    EXPECT_EQ(StartWithNoHome(temp.string(),
+                              [&] {
+                                  SettingsFile::LoadAll();
+                                  if (!notices().empty()) return 1;
+                                  return MainGame::MusicVolume == 40.0f ? 0 : 3;
+                              }),
+              0)
+        << "the next start did not find the settings";
+
+    for (const std::string& name : fw::Storage::OwnFolderNames(named)) {
+        fs::remove_all(name);
+        fs::create_directory_symlink(root_, name);
+    }
+    EXPECT_EQ(StartWithNoHome(temp.string(),
+                              [&] {
+                                  SettingsFile::LoadAll();
+                                  return notices() == std::vector<std::string>{text::TextSavesThisStartOnly} ? 0 : 1;
+                              }),
+              0)
+        << "the title does not say that the saves will not be found again";
 }
 
 }  // namespace

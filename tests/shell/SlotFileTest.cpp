@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/Crypto.h"
+#include "level/Level.h"
 #include "names/SaveNames.h"
 #include "names/StoryBeat.h"
 #include "shell/SavePassphrase.h"
@@ -377,13 +378,16 @@ TEST(SlotFileTest, DateSummary) {
 }
 
 TEST(SlotFileTest, LevelNamesFromASlotStayInTheLevelFolder) {
-    for (const char* good : {"start.tmx", "gate_boss.tmx", "editor"}) EXPECT_TRUE(SlotFile::IsSafeLevelName(good));
-    for (const char* bad : {"", "..", "../start.tmx", "maps/start.tmx", "/etc/passwd", "a\\b.tmx", "x..tmx",
-                            "c:start.tmx", "line\nbreak"}) {
-        EXPECT_FALSE(SlotFile::IsSafeLevelName(bad)) << bad;
+    // The printable characters from the space to the tilde are a name's; the control characters
+    // below and the delete above are not.
+    for (const char* good : {"start.tmx", "gate_boss.tmx", "editor", "my room.tmx", "room~.tmx"})
+        EXPECT_TRUE(Level::IsSafeLevelName(good)) << good;
+    for (const char* bad : {"", ".", "..", "../start.tmx", "maps/start.tmx", "/etc/passwd", "a\\b.tmx", "x..tmx",
+                            "c:start.tmx", "line\nbreak", "unit\x1fseparator.tmx", "delete\x7f.tmx"}) {
+        EXPECT_FALSE(Level::IsSafeLevelName(bad)) << bad;
     }
     // A sealed slot may hold any text: a name longer than a file name can be is refused too.
-    EXPECT_FALSE(SlotFile::IsSafeLevelName(std::string(5000, 'a') + ".tmx"));
+    EXPECT_FALSE(Level::IsSafeLevelName(std::string(5000, 'a') + ".tmx"));
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string ContentFolder = std::string(EMBER_SOURCE_DIR) + "/content";
+const std::string SourceContentFolder = std::string(EMBER_SOURCE_DIR) + "/content";
 
 using testfiles::ReadText;
 
 // Every `Cue...` or `Song...` text constant of every header under src/ (the parts of song names
 // that areas match against are not songs). Read once: the scan is not cheap in a sanitized build.
 std::vector<std::string> NamedInTheCode(const std::string& family) {
-    static const std::map<std::string, std::vector<std::string>> found = [] {
+    static const std::map<std::string, std::vector<std::string>> Found = [] {
         std::map<std::string, std::vector<std::string>> names;
         const std::string marker = "inline constexpr const char* ";
         for (const auto& entry : fs::recursive_directory_iterator(std::string(EMBER_SOURCE_DIR) + "/src")) {
@@ -65,8 +65,8 @@ std::vector<std::string> NamedInTheCode(const std::string& family) {
         }
         return names;
     }();
-    auto it = found.find(family);
-    return it == found.end() ? std::vector<std::string>{} : it->second;
+    auto it = Found.find(family);
+    return it == Found.end() ? std::vector<std::string>{} : it->second;
 }
 
 // Mono 16-bit samples of a WAV our sound maker wrote, in -1..1.
@@ -106,8 +106,8 @@ TEST_F(SoundContentTest, TheHeadersNameTheCuesAndSongs) {
 
 TEST_F(SoundContentTest, EveryCueTheCodeNamesHasASoundThatLoads) {
     audiotest::LogCapture log;
-    fw::AudioEngine engine(ContentFolder + "/" + asset::AssetAudioEngine);
-    fw::SoundBank bank(engine, ContentFolder + "/" + asset::AssetSoundBank);
+    fw::AudioEngine engine(SourceContentFolder + "/" + asset::AssetAudioEngine);
+    fw::SoundBank bank(engine, SourceContentFolder + "/" + asset::AssetSoundBank);
     for (const std::string& name : NamedInTheCode("Cue")) {
         EXPECT_TRUE(bank.HasCue(name)) << name << ": no line in the sound bank (add it to a tools/sounds file)";
         EXPECT_FALSE(bank.GetCue(name)->IsSilent()) << name << ": its sound file does not load";
@@ -118,12 +118,12 @@ TEST_F(SoundContentTest, EveryCueTheCodeNamesHasASoundThatLoads) {
 TEST_F(SoundContentTest, EverySongTheCodeNamesLoadsAndTheTitlePlays) {
     audiotest::LogCapture log;
     for (const std::string& name : NamedInTheCode("Song"))
-        EXPECT_FALSE(fw::Song::Load(ContentFolder, name)->IsSilent())
+        EXPECT_FALSE(fw::Song::Load(SourceContentFolder, name)->IsSilent())
             << name << ": no song file that loads (add tools/music/<name>.txt)";
     for (const auto& line : log.Lines()) ADD_FAILURE() << "loading the songs logged: " << line;
 
     fw::MediaPlayer::SetIsRepeating(true);
-    fw::MediaPlayer::Play(fw::Song::Load(ContentFolder, song::SongTitle));
+    fw::MediaPlayer::Play(fw::Song::Load(SourceContentFolder, song::SongTitle));
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Playing);
@@ -136,7 +136,7 @@ TEST_F(SoundContentTest, EverySongTheCodeNamesLoadsAndTheTitlePlays) {
 TEST_F(SoundContentTest, EveryStoryValuesSongLookupFindsASongThatLoads) {
     audiotest::LogCapture log;
     std::vector<std::string> levels;
-    for (const auto& entry : fs::directory_iterator(ContentFolder + "/maps"))
+    for (const auto& entry : fs::directory_iterator(SourceContentFolder + "/maps"))
         if (entry.path().extension() == ".tmx") levels.push_back(entry.path().filename().string());
     ASSERT_GE(levels.size(), 20u);
     std::vector<std::string> saved = {"", "music/", "music/none", song::SongCollapse, song::SongWyrm};
@@ -151,14 +151,15 @@ TEST_F(SoundContentTest, EveryStoryValuesSongLookupFindsASongThatLoads) {
         }
     }
     for (const std::string& name : asked)
-        EXPECT_FALSE(fw::Song::Load(ContentFolder, name)->IsSilent()) << "\"" << name << "\": no song file that loads";
+        EXPECT_FALSE(fw::Song::Load(SourceContentFolder, name)->IsSilent())
+            << "\"" << name << "\": no song file that loads";
     for (const auto& line : log.Lines()) ADD_FAILURE() << "looking the songs up logged: " << line;
 }
 
 // The step from a looping sound's last sample back to its first is no bigger than its own steps.
 TEST_F(SoundContentTest, LoopingCuesWrapWithoutAJump) {
     int loops = 0;
-    for (const auto& entry : fs::directory_iterator(ContentFolder + "/audio/sfx")) {
+    for (const auto& entry : fs::directory_iterator(SourceContentFolder + "/audio/sfx")) {
         if (entry.path().extension() != ".xsb") continue;
         std::istringstream lines(ReadText(entry.path()));
         for (std::string line; std::getline(lines, line);) {
@@ -204,9 +205,9 @@ TEST_F(ShellSoundTest, SettingsVolumesReachTheMixer) {
     files.Settings->SoundVolume = 50;
 
     MainGame game;
-    auto engine = std::make_shared<fw::AudioEngine>(ContentFolder + "/" + asset::AssetAudioEngine);
+    auto engine = std::make_shared<fw::AudioEngine>(SourceContentFolder + "/" + asset::AssetAudioEngine);
     game.AudioEngine = engine;
-    MainGame::SoundBank = std::make_shared<fw::SoundBank>(*engine, ContentFolder + "/" + asset::AssetSoundBank);
+    MainGame::SoundBank = std::make_shared<fw::SoundBank>(*engine, SourceContentFolder + "/" + asset::AssetSoundBank);
     MainGame::MusicCategory = engine->CategoryPtr(asset::AssetCategoryMusic);
     MainGame::AmbienceCategory = engine->CategoryPtr(asset::AssetCategoryAmbience);
     MainGame::SoundCategory = engine->CategoryPtr(asset::AssetCategorySound);
@@ -226,7 +227,7 @@ TEST_F(ShellSoundTest, SettingsVolumesReachTheMixer) {
         if (Mix_Playing(c)) channel = c;
     ASSERT_GE(channel, 0);
     float bankVolume = 0.0f;  // the cue's line: name, category, file, volume
-    std::istringstream bank(ReadText(ContentFolder + "/audio/sfx/ui.xsb"));
+    std::istringstream bank(ReadText(SourceContentFolder + "/audio/sfx/ui.xsb"));
     for (std::string line; std::getline(bank, line);) {
         std::istringstream words(line);
         std::string name, category, file;
@@ -241,7 +242,7 @@ TEST_F(ShellSoundTest, SettingsVolumesReachTheMixer) {
 TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
     audiotest::LogCapture quiet;
     MainGame game;
-    fw::ContentManager content(ContentFolder);
+    fw::ContentManager content(SourceContentFolder);
     MainGame::Content = &content;
     MainGame::ContentLoaded = true;
     fw::MediaPlayer::SetIsRepeating(true);

@@ -92,10 +92,10 @@ TEST_F(HudTest, ANotificationSlidesInRestsAndLeavesAfterFiveSeconds) {
     Frames(1);
     EXPECT_EQ(hud->Notifications[0].Position.X, start + 10.0f);
     Frames(100);
-    EXPECT_EQ(hud->Notifications[0].Position.X, 0.0f);
+    EXPECT_EQ(hud->Notifications[0].Position.X, FloatingText::RestX);
     // 4000 ms in: the last second slides it out to the left.
     Frames(150);
-    EXPECT_LT(hud->Notifications[0].Position.X, 0.0f);
+    EXPECT_LT(hud->Notifications[0].Position.X, FloatingText::RestX);
     Frames(61);
     ASSERT_EQ(hud->Notifications.size(), 1u);
     Frames(1);
@@ -114,6 +114,31 @@ TEST_F(HudTest, AnExpiringNotificationDoesNotStopTheOthersStep) {
     EXPECT_EQ(hud->Notifications[0].Text, "mid");
     EXPECT_EQ(hud->Notifications[0].Position.Y, midY);
     EXPECT_EQ(hud->Notifications[0].Life, midLife - 16);
+}
+
+// At rest the notification's frame shows on every side of its box, its left edge in the picture (the
+// shut-place notice once rested with its left border off the screen).
+TEST_F(HudTest, ARestingNotificationsFrameShowsAllRoundItsBoxInThePicture) {
+    hud->ShowNotification(text::TextRespawnInCamp, fw::Color::White());
+    Frames(200);
+    hud->Notifications[0].Life = FloatingText::LifeMs;  // a frame-lit moment of the blink
+    const auto drawn = WithTexture(Recorded([&](fw::SpriteBatch& b) { hud->Notifications[0].Draw(b); }, true), "blank");
+    ASSERT_EQ(drawn.size(), 2u);
+    const auto box = [](const fw::DrawRecord& r) {
+        return fw::Rectangle(static_cast<int>(r.Position.X), static_cast<int>(r.Position.Y), r.Source->Width,
+                             r.Source->Height);
+    };
+    const fw::Rectangle frame = box(drawn[0]);
+    const fw::Rectangle inside = box(drawn[1]);
+    EXPECT_GE(frame.Left(), 0) << "the frame's left edge is in the picture";
+    EXPECT_EQ(inside.Left() - frame.Left(), FloatingText::FrameMargin);
+    EXPECT_EQ(frame.Right() - inside.Right(), FloatingText::FrameMargin);
+    EXPECT_EQ(inside.Top() - frame.Top(), FloatingText::FrameMargin);
+    EXPECT_EQ(frame.Bottom() - inside.Bottom(), FloatingText::FrameMargin);
+    const auto text =
+        WithText(Recorded([&](fw::SpriteBatch& b) { hud->Notifications[0].Draw(b); }, true), text::TextRespawnInCamp);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_LE(BoxOf(text[0]).Right, static_cast<float>(inside.Right())) << "the words stay inside the box";
 }
 
 TEST_F(HudTest, TheNotificationFrameBlinksEveryQuarterSecond) {

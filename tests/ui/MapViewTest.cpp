@@ -38,7 +38,7 @@ fw::GestureSample Pinch(float from, float to) {
     return g;
 }
 
-MapRoom ViewRoom(const std::string& name, float x, float y, float w, float h) {
+MapRoom RoomAt(const std::string& name, float x, float y, float w, float h) {
     MapRoom r;
     r.Name = name;
     r.Position = fw::Vector2(x, y);
@@ -103,8 +103,8 @@ TEST_F(MapViewTest, EveryDragKindPansByTheTruncatedQuotientAndStopsAtTheMargins)
 }
 
 TEST_F(MapViewTest, CentreButtonCentresBetweenCurrentAndObjectiveRooms) {
-    map_->Rooms = {ViewRoom("a.tmx", 100.0f, 40.0f, 31.0f, 20.0f), ViewRoom("b.tmx", 300.0f, 140.0f, 40.0f, 40.0f),
-                   ViewRoom("a", 0.0f, 0.0f, 10.0f, 10.0f)};  // only exact names count here
+    map_->Rooms = {RoomAt("a.tmx", 100.0f, 40.0f, 31.0f, 20.0f), RoomAt("b.tmx", 300.0f, 140.0f, 40.0f, 40.0f),
+                   RoomAt("a", 0.0f, 0.0f, 10.0f, 10.0f)};  // only exact names count here
     auto level = std::make_shared<Level>();
     level->Name = "a.tmx";
     MainGame::CurrentLevel = level;
@@ -178,7 +178,7 @@ TEST_F(MapViewTest, KeysPanZoomCentreAndClose) {
     auto level = std::make_shared<Level>();
     level->Name = "a.tmx";
     MainGame::CurrentLevel = level;
-    map_->Rooms = {ViewRoom("a.tmx", 100.0f, 40.0f, 30.0f, 20.0f)};
+    map_->Rooms = {RoomAt("a.tmx", 100.0f, 40.0f, 30.0f, 20.0f)};
     MapKeys centre;
     centre.Centre = true;
     view_.Step(16, NoTap, false, std::nullopt, centre);
@@ -242,7 +242,7 @@ TEST_F(MapViewTest, TheHintNamesTheControlsInUse) {
     EXPECT_EQ(MapView::OpenHint(), "Press M for the map");
     InputState::LeftKey = fw::Keys::J;
     InputState::MapKey = fw::Keys::Tab;
-    EXPECT_EQ(MapView::Hint().rfind("J/RIGHT/UP/DOWN look", 0), 0u) << MapView::Hint();
+    EXPECT_EQ(MapView::Hint().rfind("J/RIGHT/UP/DOWN or arrows look", 0), 0u) << MapView::Hint();
     EXPECT_EQ(MapView::OpenHint(), "Press TAB for the map");
     InputState::ControllerInUse = true;
     EXPECT_EQ(MapView::Hint(), text::TextMapPadHint);
@@ -259,21 +259,35 @@ TEST_F(MapViewTest, TheHintNamesTheControlsInUse) {
         "fonts/dialogue", (std::filesystem::path(EMBER_SOURCE_DIR) / "content/fonts/dialogue.font").string());
     MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 16, 16);
     MainGame::FadeTexture = std::make_shared<fw::Texture2D>("fade", 16, 16);
-    fw::SpriteBatch batch(nullptr);
-    batch.SetRecording(true);
-    batch.Begin();
-    view_.Draw(batch);
-    batch.End();
-    const fw::DrawRecord* hint = nullptr;
-    const fw::DrawRecord* centre = nullptr;
-    for (const auto& d : batch.Recorded()) {
-        if (d.Text == keys) hint = &d;
-        if (d.Text == text::TextMapCentre) centre = &d;
-        EXPECT_NE(d.Text, text::TextMapHint) << "touch wording on a desktop";
-    }
-    ASSERT_NE(hint, nullptr);
-    ASSERT_NE(centre, nullptr);
-    EXPECT_LT(hint->Position.X + MainGame::DialogueFont->MeasureString(keys).X, centre->Position.X - 10.0f);
+    // Where the hint ends as drawn, and where the Centre button's label begins.
+    const auto ends = [&](const std::string& shown) {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        view_.Draw(batch);
+        batch.End();
+        float hintEnd = -1.0f, centreLeft = -1.0f;
+        for (const auto& d : batch.Recorded()) {
+            if (d.Text == shown) hintEnd = d.Position.X + MainGame::DialogueFont->MeasureString(shown).X * d.Scale.X;
+            if (d.Text == text::TextMapCentre) centreLeft = d.Position.X;
+            EXPECT_NE(d.Text, text::TextMapHint) << "touch wording on a desktop";
+        }
+        return std::pair(hintEnd, centreLeft);
+    };
+    const auto [hintEnd, centreLeft] = ends(keys);
+    ASSERT_GT(hintEnd, 0.0f);
+    ASSERT_GT(centreLeft, 0.0f);
+    EXPECT_LT(hintEnd, centreLeft - 9.0f);
+    // So does the longer hint of the directions bound to W/A/S/D, the arrows named beside them.
+    InputState::LeftKey = fw::Keys::A;
+    InputState::RightKey = fw::Keys::D;
+    InputState::UpKey = fw::Keys::W;
+    InputState::DownKey = fw::Keys::S;
+    const std::string bound = MapView::Hint();
+    EXPECT_EQ(bound.rfind("A/D/W/S or arrows look", 0), 0u) << bound;
+    const auto [boundEnd, centreThen] = ends(bound);
+    ASSERT_GT(boundEnd, 0.0f);
+    EXPECT_LT(boundEnd, centreThen - 9.0f) << bound;
     MainGame::DialogueFont.reset();
 }
 

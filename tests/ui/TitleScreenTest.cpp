@@ -3,11 +3,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "SavedSlots.h"
 #include "TestFiles.h"
 #include "dialogue/FlightSequence.h"
 #include "fw/SignedInGamer.h"
@@ -432,6 +434,51 @@ TEST_F(TitleScreenTest, ErasingASlotRemovesItsFilesAndShowsItEmpty) {
     EXPECT_TRUE(WithText(Draw(), text::TextSlotHealth).empty());
 }
 
+// The slot page names the key of each of its two buttons under its word, Erase and Back, and in the
+// erase question Yes and No: the keyboard's keys, the controller's buttons once it is in use, none
+// under touch (the words are tapped). Each name sits under its word, inside the page's panel.
+TEST_F(TitleScreenTest, TheSlotPageNamesTheKeysOfItsButtonsAndOfTheEraseQuestion) {
+    SaveSlot(1);
+    MainGame::LoadProgress();
+    MainGame::CurrentSlot = 1;
+    OnPage(TitleScreen::PageSlots);
+    const float panelBottom = title->panelCenter.Y + title->panelSize.Y / 2.0f;
+    const auto under = [&](const char* word, const std::string& key) {
+        const std::vector<fw::DrawRecord> all = Draw();
+        const auto words = WithText(all, word);
+        const auto keys = WithText(all, key);
+        if (words.size() != 1u || keys.size() != 1u) return false;
+        const TextBox w = BoxOf(words[0]);
+        const TextBox k = BoxOf(keys[0]);
+        return k.Left == w.Left && k.Top >= w.Bottom && k.Bottom <= panelBottom;
+    };
+    const struct {
+        const char* What;
+        bool Pad;
+        std::string Erase, Yes, No;
+    } cases[] = {{"keyboard", false, "Del", "Enter", "ESCAPE"},
+                 {"controller", true, text::TextPadButtonErase, text::TextPadButtonConfirm, text::TextPadButtonBack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        InputState::ControllerInUse = c.Pad;
+        title->erasePending = false;
+        EXPECT_TRUE(under(text::TextSlotErase, c.Erase));
+        EXPECT_TRUE(under(text::TextMenuBack, c.No));
+        title->erasePending = true;
+        EXPECT_TRUE(under(text::TextSlotYes, c.Yes));
+        EXPECT_TRUE(under(text::TextSlotNo, c.No));
+    }
+    InputState::ControllerInUse = false;
+    InputState::TouchInUse = true;
+    for (const bool question : {false, true}) {
+        title->erasePending = question;
+        const std::vector<fw::DrawRecord> all = Draw();
+        for (const char* key : {"Del", "Enter", "ESCAPE"}) EXPECT_TRUE(WithText(all, key).empty()) << key;
+        EXPECT_EQ(WithText(all, question ? text::TextSlotYes : text::TextSlotErase).size(), 1u);
+    }
+    InputState::TouchInUse = false;
+}
+
 TEST_F(TitleScreenTest, SlotCardsDrawEmptyFullAndHostileSummaries) {
     OnPage(TitleScreen::PageSlots);
     MainGame::SlotSummaries[0] = SlotSummary{true, "today", "1h", "12%", "3", "12", "6", "4"};
@@ -474,6 +521,50 @@ TEST_F(TitleScreenTest, SlotCardTextStaysInsideTheCard) {
         }
     }
     EXPECT_GE(checked, 6) << "the dates and the completions of three cards";
+}
+
+// The card's word on where its slot continues when that is not its place (the camp, the room's start),
+// or that it cannot, is in the picture where the card is: inside the card's black inside, below the
+// summary's rows and above the health row, over no other text of the card. Each word in all three
+// cards, a full summary around it.
+TEST_F(TitleScreenTest, TheCardsWordOnWhereItContinuesIsDrawnInsideTheCardBetweenItsRows) {
+    OnPage(TitleScreen::PageSlots);
+    constexpr float CardLeft[3] = {121.0f, 485.0f, 849.0f};  // the cards' frames, as the page lays them out
+    constexpr float CardTop = 235.0f;
+    constexpr float CardWidth = 318.0f;
+    constexpr float CardHeight = 258.0f;
+    constexpr float Frame = 4.0f;  // the frame's width around the black inside
+    const struct {
+        const char* Text;
+        bool SlotSummary::*Flag;
+    } words[] = {{text::TextSlotContinuesInCamp, &SlotSummary::ContinuesInCamp},
+                 {text::TextSlotContinuesAtEntry, &SlotSummary::ContinuesAtEntry},
+                 {text::TextSlotContinuesNowhere, &SlotSummary::ContinuesNowhere}};
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.Text);
+        for (SlotSummary& s : MainGame::SlotSummaries) {
+            s = SlotSummary{true, "12/31/2026  11:59 PM", "99h 59m 59s", "100%", "3", "12", "6", "4"};
+            s.*word.Flag = true;
+        }
+        const std::vector<fw::DrawRecord> all = Draw();
+        const std::vector<fw::DrawRecord> lines = WithText(all, word.Text);
+        const std::vector<fw::DrawRecord> completions = WithText(all, text::TextSlotCompletion);
+        const std::vector<fw::DrawRecord> healths = WithText(all, text::TextSlotHealth);
+        ASSERT_EQ(lines.size(), 3u);
+        ASSERT_EQ(completions.size(), 3u);
+        ASSERT_EQ(healths.size(), 3u);
+        for (size_t card = 0; card < 3; ++card) {
+            const TextBox b = BoxOf(lines[card]);
+            EXPECT_GE(b.Left, CardLeft[card] + Frame);
+            EXPECT_LE(b.Right, CardLeft[card] + CardWidth - Frame);
+            EXPECT_GE(b.Top, BoxOf(completions[card]).Bottom) << "below the summary's rows";
+            EXPECT_LE(b.Bottom, BoxOf(healths[card]).Top) << "above the health row";
+            EXPECT_GE(b.Top, CardTop + Frame);
+            EXPECT_LE(b.Bottom, CardTop + CardHeight - Frame);
+            for (const fw::DrawRecord& other : Texts(all))
+                if (other.Text != word.Text) EXPECT_FALSE(b.Overlaps(BoxOf(other))) << "over " << other.Text;
+        }
+    }
 }
 
 // A damaged slot: continuing it changes nothing of the game, keeps the file aside, and shows the
@@ -961,16 +1052,15 @@ protected:
     void SetUp() override {
         TitleScreenTest::SetUp();
         fs::create_directories(dir_ / "content" / "saves" / "a_folder");
-        // The level the prepared files continue in must have a file; its contents are not read here.
+        // The level the prepared files continue in has its map (a start goes nowhere without one).
         fs::create_directories(dir_ / "content" / "maps");
-        std::ofstream(dir_ / "content" / "maps" / levelname::LevelNameStart) << "<map/>";
+        fs::copy_file(fs::path(test::SourceContent()) / "maps" / levelname::LevelNameStart,
+                      dir_ / "content" / "maps" / levelname::LevelNameStart);
         contentManager_ = std::make_unique<fw::ContentManager>((dir_ / "content").string());
         MainGame::Content = contentManager_.get();
     }
     void Prepared(const std::string& name, int lives) {
-        SlotData d;
-        d.Summary = {"prepared", "0h", "50%", std::to_string(lives), "10", "4", "3"};
-        d.Lives = lives;
+        SlotData d = test::SlotHoldingLoadFigures("prepared", "0h", "50%", lives);
         d.StoryProgress = StoryBeat::WickGaveHisGift;
         d.CheckpointLevel = levelname::LevelNameStart;
         ASSERT_TRUE(fw::Storage::WriteAllBytes((dir_ / "content" / "saves" / name).string(),
@@ -1023,6 +1113,7 @@ TEST_F(PreparedSavesTest, ThePageSaysWhereSlotThreesGameGoesAndWhyAStartFailed) 
     title->preparedFiles = {"missing.sav", "a_start.sav"};
     title->preparedPick = 0;
     Frame(Key(fw::Keys::Enter));
+    Frame(Key(fw::Keys::Enter));  // yes, replace slot 3's game
     EXPECT_EQ(title->page, TitleScreen::PagePrepared);
     EXPECT_EQ(WithText(Draw(), text::TextPreparedUnreadable).size(), 1u);
 
@@ -1030,10 +1121,86 @@ TEST_F(PreparedSavesTest, ThePageSaysWhereSlotThreesGameGoesAndWhyAStartFailed) 
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
     title->preparedPick = 1;
     Frame(Key(fw::Keys::Enter));
+    Frame(Key(fw::Keys::Enter));          // yes
     EXPECT_EQ(MainGame::CurrentSlot, 3);  // started
     std::vector<uint8_t> kept;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3) + ".replaced", kept));
     EXPECT_EQ(kept, before);
+}
+
+// Picking a prepared save while slot 3 holds a game asks first, as the erase page does, naming that
+// game as its card does (when it was saved, how far it has come) and where it will be kept. No (the
+// cancel key, the controller's B, a tap on the word) leaves everything as it was and the page open;
+// yes (confirm, A, a tap) starts the prepared game and keeps slot 3's aside. An empty slot 3 asks
+// nothing.
+TEST_F(PreparedSavesTest, APreparedStartAsksBeforeItReplacesSlotThreesGame) {
+    Prepared("a_start.sav", 6);
+    title->ListLevelFiles();
+    MainGame::LoadProgress();
+    const std::string question = std::string(text::TextPreparedReplaceLead) + "today" + text::TextPreparedReplaceMid +
+                                 "12%" + text::TextPreparedReplaceEnd;
+    const auto asked = [&] { return title->preparedAskingRow == 0 && WithText(Draw(), question).size() == 1u; };
+    // Where the question's answers are drawn, to be tapped.
+    const auto answerAt = [&](const char* word) {
+        for (const fw::DrawRecord& r : Texts(Draw()))
+            if (r.Text.rfind(word, 0) == 0) {
+                const TextBox b = BoxOf(r);
+                return fw::Vector2((b.Left + b.Right) / 2.0f, (b.Top + b.Bottom) / 2.0f);
+            }
+        return fw::Vector2(-1.0f, -1.0f);
+    };
+    SaveSlot(3, 9);
+    MainGame::LoadProgress();
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
+    const struct {
+        const char* What;
+        std::function<Input()> No;
+    } noes[] = {{"Escape", [] { return Key(fw::Keys::Escape); }},
+                {"the pad's B", [] { return PadB(); }},
+                {"a tap on No", [&] {
+                     const fw::Vector2 at = answerAt(text::TextSlotNo);
+                     return TapAt(at.X, at.Y);
+                 }}};
+    for (const auto& no : noes) {
+        SCOPED_TRACE(no.What);
+        OnPage(TitleScreen::PagePrepared);
+        title->preparedPick = 0;
+        Frame(Key(fw::Keys::Enter));
+        ASSERT_TRUE(asked());
+        EXPECT_EQ(MainGame::CurrentSlot, 1);
+        const std::string yes = title::WithAnswerKey(text::TextSlotYes, title::Answer::Yes) +
+                                text::TextPreparedReplaceKeptAs + "slot3.sav.replaced";
+        EXPECT_EQ(WithText(Draw(), yes).size(), 1u) << "yes names where slot 3's game goes";
+        Frame(no.No());
+        EXPECT_EQ(title->preparedAskingRow, -1);
+        EXPECT_EQ(title->page, TitleScreen::PagePrepared) << "no answers the question, it does not leave";
+        EXPECT_EQ(MainGame::CurrentSlot, 1);
+        std::vector<uint8_t> now;
+        ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), now));
+        EXPECT_EQ(now, before);
+        EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotPath(3) + ".replaced"));
+    }
+    OnPage(TitleScreen::PagePrepared);
+    title->preparedPick = 0;
+    Frame(Key(fw::Keys::Enter));
+    ASSERT_TRUE(asked());
+    const fw::Vector2 yesAt = answerAt(text::TextSlotYes);
+    Frame(TapAt(yesAt.X, yesAt.Y));
+    EXPECT_EQ(MainGame::CurrentSlot, 3);  // started
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3) + ".replaced", kept));
+    EXPECT_EQ(kept, before);
+
+    // Slot 3 empty: the pick starts at once.
+    fs::remove(SaveFolder::SlotPath(3));
+    MainGame::LoadProgress();
+    MainGame::CurrentSlot = 1;
+    OnPage(TitleScreen::PagePrepared);
+    title->preparedPick = 0;
+    Frame(PadA());
+    EXPECT_EQ(title->preparedAskingRow, -1);
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
 }
 
 TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
@@ -1092,10 +1259,7 @@ TEST_F(PreparedSavesTest, AGameContinuesAlikeFromItsCardAndFromTheSavedGamesPage
     for (const int story : {StoryBeat::WickGaveHisGift, StoryBeat::RepairingTheLaunchPad, StoryBeat::CraftBoarded,
                             StoryBeat::SentForTheGatehouseSwitch}) {
         SCOPED_TRACE(story);
-        SlotData d;
-        d.Summary = {"prepared", "0h", "50%", "6", "10", "4", "3"};
-        d.Lives = 6;
-        d.MaxHealth = 10;
+        SlotData d = test::SlotHoldingLoadFigures("prepared", "0h", "50%", 6);
         d.StoryProgress = story;
         d.CheckpointLevel = levelname::LevelNameStart;
         d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun};
@@ -1117,6 +1281,8 @@ TEST_F(PreparedSavesTest, AGameContinuesAlikeFromItsCardAndFromTheSavedGamesPage
         OnPage(TitleScreen::PagePrepared);
         title->preparedPick = 0;
         Frame(Key(fw::Keys::Enter));
+        // From the second start on slot 3 holds the game the first began: the page asks first.
+        if (title->preparedAskingRow >= 0) Frame(Key(fw::Keys::Enter));
         ASSERT_EQ(MainGame::CurrentSlot, 3);
         const Outcome fromPage = outcome();
 
@@ -1230,7 +1396,7 @@ TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
     std::vector<int> frames;
     for (int i = 0; i < 30; ++i) {
         logo.Update(Time(16));
-        frames.push_back(logo.frame);
+        frames.push_back(logo.frameClock.Frame);
     }
     // 80 ms after five updates is still short of 81: the frame steps on every sixth, and wraps.
     EXPECT_EQ(frames[4], 0);
@@ -1253,7 +1419,7 @@ TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
     const auto drawn = WithTexture(all, "title/logo");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].Position, fw::Vector2(640.0f, 248.0f - 16.0f));
-    EXPECT_EQ(drawn[0].Source, fw::Rectangle(100 * logo.frame, 0, 100, 62));
+    EXPECT_EQ(drawn[0].Source, fw::Rectangle(100 * logo.frameClock.Frame, 0, 100, 62));
     EXPECT_EQ(drawn[0].Scale, fw::Vector2(4.0f, 4.0f));
 }
 
@@ -1374,15 +1540,21 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
         {&title->flameTexture, "t-flame"},
     };
     for (const auto& t : textures) *t.Field = std::make_shared<fw::Texture2D>(t.Name, 64, 64);
+    // The landscape's layers show in every row (half see-through, so that none hides another).
+    for (std::shared_ptr<fw::Texture2D>* layer :
+         {&title->baseLayerTexture, &title->pulseLayerTexture, &title->midLayerTexture, &title->nearLayerTexture,
+          &title->foregroundTexture})
+        (*layer)->SetData(std::vector<fw::Color>(64 * 64, fw::Color(255, 255, 255, 128)));
     title->particles = {{{100, 400}, 1.5f, 2, 4}, {{200, 420}, -0.5f, 1, 6}, {{300, 440}, 0.0f, 0, 0}};
     title->sparks = {{{300, 478}, 5, 0}, {{310, 478}, -1, 0}};
     title->craftSparks = {{{730, 480}, 9, 0}};
-    title->groundSpriteFrames = {0, 1, 2, 3};
+    title->groundSprites = {SheetClock{.Frame = 0}, SheetClock{.Frame = 1}, SheetClock{.Frame = 2},
+                            SheetClock{.Frame = 3}};
     title->craftPosition = {420.9f, 290.7f};
     title->pulseAlpha = 1.2f;
     title->titleAlpha = 1.1f;
     title->launchStep = 6;
-    title->craftFrame = 13;
+    title->craftClock.Frame = 13;
 
     const auto all = Draw();
     std::vector<std::string> order;
@@ -1459,6 +1631,37 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
     for (const auto& s : steps) {
         title->launchStep = s.Step;
         EXPECT_EQ(WithTexture(Draw(), "t-flame").size(), s.Flames) << "launch step " << s.Step;
+    }
+}
+
+// A landscape layer is drawn over the rows that show only: see-through rows above and below it add
+// no pixel, and a layer that shows nothing is not drawn at all.
+TEST_F(TitleScreenTest, ABackdropLayerLeavesOutItsRowsThatShowNothing) {
+    OnPage(TitleScreen::PageMainMenu);
+    constexpr int Size = 64;
+    const struct {
+        int First, End;  // the rows holding a texel, [First, End)
+        std::optional<fw::Rectangle> Drawn;
+    } cases[] = {
+        {0, Size, fw::Rectangle(0, 0, Size, Size)}, {10, Size, fw::Rectangle(0, 10, Size, 54)},
+        {0, 30, fw::Rectangle(0, 0, Size, 30)},     {63, Size, fw::Rectangle(0, 63, Size, 1)},
+        {5, 6, fw::Rectangle(0, 5, Size, 1)},       {0, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::vector<fw::Color> pixels(Size * Size);
+        for (int row = c.First; row < c.End; ++row)
+            for (int x = 0; x < Size; ++x) pixels[static_cast<size_t>(row * Size + x)] = fw::Color(0, 0, 0, 1);
+        title->pulseLayerTexture = std::make_shared<fw::Texture2D>("t-pulse", Size, Size);
+        title->pulseLayerTexture->SetData(pixels);
+        const auto pulse = WithTexture(Draw(), "t-pulse");
+        if (!c.Drawn) {
+            EXPECT_TRUE(pulse.empty()) << "rows " << c.First << " to " << c.End;
+            continue;
+        }
+        ASSERT_EQ(pulse.size(), 1u) << "rows " << c.First << " to " << c.End;
+        EXPECT_EQ(pulse[0].Source, *c.Drawn) << "rows " << c.First << " to " << c.End;
+        // Each shown row keeps its place: the art is drawn at twice its size from the picture's top.
+        EXPECT_EQ(pulse[0].Position, fw::Vector2(0.0f, 2.0f * static_cast<float>(c.First)));
     }
 }
 }  // namespace

@@ -227,20 +227,35 @@ TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
     EXPECT_EQ(box[0].Source->Width, static_cast<int>(Width(MainGame::DialogueFont, text::TextWarpName6)) + 20);
     warp->BlinkTimer = 850;
     EXPECT_EQ(WithTexture(draw(), "ui/warp_icons").size(), 2u);
+    EXPECT_TRUE(WithText(all, text::TextWarpNoneOpen).empty()) << "stations are listed";
     // Nothing listed: no icons, and no station named (the selection points at none the menu offers); a
-    // station unlocked in a room the story keeps shut is not named either.
+    // station unlocked in a room the story keeps shut is not named either. The page says why there is
+    // nothing to pick, on its label box in the map's middle.
+    const auto saysNoneIsOpen = [&](const std::vector<fw::DrawRecord>& drawn) {
+        const auto words = WithText(drawn, text::TextWarpNoneOpen);
+        const auto boxes = WithTexture(drawn, "fade");
+        if (words.size() != 1u || boxes.size() != 1u) return false;
+        const TextBox b = BoxOf(words[0]);
+        const float left = boxes[0].Position.X;
+        const float top = boxes[0].Position.Y;
+        return b.Left >= left && b.Right <= left + static_cast<float>(boxes[0].Source->Width) && b.Top >= top &&
+               b.Bottom <= top + static_cast<float>(boxes[0].Source->Height) && left > 90.0f && b.Right < 1190.0f;
+    };
     Unlock({});
     warp->Selected = 0;
     all = draw();
     EXPECT_TRUE(WithTexture(all, "ui/warp_icons").empty());
     EXPECT_TRUE(WithText(all, text::TextWarpName1).empty());
-    EXPECT_TRUE(WithTexture(all, "fade").empty());
+    EXPECT_TRUE(saysNoneIsOpen(all));
     Unlock({0});
     story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::NewGame);
     all = draw();
     EXPECT_TRUE(WithText(all, text::TextWarpName1).empty());
+    EXPECT_TRUE(saysNoneIsOpen(all)) << "the camp's station, shut at a new game's value";
     story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheFirstWarp);
-    EXPECT_EQ(WithText(draw(), text::TextWarpName1).size(), 1u);
+    all = draw();
+    EXPECT_EQ(WithText(all, text::TextWarpName1).size(), 1u);
+    EXPECT_TRUE(WithText(all, text::TextWarpNoneOpen).empty());
 }
 
 }  // namespace

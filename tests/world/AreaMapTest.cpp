@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // Nine tilesets and a label group come before the room group, as in the content's file.
-std::string MapFile(const std::string& rooms) {
+std::string FileOfRooms(const std::string& rooms) {
     std::string s = "<?xml version=\"1.0\"?>\n<map>";
     for (int k = 0; k < 9; ++k) s += "<tileset firstgid=\"1\"/>";
     return s + "<objectgroup name=\"Labels\"/><objectgroup name=\"Rooms\">" + rooms + "</objectgroup></map>";
@@ -40,7 +40,7 @@ protected:
         MainGame::Content = &content_;
         MainGame::TextureRegistryInstance = std::make_shared<TextureRegistry>();
     }
-    AreaMap Read(const std::string& rooms) { return AreaMap(dir_.Write("areamap.tmx", MapFile(rooms))); }
+    AreaMap Read(const std::string& rooms) { return AreaMap(dir_.Write("areamap.tmx", FileOfRooms(rooms))); }
 
     test::LogCapture log_;
     test::TempDir dir_;
@@ -62,10 +62,10 @@ TEST_F(AreaMapTest, RoomsAreReadInCellsTruncatedTowardZeroWithTheLastNameKept) {
 TEST_F(AreaMapTest, AMissingOrMalformedFileGivesAnEmptyMapAndOneLine) {
     AreaMap missing((dir_.Path() / "none.tmx").string());
     AreaMap malformed(dir_.Write("bad.tmx", "<map><objectgroup"));
-    AreaMap short_(dir_.Write("short.tmx", "<map><objectgroup/></map>"));
+    AreaMap cutShort(dir_.Write("short.tmx", "<map><objectgroup/></map>"));
     EXPECT_TRUE(missing.Rooms.empty());
     EXPECT_TRUE(malformed.Rooms.empty());
-    EXPECT_TRUE(short_.Rooms.empty());
+    EXPECT_TRUE(cutShort.Rooms.empty());
     EXPECT_EQ(log_.Count("Area map"), 3);
 }
 

@@ -25,12 +25,14 @@
 #include "player/Player.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
+#include "world/ContinueLanding.h"
+#include "world/LevelEntry.h"
 #include "world/LevelReader.h"
 
 namespace game {
 namespace {
 
-std::vector<std::string> ContentLevelNames() {
+std::vector<std::string> ShippedLevelNames() {
     std::vector<std::string> names;
     std::filesystem::path folder = std::filesystem::path(EMBER_SOURCE_DIR) / "content" / levelname::LevelFolderPrefix;
     std::error_code ec;
@@ -60,30 +62,58 @@ bool HasEntry(const Level& level, int entryId) {
     return hasExit(entryId);
 }
 
-// A slot's checkpoint is refused when it lies outside its level's playfield, read from the level's
-// collision grid alone: that reading agrees with the built level, and no checkpoint of the demo
-// world is refused.
-TEST(ContentLevelsTest, EveryPlayfieldReadAloneMatchesTheBuiltLevelAndHoldsItsCheckpoints) {
+// A continue lands where the slot's place is only when a player can stand there (world/ContinueLanding):
+// the map read alone agrees with the built level, and every place of the demo world a slot can name
+// passes, so no continue of a slot the game wrote is moved: each checkpoint's respawn point, the start
+// cell, the warp station's and the elevator's arrivals, and the arrival by each door and exit zone
+// that leads into the room.
+TEST(ContentLevelsTest, EveryPlaceASlotCanNameIsOneAContinueLandsAt) {
     test::LogCapture log;
-    for (const std::string& name : ContentLevelNames()) {
-        SCOPED_TRACE(name);
+    std::map<std::string, std::shared_ptr<Level>> levels;
+    std::map<std::string, std::vector<int>> entries;  // by level: the entry ids play arrives there by
+    for (const std::string& name : ShippedLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
-        ASSERT_NE(level, nullptr);
-        const std::optional<fw::Rectangle> playfield = LevelReader::ReadPlayfield(name);
-        ASSERT_TRUE(playfield.has_value());
-        EXPECT_EQ(*playfield, level->PlayfieldBounds());
+        ASSERT_NE(level, nullptr) << name;
+        levels[name] = level;
         for (const auto& object : level->Objects) {
-            if (!std::dynamic_pointer_cast<Checkpoint>(object)) continue;
-            EXPECT_FALSE(Player::OutsidePlayfield(Checkpoint::RespawnPointFor(object->Position), *playfield));
+            if (auto door = std::dynamic_pointer_cast<LevelDoor>(object))
+                entries[Level::WithSuffix(door->TargetLevel)].push_back(door->EntryId);
+            if (auto zone = std::dynamic_pointer_cast<LevelExitZone>(object))
+                entries[Level::WithSuffix(zone->TargetLevel)].push_back(zone->EntryId);
+            if (std::dynamic_pointer_cast<WarpStation>(object)) entries[name].push_back(LevelEntry::EntryWarp);
+            if (std::dynamic_pointer_cast<Elevator>(object))
+                for (const int stop : {50, 51, 52, 53}) entries[name].push_back(stop);
         }
     }
-    EXPECT_FALSE(LevelReader::ReadPlayfield("no_such_room.tmx").has_value());
-    EXPECT_FALSE(LevelReader::ReadPlayfield("../escape.tmx").has_value());
+    size_t looked = 0;
+    for (const auto& [name, level] : levels) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Level> map = LevelReader::ReadMap(name);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->PlayfieldBounds(), level->PlayfieldBounds());
+        std::vector<std::pair<std::string, fw::Vector2>> places;
+        if (const auto start = LevelEntry::StartCell(*map)) places.emplace_back("the start cell", *start);
+        for (const auto& object : level->Objects)
+            if (std::dynamic_pointer_cast<Checkpoint>(object))
+                places.emplace_back("a checkpoint", Checkpoint::RespawnPointFor(object->Position));
+        for (const int entry : entries[name]) {
+            Player arriving;
+            LevelEntry::PlaceAtStartCell(*level, arriving);
+            LevelEntry::PlaceAtEntry(*level, arriving, entry);
+            places.emplace_back("the arrival by entry " + std::to_string(entry), arriving.Position);
+        }
+        for (const auto& [what, at] : places)
+            EXPECT_TRUE(ContinueLanding::StandsInTheRoom(*map, at)) << what << " at " << at.X << ", " << at.Y;
+        looked += places.size();
+    }
+    EXPECT_GT(looked, 300u) << "every room's places are looked at";
+    EXPECT_EQ(LevelReader::ReadMap("no_such_room.tmx"), nullptr);
+    EXPECT_EQ(LevelReader::ReadMap("../escape.tmx"), nullptr);
 }
 
 TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
     test::LogCapture log;
-    const std::vector<std::string> names = ContentLevelNames();
+    const std::vector<std::string> names = ShippedLevelNames();
     ASSERT_FALSE(names.empty());
     std::map<std::string, std::shared_ptr<Level>> levels;
     for (const std::string& name : names) {
@@ -134,7 +164,7 @@ TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
     constexpr int FrontTo = LevelDoor::FrameToX - BodyHalf - 1;
     constexpr int BodyInset = 8;  // the player's horizontal body box
     constexpr int BodyWidth = 49;
-    for (const std::string& name : ContentLevelNames()) {
+    for (const std::string& name : ShippedLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         for (const auto& object : level->Objects) {
@@ -170,7 +200,7 @@ TEST(ContentLevelsTest, NoPickupIsDrawnOverADoor) {
     fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");  // the sheets, for their draws
     MainGame::Content = &content;
     size_t drawnDoors = 0;
-    for (const std::string& name : ContentLevelNames()) {
+    for (const std::string& name : ShippedLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         std::vector<std::pair<fw::Rectangle, std::string>> doors;
@@ -194,7 +224,7 @@ TEST(ContentLevelsTest, NoPickupIsDrawnOverADoor) {
 }
 
 TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {
-    const std::vector<std::string> names = ContentLevelNames();
+    const std::vector<std::string> names = ShippedLevelNames();
     for (const char* needed : {levelname::LevelNameTitle, levelname::LevelNameStart})
         EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
 }

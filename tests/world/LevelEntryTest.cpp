@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 // A 20 x 12 room with its start cell at column 3, row 5, i.e. (192, 320).
-std::shared_ptr<Level> EntryRoom() {
+std::shared_ptr<Level> RoomWithEntries() {
     auto level = std::make_shared<Level>();
     level->Name = "room.tmx";
     level->Collision = CollisionGrid(12, 20);
@@ -47,7 +47,7 @@ fw::Vector2 Arrive(Level& level, int entryId, Player& player) {
 }
 
 TEST(LevelEntryTest, TheLastStartCellInRowMajorOrderWinsAndNoneKeepsThePosition) {
-    auto level = EntryRoom();
+    auto level = RoomWithEntries();
     level->Collision.Set(7, 1, collision::StartCell);  // a later row, an earlier column
     Player player;
     LevelEntry::PlaceAtStartCell(*level, player);
@@ -60,7 +60,7 @@ TEST(LevelEntryTest, TheLastStartCellInRowMajorOrderWinsAndNoneKeepsThePosition)
 }
 
 TEST(LevelEntryTest, WarpEntryDropsOntoTheFirstStationOrStaysAtTheStartCell) {
-    auto level = EntryRoom();
+    auto level = RoomWithEntries();
     Player player;
     EXPECT_EQ(Arrive(*level, LevelEntry::EntryWarp, player), StartCell);
     EXPECT_FALSE(player.Warping);
@@ -74,7 +74,7 @@ TEST(LevelEntryTest, WarpEntryDropsOntoTheFirstStationOrStaysAtTheStartCell) {
 }
 
 TEST(LevelEntryTest, PairedExitsPlaceOddEntriesAboveAndEvenEntriesBelowThePartner) {
-    auto level = EntryRoom();
+    auto level = RoomWithEntries();
     Exit(*level, 30, fw::Vector2(320.0f, 640.0f));
     Exit(*level, 37, fw::Vector2(800.0f, 100.0f));
     struct Case {
@@ -99,7 +99,7 @@ TEST(LevelEntryTest, ElevatorEntriesPutTheCarAtAStopHeadingForTheNext) {
     };
     const Case cases[] = {{50, 0, 1}, {51, 1, 0}, {52, 1, 2}, {53, 2, 1}};
     for (const Case& c : cases) {
-        auto level = EntryRoom();
+        auto level = RoomWithEntries();
         auto lift = std::make_shared<Elevator>(fw::Vector2(0.0f, 0.0f));
         lift->Stops = {fw::Vector2(500.0f, 700.0f), fw::Vector2(500.0f, 400.0f), fw::Vector2(500.0f, 100.0f)};
         level->Objects.push_back(lift);
@@ -113,13 +113,13 @@ TEST(LevelEntryTest, ElevatorEntriesPutTheCarAtAStopHeadingForTheNext) {
         EXPECT_EQ(lift->StateTimer, 1000.0f);
         EXPECT_TRUE(player.Scripted);
     }
-    auto level = EntryRoom();
+    auto level = RoomWithEntries();
     Player player;
     EXPECT_EQ(Arrive(*level, 52, player), StartCell);
 }
 
 TEST(LevelEntryTest, DoorsPlaceByParallaxAndCloseBehindThePlayer) {
-    auto level = EntryRoom();  // playfield right edge at 20 x 64 = 1280
+    auto level = RoomWithEntries();  // playfield right edge at 20 x 64 = 1280
     auto near = std::make_shared<LevelDoor>(5, "a.tmx", fw::Vector2(1040.0f, 300.0f), fw::Vector2(128.0f, 192.0f));
     near->Parallax = fw::Vector2(0.5f, 0.0f);
     auto far = std::make_shared<LevelDoor>(6, "b.tmx", fw::Vector2(1480.0f, 300.0f), fw::Vector2(128.0f, 192.0f));
@@ -129,7 +129,7 @@ TEST(LevelEntryTest, DoorsPlaceByParallaxAndCloseBehindThePlayer) {
     Player player;
     EXPECT_EQ(Arrive(*level, 5, player), fw::Vector2(1040.0f - 400.0f * 0.5f, 300.0f));
     EXPECT_EQ(near->AnimationRow, 28);
-    EXPECT_EQ(near->DoorFrame, 11);
+    EXPECT_EQ(near->Door.Frame, 11);
     EXPECT_TRUE(near->Closing);
     EXPECT_FALSE(far->Closing);
     EXPECT_EQ(Arrive(*level, 6, player), fw::Vector2(1480.0f - (1280.0f - 704.0f) * 0.5f, 300.0f));
@@ -150,7 +150,7 @@ TEST(LevelEntryTest, ExitZonesOverrideDoorsAndFaceByTheirSideOrPosition) {
         {0, 1100.0f, {1100.0f - 64.0f, 500.0f + 128.0f}, -1},  // right of it: leftwards
     };
     for (const Case& c : cases) {
-        auto level = EntryRoom();
+        auto level = RoomWithEntries();
         level->Objects.push_back(
             std::make_shared<LevelDoor>(9, "a.tmx", fw::Vector2(640.0f, 300.0f), fw::Vector2(128.0f, 192.0f)));
         Exit(*level, 9, fw::Vector2(c.x, 500.0f), c.side);
@@ -163,7 +163,7 @@ TEST(LevelEntryTest, ExitZonesOverrideDoorsAndFaceByTheirSideOrPosition) {
 }
 
 TEST(LevelEntryTest, RespawnAndZeroEntriesKeepTheStartCell) {
-    auto level = EntryRoom();
+    auto level = RoomWithEntries();
     Exit(*level, 1, fw::Vector2(900.0f, 100.0f));
     for (int entry : {0, LevelEntry::EntryRespawn}) {
         Player player;

@@ -34,8 +34,8 @@ namespace {
 
 using test::Object;
 
-constexpr float BoundsSpeed = LevelFileContext::MaxSpeed;
-constexpr float BoundsVector = LevelFileContext::MaxVector;
+constexpr float SpeedBound = LevelFileContext::MaxSpeed;
+constexpr float VectorBound = LevelFileContext::MaxVector;
 
 class LevelFileBoundsTest : public ::testing::Test {
 protected:
@@ -61,13 +61,13 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
         const char* Value;
         float Expected;
     } cases[] = {
-        {true, kind::KindDiagonalBouncer, key::KeyVectorX, "2147483648", BoundsSpeed},
-        {true, kind::KindSegmentedBouncer, key::KeyVectorX, "99999999", BoundsSpeed},
-        {true, kind::KindSwarmHopper, key::KeyVelocityY, "-2147483648", -BoundsSpeed},
+        {true, kind::KindDiagonalBouncer, key::KeyVectorX, "2147483648", SpeedBound},
+        {true, kind::KindSegmentedBouncer, key::KeyVectorX, "99999999", SpeedBound},
+        {true, kind::KindSwarmHopper, key::KeyVelocityY, "-2147483648", -SpeedBound},
         {true, kind::KindSweepHazard, key::KeyVelocityX, "1,2147483647", 1.0f},
-        {true, kind::KindLevelGunner, key::KeySpeed, "3.4e38", BoundsSpeed},
-        {false, kind::KindRideableVehicle, key::KeyVectorY, "-2147483649", -BoundsVector},
-        {false, kind::KindHitBreakBlock, key::KeyVectorY, "1e30", BoundsVector},
+        {true, kind::KindLevelGunner, key::KeySpeed, "3.4e38", SpeedBound},
+        {false, kind::KindRideableVehicle, key::KeyVectorY, "-2147483649", -VectorBound},
+        {false, kind::KindHitBreakBlock, key::KeyVectorY, "1e30", VectorBound},
     };
     for (const auto& c : cases) {
         const std::string one = Object(c.Kind, 40, 40, {{c.Property, c.Value}});
@@ -154,7 +154,7 @@ TEST_F(LevelFileBoundsTest, AnUnknownKindLoadsAsBeforeAndIsLoggedOncePerFile) {
 
 // What a level's objects and foes are once read: kind, place and every value the writer keeps,
 // with the values every object and foe shares.
-std::vector<std::string> BoundsFingerprint(const Level& level) {
+std::vector<std::string> FingerprintOf(const Level& level) {
     std::vector<std::string> out;
     for (const auto& o : level.Objects) {
         std::ostringstream s;
@@ -217,7 +217,7 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     const std::string text = file.Text();
     auto inOrder = LevelReader::LoadFile("room", dir.Write("a.tmx", ReorderedBounds(text, true, 0)));
     ASSERT_NE(inOrder, nullptr);
-    const auto expected = BoundsFingerprint(*inOrder);
+    const auto expected = FingerprintOf(*inOrder);
     // The elevator stands at its start stop, wherever the file has the stops.
     auto elevator = test::First<Elevator>(inOrder->Objects);
     ASSERT_NE(elevator, nullptr);
@@ -225,7 +225,7 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         auto shuffled = LevelReader::LoadFile("room", dir.Write("b.tmx", ReorderedBounds(text, false, seed)));
         ASSERT_NE(shuffled, nullptr);
-        EXPECT_EQ(BoundsFingerprint(*shuffled), expected) << seed;
+        EXPECT_EQ(FingerprintOf(*shuffled), expected) << seed;
     }
 
     // A demo level with an elevator, sorted as a tile-map editor saves it and shuffled.
@@ -237,7 +237,7 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     for (unsigned seed = 0; seed <= 2; ++seed) {
         auto other = LevelReader::LoadFile("lift_hall", dir.Write("c.tmx", ReorderedBounds(liftText, seed == 0, seed)));
         ASSERT_NE(other, nullptr);
-        EXPECT_EQ(BoundsFingerprint(*other), BoundsFingerprint(*original)) << seed;
+        EXPECT_EQ(FingerprintOf(*other), FingerprintOf(*original)) << seed;
     }
 }
 

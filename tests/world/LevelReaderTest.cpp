@@ -311,12 +311,12 @@ TEST_F(LevelReaderTest, ExtremePositionsAreClampedWhereRead) {
     auto level = LoadLevel(file);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(log.Count("is beyond any level"), 3);
-    constexpr float limit = levelvalue::MaxCoordinate;
+    constexpr float Limit = levelvalue::MaxCoordinate;
     auto door = test::First<LevelDoor>(level->Objects);
     ASSERT_NE(door, nullptr);
-    EXPECT_EQ(door->Position, fw::Vector2(limit, -limit) * 4.0f);
+    EXPECT_EQ(door->Position, fw::Vector2(Limit, -Limit) * 4.0f);
     ASSERT_EQ(level->Foes.size(), 1u);
-    EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(limit, 100.0f));
+    EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(Limit, 100.0f));
 
     Player player;
     LevelEntry::PlaceAtEntry(*level, player, 5);

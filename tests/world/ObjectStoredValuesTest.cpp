@@ -48,14 +48,14 @@ struct NameCase {
 
 // Each with a value of its own in one file, so that two names read or written the wrong way round show.
 const std::vector<NameCase>& Cases() {
-    static const std::vector<NameCase> cases{
+    static const std::vector<NameCase> Table{
         {kind::KindBreakableObject, key::KeyBreakFirstStep, AppearAt, 2},
         {kind::KindBreakableObject, key::KeyBreakSecondStep, VanishAt, 4},
         {kind::KindBreakableObject, key::KeyBreakStepCount, CycleLength, 4},
         {kind::KindFoeWaveSpawner, key::KeyWaveRangeX, RangeX, 300},
         {kind::KindFoeWaveSpawner, key::KeyWaveRangeY, RangeY, 300},
     };
-    return cases;
+    return Table;
 }
 
 TEST(ObjectStoredValuesTest, EachStoredNameReadsIntoItsFieldAndIsWrittenFromIt) {

@@ -32,7 +32,7 @@ struct KindRow {
 
 // The kinds' blocks: how many rows, which vector parts and where; and kinds without a block.
 const std::vector<KindRow>& Rows() {
-    static const std::vector<KindRow> rows{
+    static const std::vector<KindRow> Table{
         {kind::KindSimpleNpc, 10, Kept::None, 0},
         {kind::KindDebrisHazard, 3, Kept::None, 0},
         {kind::KindBreakableObject, 3, Kept::None, 0},
@@ -82,10 +82,10 @@ const std::vector<KindRow>& Rows() {
         {kind::KindDeadlyColumn, 2, Kept::None, 0},
         {kind::KindOscillatingPlatform, 5, Kept::None, 0},
     };
-    return rows;
+    return Table;
 }
 
-std::vector<std::string> VectorNames(Kept kept) {
+std::vector<std::string> NamesKept(Kept kept) {
     switch (kept) {
         case Kept::X:
             return {key::KeyVectorX};
@@ -115,7 +115,7 @@ TEST(ObjectVectorFileTest, EachKindWritesTheVectorPartsItsBlockKeepsAtTheirPlace
             vectorNames.push_back(name);
             EXPECT_EQ(written[i].second, name == key::KeyVectorX ? "3" : "-4");
         }
-        EXPECT_EQ(vectorNames, VectorNames(row.Vector));
+        EXPECT_EQ(vectorNames, NamesKept(row.Vector));
         EXPECT_EQ(firstAt, row.VectorRow);
     }
 }

@@ -81,8 +81,8 @@ class CheckNamesTest(unittest.TestCase):
     def test_a_tree_that_keeps_the_rule_passes(self):
         files = {"src/shell/SlotFields.cpp": "// The field for the lives, 8 to 21 of them\nvoid AddLives();\n",
                  "src/enemies/Gunner.cpp": "namespace {\nnamespace gunner {\nconstexpr int Fragments = 8;\n}\n}\n"
-                                           "int Collected5000Coins = 0;  // 116 coins in a comment\n"
-                                           "const char* Kind = \"Foe116\";\n",
+                                           "constexpr int Collected5000Coins = 0;  // 116 coins in a comment\n"
+                                           "const char* const Kind = \"Foe116\";\n",
                  # A test's fixture is named for its subject, its name may state a quantity, and its helpers
                  # stay in its anonymous namespace.
                  "tests/enemies/GunnerTest.cpp": "namespace {\nstruct GunnerTest {};\nconstexpr int Shots = 1;\n}\n"
@@ -177,10 +177,11 @@ class CheckNamesTest(unittest.TestCase):
                     "static int Elevator2 = 0;\n"
                     "void Elevator::Update() { int ElevatorLocal = GameState::ElevatorStop + ElevatorRail.X; }\n}\n")
         cases = [
-            # Its anonymous namespace, a namespace in it and a static; not what it only uses, nor a function's
-            # local (a member function's names need no prefix anyway).
+            # Its anonymous namespace, a namespace in it, a static and a function's own name; not what it only
+            # uses.
             ("the stem", "src/objects/structures/Elevator.cpp", elevator,
-             [("ElevatorRail", 3, "Elevator"), ("ElevatorDoor", 6, "Elevator"), ("Elevator2", 9, "Elevator")]),
+             [("ElevatorRail", 3, "Elevator"), ("ElevatorDoor", 6, "Elevator"), ("Elevator2", 9, "Elevator"),
+              ("ElevatorLocal", 10, "Elevator")]),
             ("the class of a file that holds part of it", "src/enemies/bosses/BurrowingWyrmActions.cpp",
              "namespace {\nconstexpr float BurrowingWyrmPauseMs = 100.0f;\nconstexpr int WyrmSide = 4;\n}\n",
              [("BurrowingWyrmPauseMs", 2, "BurrowingWyrm"), ("WyrmSide", 3, "Wyrm")]),
@@ -205,11 +206,11 @@ class CheckNamesTest(unittest.TestCase):
 
     def test_a_word_of_the_files_name_at_the_head_of_a_name_it_keeps_to_itself(self):
         maw = ("namespace game {\nnamespace {\nnamespace maw {\nconstexpr float MawChainSpeed = 1.0f;\n"
-               "constexpr float Maw = 2.0f;\nconstexpr int Mawkish = 3;\nconstexpr int ChainLinks = 4;\n}\n}\n"
+               "constexpr float Maw = 2.0f;\nconstexpr int Mawkish = 3;\nconstexpr int Links = 4;\n}\n}\n"
                "float ChainedMaw::MawReach() { return 1.0f; }\n}\n")
         cases = [
             # One word followed by a capital, inside the file's namespace too; not the word alone, another word
-            # it begins, a part of a word (Chain of Chained), or what the file does not keep to itself.
+            # it begins, or what the file does not keep to itself.
             ("a word of the stem", "src/enemies/bosses/ChainedMaw.cpp", maw, [("MawChainSpeed", 4, "Maw")]),
             ("a word and the initial of the next", "src/enemies/bosses/ChainedMawDefeat.cpp",
              "namespace {\nconstexpr int MawDHold = 1;\nconstexpr int DefeatMs = 2;\n}\n",
@@ -217,13 +218,119 @@ class CheckNamesTest(unittest.TestCase):
             ("a verb the file is named for", "src/gameplay/GameplayDraw.cpp",
              "namespace {\nvoid DrawVirtualPad();\n}\n", []),
             ("a word of two letters", "src/objects/PowerUp.cpp", "namespace {\nconstexpr int UpSpeed = 1;\n}\n", []),
-            ("a test's helpers are named for their subject", "tests/enemies/bosses/ChainedMawTest.cpp",
-             "namespace {\nstruct ChainedMawTest {};\nint MawArena();\nint ChainedMawShots();\n}\n"
-             "TEST_F(ChainedMawTest, Bites) {}\n", [("ChainedMawShots", 4, "ChainedMaw")]),
+            # A test's helpers are held to its subject's words as the subject's own file is; only the fixture
+            # its macros name is named for the subject.
+            ("a test's helpers", "tests/enemies/bosses/ChainedMawTest.cpp",
+             "namespace {\nstruct ChainedMawTest {};\nint MawArena();\nint ChainedMawShots();\nint Arena();\n}\n"
+             "TEST_F(ChainedMawTest, Bites) {}\n", [("MawArena", 3, "Maw"), ("ChainedMawShots", 4, "ChainedMaw")]),
         ]
         for label, path, text, expected in cases:
             with self.subTest(label):
                 self.assertEqual(check_names.abbreviated_names(path, text), expected)
+
+    def test_a_word_cut_short_heads_a_name_as_the_word_does(self):
+        # Four letters or more of a word of the file's name, followed by a capital: a prefix all the same, in the
+        # names a file keeps to itself and in the constants and types a function declares (in any file).
+        cases = [
+            ("a cut of Chained", "src/enemies/bosses/ChainedMaw.cpp",
+             "namespace {\nnamespace maw {\nconstexpr int ChainPlanted = 1;\nconstexpr int Chaine2 = 2;\n}\n}\n",
+             [("ChainPlanted", 3, "Chain"), ("Chaine2", 4, "Chaine")]),
+            ("a cut of Hovering", "src/enemies/shooters/HoveringGunner.cpp",
+             "namespace {\nnamespace hovering_gunner {\nconstexpr float HoverPlanted = 1.0f;\n}\n}\n",
+             [("HoverPlanted", 3, "Hover")]),
+            ("a plural's word", "src/ui/HudOverlays.cpp", "namespace {\nnamespace overlays {\nvoid OverlayBox();\n}\n}\n",
+             [("OverlayBox", 3, "Overlay")]),
+            ("a function's own constant and type, in a member function too", "src/enemies/bosses/ChainedMaw.cpp",
+             "void ChainedMaw::Update() {\n    constexpr int MawLocal = 1;\n    struct ChainStep {};\n"
+             "    int steps = MawLocal;\n}\n", [("MawLocal", 2, "Maw"), ("ChainStep", 3, "Chain")]),
+            ("and in a header's inline function", "src/enemies/bosses/ChainedMaw.h",
+             "inline int Reach() {\n    constexpr int MawLocal = 1;\n    return MawLocal;\n}\n",
+             [("MawLocal", 2, "Maw")]),
+            ("not three letters of a short word, nor another word", "src/enemies/bosses/ChainedMaw.cpp",
+             "namespace {\nnamespace maw {\nconstexpr int Chair = 1;\nconstexpr int ChaseSpeed = 2;\n}\n}\n", []),
+            ("nor a verb's cut, which says what a function does", "src/world/LevelReader.cpp",
+             "namespace {\nnamespace level_reader {\nvoid ReadTileLayer();\n}\n}\n", []),
+            ("nor a member of a function's own type", "tests/ui/MapViewTest.cpp",
+             "TEST(MapViewTest, Pans) {\n    struct Case {\n        int ViewAfter;\n    };\n}\n", []),
+        ]
+        for label, path, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(check_names.abbreviated_names(path, text), expected)
+
+    def test_a_tests_words_are_its_subjects(self):
+        # The last word Test (or Run before it) is what the file is, not what it is about: a helper may begin
+        # with it, and the initials of the file stay those of the subject.
+        self.assertEqual(check_names.stem_words("tests/enemies/bosses/ChainedMawTest.cpp"), ["Chained", "Maw"])
+        self.assertEqual(check_names.stem_words("tests/rooms/RoomCastRunTest.cpp"), ["Room", "Cast"])
+        self.assertEqual(check_names.stem_words("bench/SpriteBatchBench.cpp"), ["Sprite", "Batch"])
+        self.assertEqual(check_names.stem_words("src/shell/TestRun.cpp"), ["Test", "Run"])
+        helpers = ("namespace {\nstruct ChainedMawTest {};\nint TestArena();\nint TestedShots();\nint MtShots();\n"
+                   "int CtShots();\n}\nTEST_F(ChainedMawTest, Bites) {}\n")
+        self.assertEqual(check_names.abbreviated_names("tests/enemies/bosses/ChainedMawTest.cpp", helpers), [])
+        run = "namespace {\nconstexpr int RunSeed = 5;\nconstexpr int CastSeed = 5;\n}\n"
+        self.assertEqual(check_names.abbreviated_names("tests/rooms/RoomCastRunTest.cpp", run),
+                         [("CastSeed", 3, "Cast")])
+
+    def test_one_case_for_each_kind_of_name(self):
+        def faults(path, text):
+            return [(name, line) for name, line, _ in check_names.case_faults(
+                path, text, check_names.name_scopes.declared(text))]
+
+        maw = "src/enemies/bosses/ChainedMaw.cpp"
+        cases = [
+            ("a constant in snake_case or in capitals", maw,
+             "namespace {\nnamespace maw {\nconstexpr float maw_planted = 1.0f;\nconst int MAW_PLANTED = 2;\n"
+             "constexpr int Planted = 3;\n}\n}\n", [("maw_planted", 3), ("MAW_PLANTED", 4)]),
+            ("a function's own constant in camelCase, and a variable in PascalCase", maw,
+             "void ChainedMaw::Update(int Speed) {\n    constexpr int reach = 1;\n    static const int Kept = 2;\n"
+             "    int MawLocal = reach;\n    for (int Step = 0; Step < 2; ++Step) {}\n"
+             "    auto [Left, right] = Pair();\n    auto Hit = [](int Dx) { return Dx; };\n}\n",
+             [("Speed", 1), ("reach", 2), ("MawLocal", 4), ("Step", 5), ("Left", 6), ("Hit", 7), ("Dx", 7)]),
+            ("a type, an enumerator, a function, a namespace and a template parameter", maw,
+             "namespace maw_parts {\nstruct chain_link {};\nenum class Pose { Idle, chain_out };\n"
+             "void fire_shot();\ntemplate <class value_t>\nvalue_t Pick();\nnamespace Inner {}\n}\n",
+             [("chain_link", 2), ("chain_out", 3), ("fire_shot", 4), ("value_t", 5), ("Inner", 7)]),
+            ("a variable of the file's state: camelCase, with no scope prefix", "src/fw/Log.cpp",
+             "namespace fw {\nnamespace {\nnamespace logging {\nstd::mutex lineMutex;\nstd::FILE* LogFile = nullptr;\n"
+             "bool g_quiet = false;\nint gRepeats = 0;\n}\n}\n}\n", [("LogFile", 5), ("g_quiet", 6), ("gRepeats", 7)]),
+            ("a data member as the design writes it, but never in snake_case", "src/ui/TitleScreen.h",
+             "class TitleScreen {\npublic:\n    float pulseAlpha = 0;\n    int MaxRunSpeed = 0;\n"
+             "    static constexpr int FrameMs = 16;\nprivate:\n    int cells_ = 0;\n    int shot_count = 0;\n"
+             "    int SHOTS = 0;\n};\n", [("shot_count", 8), ("SHOTS", 9)]),
+            ("a macro", "src/names/StoryRooms.h", "#define ROOM(a) a\n#define room_of(a) a\n", [("room_of", 2)]),
+            ("what the outside world spells", "bench/GunnerBench.cpp",
+             "struct SDL_Window;\nnamespace pugi {\nclass xml_node;\n}\nint main(int argc, char** argv) {\n"
+             "    for (auto _ : state) {}\n}\nstatic void BM_GunnerPass(benchmark::State& state) {}\n"
+             "struct Touches {\n    using const_iterator = const int*;\n    const_iterator begin() const;\n};\n", []),
+            ("no name in a comment, a string, or a use", maw,
+             "// maw_planted\nconst char* const Text = \"MAW_PLANTED\";\nint F() { return other::snake_case + OTHER; }\n",
+             []),
+        ]
+        for label, path, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(faults(path, text), expected)
+        code, out = self.check(self.tree({maw: cases[0][2]}))
+        self.assertEqual(code, 1, out)
+        self.assertIn("src/enemies/bosses/ChainedMaw.cpp:3: maw_planted: a constant is spelled PascalCase (MawPlanted)",
+                      out)
+        self.assertIn("src/enemies/bosses/ChainedMaw.cpp:4: MAW_PLANTED: a constant is spelled PascalCase", out)
+
+    def test_each_planted_name_fails_the_check(self):
+        # The names a reader planted in the tree, each alone: every one fails the whole check.
+        planted = [
+            ("src/enemies/bosses/ChainedMaw.cpp", "namespace {\nnamespace maw {\nconstexpr int ChainPlanted = 1;\n}\n}\n"),
+            ("src/enemies/shooters/HoveringGunner.cpp",
+             "namespace {\nnamespace hovering_gunner {\nconstexpr int HoverPlanted = 1;\n}\n}\n"),
+            ("src/enemies/bosses/ChainedMaw.cpp", "namespace {\nnamespace maw {\nconstexpr int maw_planted = 1;\n}\n}\n"),
+            ("src/enemies/bosses/ChainedMaw.cpp", "namespace {\nnamespace maw {\nconstexpr int MAW_PLANTED = 1;\n}\n}\n"),
+            ("src/enemies/bosses/ChainedMaw.cpp", "void ChainedMaw::Update() {\n    constexpr int MawLocal = 1;\n}\n"),
+            ("src/enemies/bosses/ChainedMaw.cpp", "void ChainedMaw::Update() {\n    int MawLocal = 1;\n}\n"),
+            ("tests/enemies/bosses/ChainedMawTest.cpp", "namespace {\nint MawArena();\n}\n"),
+        ]
+        for path, text in planted:
+            with self.subTest(text):
+                code, out = self.check(self.tree({path: text}))
+                self.assertEqual(code, 1, out)
 
     def test_the_files_own_namespace(self):
         anon = "namespace game {\nnamespace {\nconstexpr int Frames = 8;\n}\n}\n"

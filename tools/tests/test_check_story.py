@@ -20,7 +20,9 @@ import check_story  # noqa: E402
 MAPS = os.path.join(os.path.dirname(TOOLS), "content", "maps")
 
 
-class StoryCheckTest(unittest.TestCase):
+class WorldCopy(unittest.TestCase):
+    """A copy of the demo world's maps for each test to edit."""
+
     def setUp(self):
         self.content = tempfile.mkdtemp(prefix="story-check-")
         self.maps = os.path.join(self.content, "maps")
@@ -38,6 +40,8 @@ class StoryCheckTest(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as f:
             f.write(changed)
 
+
+class StoryCheckTest(WorldCopy):
     def test_the_demo_world_passes(self):
         self.assertEqual(check_story.problems(self.content), [])
 
@@ -73,7 +77,7 @@ def add_object(name, kind, props):
     return name, change
 
 
-class StoryOrderTest(StoryCheckTest):
+class StoryOrderTest(WorldCopy):
     """What the world may do against the story's tables, made in a copy of the demo world: a way into a room
     the story keeps shut is no way in, a map needs its row, a script that takes a step stands only where
     the step is taken, and a hub is found."""

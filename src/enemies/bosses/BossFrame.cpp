@@ -1,5 +1,6 @@
 #include "enemies/bosses/BossFrame.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,22 @@ constexpr int BlastFrames[] = {30, 60, 90, 110, 130};
 
 Camera* TheCamera() { return GameState::CameraInstance.get(); }
 
+// The fighting frame has advanced the clock already: the step adds no time.
+// The fighting frame has advanced the clock already: the step adds no time.
+bool ActionTick(float& timer, float periodMs) { return StepDue(timer, SheetAnimation{.FrameMs = periodMs}, 0.0f); }
+
+// When the action is done: the next entry (wrapping) with its repeat count at 0. True when it took one.
+bool TakeNext(const std::vector<int>& actions, int& index, int& action, bool& done, int& repeat) {
+    if (!done) return false;
+    done = false;
+    if (actions.empty()) return false;  // nothing to take: the running action goes on
+    index += 1;
+    if (index < 0 || index >= static_cast<int>(actions.size())) index = 0;
+    action = actions[static_cast<size_t>(index)];
+    repeat = 0;
+    return true;
+}
+
 void Shake(float strength, float decay) {
     if (Camera* camera = TheCamera()) camera->Shake(strength, decay);
 }
@@ -84,17 +101,51 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
 
 int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
 
-// The fighting frame has advanced the clock already: the step adds no time.
-bool BossFrame::Tick(float periodMs) { return RowStepDue(FrameTimer, SheetAnimation{.FrameMs = periodMs}); }
+bool BossFrame::Tick(float periodMs) { return bossframe::ActionTick(FrameTimer, periodMs); }
 
+// One step on from the frame it stands on, however far that is: the action's own rule ends its frames.
 bool BossFrame::FrameStep(float periodMs) {
+    return Advance(Clock(), SheetAnimation{.FrameMs = periodMs, .First = Frame, .Last = Frame + 1}).Stepped;
+}
+
+bool BossFrame::FightState::Tick(float periodMs) { return bossframe::ActionTick(FrameTimer, periodMs); }
+
+bool BossFrame::FightState::FrameStep(float periodMs) {
     if (!Tick(periodMs)) return false;
     Frame += 1;
     return true;
 }
 
+bool BossFrame::FightState::TakeNextEntry(const std::vector<int>& actions) {
+    return bossframe::TakeNext(actions, ActionIndex, CurrentAction, ActionDone, RepeatCount);
+}
+
+BossFrame::FightState BossFrame::FightStateNow() const {
+    return {Position, Velocity, Frame, FrameTimer, Facing, ActionIndex, CurrentAction, ActionDone, RepeatCount};
+}
+
+void BossFrame::KeepFightState(const FightState& state) {
+    Position = state.Position;
+    Velocity = state.Velocity;
+    Frame = state.Frame;
+    FrameTimer = state.FrameTimer;
+    Facing = state.Facing;
+    ActionIndex = state.ActionIndex;
+    CurrentAction = state.CurrentAction;
+    ActionDone = state.ActionDone;
+    RepeatCount = state.RepeatCount;
+}
+
+float BossFrame::AimAtPlayerFrom(fw::Vector2 from) {
+    const Player* player = GameState::PlayerInstance.get();
+    const fw::Vector2 corner = player ? player->Position : fw::Vector2(0.0f, 0.0f);
+    const float x = static_cast<float>(static_cast<int>(corner.X)) + playertuning::BodyHalf;
+    const float y = static_cast<float>(static_cast<int>(corner.Y)) + playertuning::BodyHalf;
+    return static_cast<float>(std::atan2(static_cast<double>(x - from.X), static_cast<double>(from.Y - y)));
+}
+
 void BossFrame::EndAction() {
-    Frame = 0;
+    Show(Clock(), 0);
     ActionDone = true;
 }
 
@@ -109,7 +160,7 @@ void BossFrame::Update(const fw::GameTime& gameTime) {
     }
     BeforeSequencer(gameTime);
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     AfterAction(gameTime);
     Enemy::Update(gameTime);
@@ -118,20 +169,17 @@ void BossFrame::Update(const fw::GameTime& gameTime) {
 void BossFrame::WaitForFight(const fw::GameTime& gameTime) { Enemy::Update(gameTime); }
 
 void BossFrame::StepSequencer() {
-    if (!ActionDone) return;
-    ActionDone = false;
-    if (Actions.empty()) return;  // nothing to take: the running action goes on
-    ActionIndex += 1;
-    if (ActionIndex < 0 || ActionIndex >= static_cast<int>(Actions.size())) ActionIndex = 0;
-    CurrentAction = Actions[static_cast<size_t>(ActionIndex)];
-    RepeatCount = 0;
-    OnActionStart(CurrentAction);
+    if (bossframe::TakeNext(Actions, ActionIndex, CurrentAction, ActionDone, RepeatCount)) OnActionStart(CurrentAction);
 }
 
 void BossFrame::RunAction(const fw::GameTime& gameTime) {
     if (Act(CurrentAction, gameTime) || Actions.empty()) return;
-    fw::Log::Line(std::string(log::LogBossUnknownAction) + KindName + " " + std::to_string(CurrentAction));
+    LogUnknownAction(CurrentAction);
     ActionDone = true;
+}
+
+void BossFrame::LogUnknownAction(int action) const {
+    fw::Log::Line(std::string(log::LogBossUnknownAction) + KindName + " " + std::to_string(action));
 }
 
 void BossFrame::TakeHit(Projectile& shot) {

@@ -83,11 +83,41 @@ public:
     bool Tick(float periodMs);
     // The running action is over: its frames start again and the sequencer takes the next.
     void EndAction();
+    // The log line of an action number the boss has no code for.
+    void LogUnknownAction(int action) const;
+
+    // ---- A fight as a plain value ---------------------------------------------------------------
+    // A boss that foresees its own fight keeps its rules in one step function over a plain value of
+    // its state: its frame takes its state (FightStateNow), runs the step with what it makes spawned
+    // and keeps the result (KeepFightState); its foresight runs the same step on a copy, with what it
+    // makes recorded. This is the frame's part of that state; the boss adds its own fields.
+    struct FightState {
+        fw::Vector2 Position;
+        fw::Vector2 Velocity;
+        int Frame = 0;
+        float FrameTimer = 0.0f;
+        int Facing = 0;
+        int ActionIndex = Waiting;
+        int CurrentAction = 0;
+        bool ActionDone = false;
+        int RepeatCount = 0;
+
+        // As the boss's own StepSequencer (without the action's start, which the step makes): true
+        // when it took the next entry.
+        bool TakeNextEntry(const std::vector<int>& actions);
+        bool FrameStep(float periodMs);
+        bool Tick(float periodMs);
+    };
+    FightState FightStateNow() const;
+    void KeepFightState(const FightState& state);
+    // The angle from a point to the player's centre (0 up, growing clockwise); 0 with no player.
+    static float AimAtPlayerFrom(fw::Vector2 from);
 
 protected:
     // ---- What a boss fills in -------------------------------------------------------------------
-    // The code of one action; false when the boss has no code for that number.
-    virtual bool Act(int action, const fw::GameTime& gameTime) = 0;
+    // The code of one action; false when the boss has no code for that number. A boss whose fight is
+    // one step function runs its actions there and keeps this default.
+    virtual bool Act(int, const fw::GameTime&) { return false; }
     // The state before the fight; the default runs only the base update.
     virtual void WaitForFight(const fw::GameTime& gameTime);
     // Per-frame timers and effects before the sequencer (beam timers, flashes).

@@ -76,7 +76,7 @@ int BurrowingWyrm::HeadRow(int action) { return action >= Pause && action <= Vol
 void BurrowingWyrm::Update(const fw::GameTime& gameTime) {
     // The defeat runs to its end: a finished action's flag never takes the wyrm back to its table.
     if (CurrentAction != Defeat) StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     if (!Alive) return;  // blown apart: nothing of it is left to touch or move
     BodyContact();
@@ -88,8 +88,7 @@ void BurrowingWyrm::Update(const fw::GameTime& gameTime) {
 }
 
 void BurrowingWyrm::OnActionStart(int action) {
-    FrameTimer = 0.0f;
-    Frame = 0;
+    Restart(Clock(), 0);
     if (action == Dive || action == Rise) {
         GameState::PlaySound(action == Dive ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
         GameState::PlaySound(cue::CueWyrmRumble, Position);

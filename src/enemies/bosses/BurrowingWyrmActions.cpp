@@ -39,6 +39,11 @@ constexpr float VolleyShotY = -5.0f;
 constexpr float ClimbMs = 100.0f;
 constexpr int ClimbLastFrame = 4;
 constexpr SheetAnimation ClimbPose{.FrameMs = ClimbMs, .Last = ClimbLastFrame};
+// Its actions' poses on the fighting frame's clock. The fan plays once; the brood and the volley loop
+// their last frames (BroodLoopFrame.., VolleyLoopFrame..), each pass past the end a hornet, a repeat.
+constexpr SheetAnimation FanPose{.FrameMs = FanMs, .Last = FanEndFrame - 1};
+constexpr SheetAnimation BroodPose{.FrameMs = BroodMs, .First = BroodLoopFrame, .Last = BroodFirstFrame - 1};
+constexpr SheetAnimation VolleyPose{.FrameMs = VolleyMs, .First = VolleyLoopFrame, .Last = VolleyEndFrame - 1};
 constexpr float RiseSpeed = 7.0f;
 constexpr float DiveSpeed = 7.0f;
 constexpr float DiveShake = 10.0f;
@@ -50,10 +55,10 @@ constexpr int DustPoints = 9;
 constexpr float ShudderMs = 25.0f;
 constexpr int ShudderJolts = 31;
 constexpr float ShudderTopY = 370.0f;
-constexpr float BurrowMs = 1000.0f;
-constexpr float BurrowSplitX = 1021.0f;
-constexpr float BurrowLeftX = 600.0f;
-constexpr float BurrowRightX = 1470.0f;
+constexpr float UndergroundMs = 1000.0f;
+constexpr float SurfaceSplitX = 1021.0f;
+constexpr float SurfaceLeftX = 600.0f;
+constexpr float SurfaceRightX = 1470.0f;
 constexpr int SparkPoints = 4;
 constexpr int SparkFirstKind = 37;
 constexpr int DustKindNear = 31;
@@ -141,13 +146,14 @@ bool BurrowingWyrm::Act(int action, const fw::GameTime&) {
 }
 
 void BurrowingWyrm::StepCount(int last) {
-    if (FrameStep(wyrmactions::PauseMs) && Frame >= last) EndAction();
+    if (Advance(Clock(), SheetAnimation{.FrameMs = wyrmactions::PauseMs, .Last = last - 1}).Ended) EndAction();
 }
 
 void BurrowingWyrm::StepFan() {
-    if (!FrameStep(wyrmactions::FanMs)) return;
+    const SheetStep step = Advance(Clock(), wyrmactions::FanPose);
+    if (!step) return;
     if (Frame == wyrmactions::FanFireFrame) FireFan();
-    if (Frame >= wyrmactions::FanEndFrame) EndAction();
+    if (step.Ended) EndAction();
 }
 
 void BurrowingWyrm::FireFan() {
@@ -163,7 +169,7 @@ void BurrowingWyrm::FireFan() {
 }
 
 void BurrowingWyrm::StepBrood() {
-    if (!FrameStep(wyrmactions::BroodMs) || Frame < wyrmactions::BroodFirstFrame) return;
+    if (!Advance(Clock(), wyrmactions::BroodPose).Ended) return;
     if (RepeatCount == 0) RepeatCount = wyrmactions::BroodFirstCount;
     RepeatCount += 1;
     GameState::PlaySound(cue::CueWyrmBrood, Position);
@@ -172,28 +178,25 @@ void BurrowingWyrm::StepBrood() {
     hornet->Row = DartingHornet::Active;
     hornet->Velocity.X = f * wyrmactions::Between(15, 25);
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(hornet);
-    if (RepeatCount > wyrmactions::BroodLastCount)
-        EndAction();
-    else
-        Frame = wyrmactions::BroodLoopFrame;
+    if (RepeatCount > wyrmactions::BroodLastCount) EndAction();
 }
 
 void BurrowingWyrm::StepVolley() {
     if (wyrmactions::SparkFrame(Frame)) VolleySparks();
-    if (!FrameStep(wyrmactions::VolleyMs)) return;
-    if (Frame % wyrmactions::VolleyShotEvery == 0) {
+    const SheetStep step = Advance(Clock(), wyrmactions::VolleyPose);
+    if (!step) return;
+    if (!step.Ended && Frame % wyrmactions::VolleyShotEvery == 0) {
         const float speed = static_cast<float>(Facing * ShotSpeed);
         const fw::Vector2 velocity(speed, wyrmactions::VolleyShotY);
         GameState::Projectiles.push_back(std::make_shared<ArcingShot>(Position + velocity, velocity));
         ShotSpeed += wyrmactions::VolleyShotRise;
     }
-    if (Frame < wyrmactions::VolleyEndFrame) return;
+    if (!step.Ended) return;
     if (RepeatCount > wyrmactions::VolleyRepeats) {
         EndAction();
         ShotSpeed = FirstShotSpeed;
     } else {
         RepeatCount += 1;
-        Frame = wyrmactions::VolleyLoopFrame;
     }
 }
 
@@ -243,7 +246,7 @@ void BurrowingWyrm::StepRise() {
     } else {
         Position.Y = RisenY;
         EndAction();
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
     Climb();
 }
@@ -256,17 +259,17 @@ void BurrowingWyrm::StepDive() {
     } else {
         Position.Y = DivedY;
         EndAction();
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
     Climb();
 }
 
 // The climbing animation of a rise or a dive.
-void BurrowingWyrm::Climb() { StepRow(FrameTimer, Frame, wyrmactions::ClimbPose); }
+void BurrowingWyrm::Climb() { Advance(Clock(), wyrmactions::ClimbPose); }
 
 void BurrowingWyrm::StepShudder() {
     ShakeTime = ShakeStart;
-    Frame = GameState::SharedRandom.Next(2);
+    Frame = GameState::SharedRandom.Next(2);  // its own rule: a random frame
     if (Tick(wyrmactions::ShudderMs)) {
         if (RepeatCount >= wyrmactions::ShudderJolts) {
             EndAction();
@@ -281,12 +284,12 @@ void BurrowingWyrm::StepShudder() {
 }
 
 void BurrowingWyrm::StepBurrow() {
-    if (Tick(wyrmactions::BurrowMs)) {
+    if (Tick(wyrmactions::UndergroundMs)) {
         RepeatCount += 1;
         if (RepeatCount == 1) {
             const Player* player = GameState::PlayerInstance.get();
-            Position.X = player && player->Position.X > wyrmactions::BurrowSplitX ? wyrmactions::BurrowRightX
-                                                                                  : wyrmactions::BurrowLeftX;
+            Position.X = player && player->Position.X > wyrmactions::SurfaceSplitX ? wyrmactions::SurfaceRightX
+                                                                                   : wyrmactions::SurfaceLeftX;
         }
         if (RepeatCount >= 2) EndAction();
     }

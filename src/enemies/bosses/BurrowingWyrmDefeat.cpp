@@ -51,14 +51,13 @@ void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
 
 void BurrowingWyrm::StepDefeat() {
     ShakeTime = ShakeStart;
-    Frame = GameState::SharedRandom.Next(2);
+    Frame = GameState::SharedRandom.Next(2);  // its own rule: a random frame
     // A wyrm beaten while down climbs out first.
     if (Position.Y > RisenY) {
         Position.Y -= wyrmdefeat::ShedClimbOutSpeed;
         return;
     }
-    if (FrameTimer > wyrmdefeat::ShedMs) {
-        FrameTimer = 0.0f;
+    if (StepDue(Clock(), SheetAnimation{.FrameMs = wyrmdefeat::ShedMs})) {
         if (Segments.empty()) {
             Explode();
             return;

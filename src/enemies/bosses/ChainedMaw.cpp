@@ -1,8 +1,5 @@
 #include "enemies/bosses/ChainedMaw.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "combat/AimedRay.h"
 #include "combat/FoeBullet.h"
 #include "combat/ImpactEffect.h"
@@ -11,7 +8,6 @@
 #include "enemies/contact/FallingCrate.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
-#include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/features/TriggeredAnimProp.h"
@@ -36,47 +32,105 @@ constexpr float IdleStepMs = 100.0f;
 constexpr int IdleLastFrame = 4;
 constexpr int IdleRestartFrames = 3;  // past its last frame the idle loop restarts at 0..2
 constexpr SheetAnimation IdlePose{.FrameMs = IdleStepMs, .Last = IdleLastFrame};
-// The mouth opens over the first flyers and stays open for the rest.
-constexpr SheetAnimation MinionPose{.FrameMs = 90.0f, .Last = 3, .End = SheetEnd::Hold};
 constexpr float BeamShotStep = 24.0f;
 constexpr int BeamShotDamage = 3;
 constexpr int RedFlashLow = 10;  // the red tint is renewed while below this
 constexpr int RedFlashMin = 30;
 constexpr int RedFlashMax = 90;
-constexpr float CrateShake = 5.0f;
-constexpr int CrateRunFrames = 100;
-constexpr int CrateSpacing = 30;
 constexpr float CrateDropY = 64.0f;
 constexpr int CrateLeadX = 40;
-constexpr float ShakeLow = 0.5f;
-constexpr float ShakeStrength = 5.0f;
-constexpr float ShakeDecay = 0.95f;
-constexpr float ShakeFade = 0.1f;
-constexpr float LinkSlack = 32.0f;
 constexpr float LinkSpacing = 24.0f;
 constexpr float FirstLinkX = 184.0f;
 constexpr int RecoilMin = 10;
 constexpr int RecoilMax = 14;
+constexpr int RecoilFade = 2;  // units a frame the recoil comes back
 constexpr int ShotDamage = 3;
-// Slam: down below the spawn height, a pause, and back up.
-constexpr float SlamDown = 20.0f;
-constexpr float SlamUp = 10.0f;
-constexpr float SlamPauseMs = 500.0f;
-constexpr float ButtShake = 3.0f;
-// Ceiling butts: sink, then rise hard until this far above the spawn height; four butts.
-constexpr float ButtHeight = 128.0f;
-constexpr float ButtSinkMs = 500.0f;
-constexpr float ButtSink = 4.0f;
-constexpr float ButtRise = 20.0f;
-constexpr int ButtCount = 4;
-constexpr float ButtSettle = 100.0f;
-constexpr float ButtSettleStep = 10.0f;
+constexpr int MinionDamage = 3;
 
 fw::Vector2 PlayerCorner() {
     return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 float RandomBetween(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
+
+// What its fight makes, made in the game.
+class Spawner : public ChainedMaw::Sink {
+public:
+    explicit Spawner(ChainedMaw& boss) : boss(boss) {}
+
+    void Sound(const char* cue, fw::Vector2 at) override { GameState::PlaySound(cue, at); }
+    void Shake(float strength, float decay) override {
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
+    }
+    bool PlayerRightOf(float x) override { return PlayerCorner().X > x; }
+    float BeamAim(int, fw::Vector2 from) override {
+        const float angle = BossFrame::AimAtPlayerFrom(from);
+        if (Level* level = GameState::CurrentLevel.get())
+            level->Objects.push_back(std::make_shared<OneShotEffect>(
+                PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
+        return angle;
+    }
+    void BeamRay(int, fw::Vector2 from, float angle) override {
+        auto ray = std::make_shared<AimedRay>(from, Enemy::DirectionFromAngle(angle) * BeamShotStep);
+        ray->Damage = BeamShotDamage;
+        GameState::Projectiles.push_back(ray);
+        if (GameState::TintCounter1 < RedFlashLow)
+            GameState::TintCounter1 = GameState::SharedRandom.Next(RedFlashMin, RedFlashMax);
+    }
+    void VolleyShot(fw::Vector2 from, fw::Vector2 velocity) override { Fire(from, velocity); }
+    void AimedShot(fw::Vector2 from, fw::Vector2 aimedFrom) override {
+        Fire(from, Enemy::DirectionFromAngle(BossFrame::AimAtPlayerFrom(aimedFrom)) * ChainedMaw::AimedShotSpeed);
+    }
+    void Recoil() override { boss.Recoil = GameState::SharedRandom.Next(RecoilMin, RecoilMax); }
+    void MuzzleFlash(fw::Vector2 at) override { GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(at)); }
+    void Crate() override;
+    void Minion(fw::Vector2 mouth) override;
+    void ShudderSmoke(fw::Vector2 centre) override;
+    int Random(int min, int max) override { return GameState::SharedRandom.Next(min, max); }
+    void UnknownAction(int action) override { boss.LogUnknownAction(action); }
+
+private:
+    void Fire(fw::Vector2 from, fw::Vector2 velocity) const {
+        auto shot = std::make_shared<FoeBullet>(from, velocity);
+        shot->Depth = boss.Depth + RandomBetween(10, 100) / 100.0f;
+        shot->Damage = ShotDamage;
+        GameState::Projectiles.push_back(shot);
+    }
+
+    ChainedMaw& boss;
+};
+
+void Spawner::Crate() {
+    Level* level = GameState::CurrentLevel.get();
+    if (!level) return;
+    const float x = static_cast<float>(ChainedMaw::CrateDropX(PlayerCorner().X));
+    level->Foes.push_back(std::make_shared<FallingCrate>(fw::Vector2(x, CrateDropY)));
+    for (size_t i = 0; i < level->Objects.size(); ++i)
+        if (auto* prop = dynamic_cast<TriggeredAnimProp*>(level->Objects[i].get())) prop->Shake();
+}
+
+void Spawner::Minion(fw::Vector2 mouth) {
+    const fw::Vector2 at = mouth + fw::Vector2(RandomBetween(-16, 16), RandomBetween(-16, 16));
+    auto minion = std::make_shared<CarrierMinion>(at);
+    minion->Depth = boss.Depth + RandomBetween(0, 3000) / 100.0f;
+    minion->ContactDamage = MinionDamage;
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(minion);
+}
+
+void Spawner::ShudderSmoke(fw::Vector2 centre) {
+    const int x = static_cast<int>(centre.X);
+    const int y = static_cast<int>(centre.Y);
+    const int d = static_cast<int>(boss.Depth);
+    fw::Random& random = GameState::SharedRandom;
+    for (int i = 0; i < 7; ++i) {
+        const int scale = random.Next(3, 8);
+        const fw::Vector2 at(RandomBetween(x - 100, x + 140), RandomBetween(y + 32, y + 64));
+        const fw::Vector2 velocity(RandomBetween(-1, 1), RandomBetween(-4, 0));
+        const float depth = RandomBetween(d + 2, d + 2 + i) + 0.33f;
+        GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                  scale, kind::KindParticleSmokePuff, depth, 20));
+    }
+}
 
 }  // namespace maw
 }  // namespace
@@ -99,25 +153,28 @@ ChainedMaw::ChainedMaw(fw::Vector2 position)
     ArenaSectionTexture = LoadSheet(asset::AssetMawSection);
 }
 
+ChainedMaw::Fight ChainedMaw::FightNow() const {
+    return {FightStateNow(), static_cast<const ChainedMawFields&>(*this)};
+}
+
+ChainedMaw::Setting ChainedMaw::SettingNow() const { return {Actions, SpawnPosition}; }
+
 void ChainedMaw::Update(const fw::GameTime& gameTime) {
     if (Dying > 0) {
         DyingUpdate(gameTime);
         return;
     }
     const int ms = ElapsedMs(gameTime);
-    Recoil = Recoil > 0 ? Recoil - 2 : 0;
+    Recoil = Recoil > 0 ? Recoil - maw::RecoilFade : 0;
     if (ActionIndex == Waiting) {
         WaitBobbing(ms);
         return;
     }
-    StepSequencer();
-    StepCrateRun();
-    if (BeamTimer > 0.0f) BeamTimer -= static_cast<float>(ms);
-    RunRowClock(FrameTimer, static_cast<float>(ms));
-    RunAction(gameTime);
-    FireBeams();
-    StepShake();
-    FollowChain();
+    Fight fight = FightNow();
+    maw::Spawner spawner(*this);
+    Step(fight, SettingNow(), spawner, ms);
+    KeepFightState(fight);
+    static_cast<ChainedMawFields&>(*this) = fight;
     Enemy::Update(gameTime);
 }
 
@@ -128,19 +185,6 @@ void ChainedMaw::WaitBobbing(int ms) {
     if (Position.Y < SpawnPosition.Y - maw::IdleBob) Velocity.Y = 1.0f;
     if (Advance(FrameTimer, Frame, maw::IdlePose, static_cast<float>(ms)).Ended)
         Frame = GameState::SharedRandom.Next(maw::IdleRestartFrames);
-}
-
-// The butts start at once (the timer starts past the sinking time). Whatever the table holds, a
-// player close to the boss is slammed first and the entry is taken again afterwards.
-void ChainedMaw::OnActionStart(int action) {
-    if (action == CeilingButts) {
-        FrameTimer = maw::ButtSinkMs;
-        Frame = 0;
-    }
-    if (maw::PlayerCorner().X > SpawnPosition.X - SlamReach) {
-        CurrentAction = Slam;
-        if (ActionIndex > 0) ActionIndex -= 1;
-    }
 }
 
 int ChainedMaw::CrateDropX(float playerX) {
@@ -154,348 +198,10 @@ int ChainedMaw::CrateDropX(float playerX) {
     return x;
 }
 
-void ChainedMaw::StepCrateRun() {
-    if (CrateCountdown <= NoCrateRun) return;
-    ShakeAmount = maw::CrateShake;
-    CrateCountdown -= 1;
-    if (CrateCountdown <= 0 || CrateCountdown % maw::CrateSpacing != 0) return;
-    GameState::PlaySound(cue::CueMawCrate, Position);
-    Level* level = GameState::CurrentLevel.get();
-    if (!level) return;
-    const float x = static_cast<float>(CrateDropX(maw::PlayerCorner().X));
-    level->Foes.push_back(std::make_shared<FallingCrate>(fw::Vector2(x, maw::CrateDropY)));
-    for (size_t i = 0; i < level->Objects.size(); ++i)
-        if (auto* prop = dynamic_cast<TriggeredAnimProp*>(level->Objects[i].get())) prop->Shake();
-}
-
 fw::Vector2 ChainedMaw::Muzzle() const { return Position + MuzzleOffset; }
 
-float ChainedMaw::AimAtPlayer() const {
-    const fw::Vector2 player = maw::PlayerCorner();
-    const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MuzzleOffset.X);
-    const double dy =
-        (static_cast<int>(Position.Y) + MuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
-    return static_cast<float>(std::atan2(dx, dy));
-}
-
-void ChainedMaw::FireBeams() const {
-    auto fire = [this](float angle) {
-        auto ray = std::make_shared<AimedRay>(Muzzle(), Enemy::DirectionFromAngle(angle) * maw::BeamShotStep);
-        ray->Damage = maw::BeamShotDamage;
-        GameState::Projectiles.push_back(ray);
-        if (GameState::TintCounter1 < maw::RedFlashLow)
-            GameState::TintCounter1 = GameState::SharedRandom.Next(maw::RedFlashMin, maw::RedFlashMax);
-    };
-    if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) fire(BeamAngle1);
-    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) fire(BeamAngle2);
-}
-
-// The strength is always the same; the amount only says how long the shaking lasts.
-void ChainedMaw::StepShake() {
-    if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > maw::ShakeLow && GameState::CameraInstance)
-        GameState::CameraInstance->Shake(maw::ShakeStrength, maw::ShakeDecay);
-    ShakeAmount -= maw::ShakeFade;
-}
-
-void ChainedMaw::FollowChain() {
-    float above = Position.Y;
-    for (ChainedMawLink& link : Chain) {
-        link.Position.Y = std::clamp(link.Position.Y, above - maw::LinkSlack, above + maw::LinkSlack);
-        above = link.Position.Y;
-    }
-}
-
-void ChainedMaw::BobStep() {
-    Position += Velocity;
-    if (Position.Y > SpawnPosition.Y + FightBob) Velocity.Y = -BobSpeed;
-    if (Position.Y < SpawnPosition.Y - FightBob) Velocity.Y = BobSpeed;
-}
-
-bool ChainedMaw::Act(int action, const fw::GameTime&) {
-    switch (action) {
-        case Roar:
-            ActRoar();
-            return true;
-        case Beams:
-            ActBeams();
-            return true;
-        case Volleys:
-            ActVolleys();
-            return true;
-        case Bob:
-            BobStep();
-            Frame = 0;
-            return true;
-        case Slam:
-            ActSlam();
-            return true;
-        case CeilingButts:
-            ActCeilingButts();
-            return true;
-        case CueCycles:
-            ActCueCycles();
-            return true;
-        case Shiver:
-            ActShiver();
-            return true;
-        case Shudder:
-            ActShudder();
-            return true;
-        case Minions:
-            ActMinions();
-            return true;
-        case AimedShots:
-            ActAimedShots();
-            return true;
-        default:
-            return false;
-    }
-}
-
-void ChainedMaw::ActRoar() {
-    BobStep();
-    if (!FrameStep(100.0f)) return;
-    if (Frame == 1) GameState::PlaySound(cue::CueMawRoar, Position);
-    if (Frame > 4) {
-        Frame = 1;
-        ActionDone = true;
-    }
-}
-
-void ChainedMaw::MarkTarget() const {
-    if (Level* level = GameState::CurrentLevel.get())
-        level->Objects.push_back(std::make_shared<OneShotEffect>(
-            maw::PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
-}
-
-// Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and
-// the second aim once, late in the attack.
-void ChainedMaw::ActBeams() {
-    if (FrameStep(BeamStepMs)) {
-        if (Frame == BeamAimFrame && BeamTimer < 1.0f) {
-            GameState::PlaySound(cue::CueMawBeam, Position);
-            BeamTimer = BeamStartMs;
-            BeamAngle1 = AimAtPlayer();
-            MarkTarget();
-        }
-        if (Frame == 6 && BeamTimer > FirstBeamMs) Frame = 4;
-        if (Frame > 6) {
-            if (BeamTimer >= 1.0f) {
-                Frame = 5;
-            } else {
-                Frame = 1;
-                FrameTimer = 0.0f;
-                BeamTimer = 0.0f;
-                BeamAngle2 = 0.0f;
-                ActionDone = true;
-            }
-        }
-    }
-    if (!ActionDone && BeamTimer > SecondAimFromMs && BeamTimer < SecondAimToMs && BeamAngle2 == 0.0f) {
-        GameState::PlaySound(cue::CueMawBeam, Position);
-        BeamAngle2 = AimAtPlayer();
-        MarkTarget();
-    }
-}
-
-void ChainedMaw::Volley() const {
-    const bool three = RepeatCount == 2 || RepeatCount == 0;
-    auto fire = [this](const VolleyShot& s) {
-        auto shot = std::make_shared<FoeBullet>(Position + s.Offset, s.Velocity);
-        shot->Depth = Depth + maw::RandomBetween(10, 100) / 100.0f;
-        shot->Damage = maw::ShotDamage;
-        GameState::Projectiles.push_back(shot);
-    };
-    if (three)
-        for (const VolleyShot& s : ThreeShots) fire(s);
-    else
-        for (const VolleyShot& s : TwoShots) fire(s);
-}
-
-// Four volleys of 2, 3, 2 and 3 shots.
-void ChainedMaw::ActVolleys() {
-    BobStep();
-    if (!FrameStep(Frame == CycleFirstFrame ? VolleyWaitMs : VolleyStepMs)) return;
-    if (Frame == VolleyCountFrame) RepeatCount = VolleysAfterFirst;
-    if (Frame == FireFrame) {
-        Recoil = GameState::SharedRandom.Next(maw::RecoilMin, maw::RecoilMax);
-        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
-        GameState::PlaySound(cue::CueMawShot, Position);
-        Volley();
-    }
-    if (Frame > CycleLastFrame) {
-        if (RepeatCount < 1) {
-            Frame = 0;
-            ActionDone = true;
-        } else {
-            Frame = CycleFirstFrame;
-            RepeatCount -= 1;
-        }
-    }
-}
-
-// Down onto the floor under it, a pause, back up; then the roar ends the entry.
-void ChainedMaw::ActSlam() {
-    Frame = 0;
-    const float bottom = SpawnPosition.Y + SlamDepth;
-    if (RepeatCount == 0) {
-        Position.Y += maw::SlamDown;
-        if (Position.Y >= bottom) {
-            Position.Y = bottom;
-            RepeatCount = 1;
-            FrameTimer = 0.0f;
-            ShakeAmount = maw::ButtShake;
-        }
-    } else if (RepeatCount == 1) {
-        if (FrameTimer > maw::SlamPauseMs) RepeatCount = 2;
-    } else if (RepeatCount == 2) {
-        Position.Y -= maw::SlamUp;
-        if (Position.Y <= SpawnPosition.Y) RepeatCount = 3;
-    }
-    if (RepeatCount >= 3) {
-        CurrentAction = Roar;
-        FrameTimer = 0.0f;
-        RepeatCount = 0;
-    }
-}
-
-void ChainedMaw::ActCeilingButts() {
-    Frame = 0;
-    if (RepeatCount >= maw::ButtCount) {
-        Position.Y += maw::ButtSettleStep;
-        if (Position.Y >= SpawnPosition.Y - maw::ButtSettle) ActionDone = true;
-        return;
-    }
-    if (FrameTimer <= maw::ButtSinkMs) {
-        Position.Y += maw::ButtSink;
-    } else if (Position.Y <= SpawnPosition.Y - maw::ButtHeight) {
-        GameState::PlaySound(cue::CueMawCeiling, Position);
-        RepeatCount += 1;
-        FrameTimer = 0.0f;
-        ShakeAmount = maw::ButtShake;
-        if (RepeatCount == 1) CrateCountdown = maw::CrateRunFrames;
-    } else {
-        Position.Y -= maw::ButtRise;
-    }
-}
-
-void ChainedMaw::ActCueCycles() {
-    if (!FrameStep(Frame == 1 && RepeatCount == 2 ? 500.0f : 80.0f) || Frame <= 1) return;
-    if (RepeatCount < 4) {
-        RepeatCount += 1;
-        Frame = 0;
-        GameState::PlaySound(cue::CueMawCycle, Position);
-    } else {
-        ActionDone = true;
-        RepeatCount = 0;
-        Frame = 0;
-    }
-}
-
-void ChainedMaw::ActShiver() {
-    Frame = 0;
-    if (Tick(30.0f)) {
-        RepeatCount += 1;
-        Position.Y += maw::RandomBetween(-4, 5);
-        Position.X = SpawnPosition.X + maw::RandomBetween(-4, 5);
-    }
-    if (RepeatCount >= 21) {
-        Position.X = SpawnPosition.X;
-        ActionDone = true;
-    }
-}
-
-void ChainedMaw::ShudderSmoke() const {
-    const int x = static_cast<int>(Position.X);
-    const int y = static_cast<int>(Position.Y);
-    const int d = static_cast<int>(Depth);
-    fw::Random& random = GameState::SharedRandom;
-    for (int i = 0; i < 7; ++i) {
-        const int scale = random.Next(3, 8);
-        const fw::Vector2 at(maw::RandomBetween(x - 100, x + 140), maw::RandomBetween(y + 32, y + 64));
-        const fw::Vector2 velocity(maw::RandomBetween(-1, 1), maw::RandomBetween(-4, 0));
-        const float depth = maw::RandomBetween(d + 2, d + 2 + i) + 0.33f;
-        GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
-                                                                  scale, kind::KindParticleSmokePuff, depth, 20));
-    }
-}
-
-// A burst inside, a hard shake about the spawn point, then it rises back and ends in the cue
-// cycles' last two turns.
-void ChainedMaw::ActShudder() {
-    if (RepeatCount < 100) Frame = 0;
-    if (RepeatCount == 4 && FrameTimer > 30.0f) {
-        ShakeAmount = 10.0f;
-        GameState::PlaySound(cue::CueMawBurst, Position);
-        ShudderSmoke();
-    }
-    if (RepeatCount == 5) Frame = 3;
-    if (RepeatCount < 101 && Tick(60.0f)) {
-        RepeatCount += 1;
-        if (RepeatCount >= 8 && RepeatCount <= 20) {
-            Position.Y += maw::RandomBetween(-8, 9);
-            Position.X = SpawnPosition.X + maw::RandomBetween(-8, 9);
-        }
-        if (RepeatCount == 20) Position.X = SpawnPosition.X;
-    }
-    if (RepeatCount > 20 && RepeatCount < 100) RepeatCount = 101;
-    if (RepeatCount < 101) return;
-    if (Tick(200.0f)) Frame = GameState::SharedRandom.Next(2);
-    Position.Y -= 2.0f;
-    if (Position.Y <= SpawnPosition.Y) {
-        Frame = 0;
-        FrameTimer = 0.0f;
-        RepeatCount = 2;
-        CurrentAction = CueCycles;
-    }
-}
-
-// Fourteen flyers out of its mouth, one every 90 ms.
-void ChainedMaw::ActMinions() {
-    if (const SheetStep step = StepRow(FrameTimer, Frame, maw::MinionPose)) {
-        GameState::PlaySound(cue::CueMawSpawn, Position);
-        const fw::Vector2 at =
-            Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(maw::RandomBetween(-16, 16), maw::RandomBetween(-16, 16));
-        auto minion = std::make_shared<CarrierMinion>(at);
-        minion->Depth = Depth + maw::RandomBetween(0, 3000) / 100.0f;
-        minion->ContactDamage = 3;
-        if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(minion);
-        if (step.Ended) RepeatCount += 1;
-    }
-    if (RepeatCount > 10) ActionDone = true;
-}
-
-// Eleven shots aimed at the player.
-void ChainedMaw::ActAimedShots() {
-    if (!FrameStep(Frame == CycleFirstFrame ? AimedWaitMs : AimedStepMs)) {
-        if (RepeatCount > AimedCycles) ActionDone = true;
-        return;
-    }
-    if (Frame == FireFrame) {
-        Recoil = GameState::SharedRandom.Next(maw::RecoilMin, maw::RecoilMax);
-        GameState::PlaySound(cue::CueMawShot, Position);
-        auto shot = std::make_shared<FoeBullet>(Position + ShotMuzzle,
-                                                Enemy::DirectionFromAngle(AimAtPlayer()) * AimedShotSpeed);
-        shot->Depth = Depth + maw::RandomBetween(10, 100) / 100.0f;
-        shot->Damage = maw::ShotDamage;
-        GameState::Projectiles.push_back(shot);
-    }
-    if (Frame > CycleLastFrame) {
-        Frame = CycleFirstFrame;
-        FrameTimer = AimedRestartMs;
-        RepeatCount += 1;
-    }
-    if (RepeatCount > AimedCycles) ActionDone = true;
-}
-
 bool ChainedMaw::CatchesBomb(const fw::Rectangle& bombBox, bool grenade) {
-    const int a = CurrentAction;
-    const bool ready = a == Roar || a == Beams || a == Volleys || (!grenade && (a == Minions || a == AimedShots));
-    const fw::Rectangle zone(static_cast<int>(Position.X) + MouthLeft, static_cast<int>(Position.Y) + MouthTop,
-                             grenade ? MouthWidthGrenade : MouthWidth, MouthHeight);
-    if (!ready || !zone.Contains(bombBox)) return false;
+    if (!TakesBombIn(CurrentAction, grenade) || !MouthAt(Position, grenade).Contains(bombBox)) return false;
     CurrentAction = Shudder;
     Frame = 0;
     FrameTimer = 0.0f;

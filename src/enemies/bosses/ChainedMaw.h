@@ -4,7 +4,9 @@
 // ceiling so that crates rain down. The level setup creates it; a dialogue action starts the fight
 // with its roar (action 0), after which the table runs from its second entry.
 //
-// Update order and actions: ChainedMaw.cpp; hits, defeat and drawing: ChainedMawDefeat.cpp.
+// Construction, the waiting bob and what its fight makes: ChainedMaw.cpp; its fight's step over its
+// state (the actions): ChainedMawFight.cpp; its foresight, the step run on a copy:
+// ChainedMawForesight.cpp; hits, defeat and drawing: ChainedMawDefeat.cpp.
 #pragma once
 
 #include <array>
@@ -22,8 +24,20 @@ struct ChainedMawLink {
     fw::Vector2 Position;
 };
 
+// The maw's own fields of its fight, besides the frame's (BossFrame::FightState).
+struct ChainedMawFields {
+    static constexpr int Links = 4;
+    static constexpr int NoCrateRun = -20;
+    std::array<ChainedMawLink, Links> Chain{};
+    float ShakeAmount = 0.0f;
+    int CrateCountdown = NoCrateRun;
+    float BeamTimer = 0.0f;  // ms left of the beam attack
+    float BeamAngle1 = 0.0f;
+    float BeamAngle2 = 0.0f;  // 0 until the second aim is taken
+};
+
 // Stored kind name: "Boss93".
-class ChainedMaw : public BossFrame {
+class ChainedMaw : public BossFrame, public ChainedMawFields {
 public:
     // The action numbers. 3 bobs for ever and is never put into the table; 6 and numbers above 11
     // have no code (the frame logs them and moves on).
@@ -51,15 +65,12 @@ public:
     static constexpr SpriteSheet BeamSheet{.WholeTexture = true, .Origin = {0.0f, 5.0f}, .Scale = {100.0f, PixelScale}};
     static constexpr SpriteSheet ArenaSectionSheet{.WholeTexture = true};
     static constexpr int FlashRows = BodySheet.FrameHeight;
-    static constexpr int Links = 4;
     static constexpr float SlamReach = 128.0f;  // a player right of spawn x - this is slammed
     static constexpr float BeamStartMs = 3500.0f;
     static constexpr float FirstBeamMs = 2500.0f;  // the first beam fires while the timer is below this
     static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
-    static constexpr int NoCrateRun = -20;
 
-    // Its tuning (its foresight of its fight, Ahead, steps it by these). Frame clocks step when
-    // their timer passes the period.
+    // Its tuning. Frame clocks step when their timer passes the period.
     static constexpr float FightBob = 92.0f;                   // the fighting bob's reach about the spawn height
     static constexpr float BobSpeed = 1.0f;                    // world units a frame
     static constexpr float SlamDepth = 148.0f;                 // a slam goes down to this far below the spawn height
@@ -98,10 +109,49 @@ public:
     static constexpr int DefeatStoryValue = StoryBeat::BeamGuardianDefeated;
     static constexpr int StoryAtCreation = StoryBeat::AtTheBeamGuardian;
 
-    // What its fight does in the frames ahead, read from its state (the playthrough's fight plan
-    // keeps out of it): where its body is (the action under way's bob, a slam at its lowest, else where
-    // it is; past the action's end as if it went on), the beams' aims and the frames each fires, and
-    // the shots the action under way fires.
+    // Its fight as a plain value, and one frame of it: the table's hand-over, the crates, the action,
+    // the beams, the shake and the chain; what they make goes to a sink. Its frame runs the step on its
+    // own state with a sink that spawns; Ahead runs it on a copy with one that records.
+    struct Fight : FightState, ChainedMawFields {};
+    // What the step reads and never changes.
+    struct Setting {
+        const std::vector<int>& Actions;
+        fw::Vector2 Spawn;
+    };
+    class Sink {
+    public:
+        virtual ~Sink() = default;
+        virtual void Sound(const char* cue, fw::Vector2 at) = 0;
+        virtual void Shake(float strength, float decay) = 0;
+        // Whether the player's corner is right of this line (an action's start slams him then).
+        virtual bool PlayerRightOf(float x) = 0;
+        // Beam 1 or 2 takes its aim at the player from this point (its angle; the target marked), and
+        // fires a ray this frame.
+        virtual float BeamAim(int beam, fw::Vector2 from) = 0;
+        virtual void BeamRay(int beam, fw::Vector2 from, float angle) = 0;
+        // A shot leaves its muzzle (the body recoils): a volley's along its velocity, an aimed one at
+        // the player from aimedFrom.
+        virtual void VolleyShot(fw::Vector2 from, fw::Vector2 velocity) = 0;
+        virtual void AimedShot(fw::Vector2 from, fw::Vector2 aimedFrom) = 0;
+        virtual void Recoil() = 0;
+        virtual void MuzzleFlash(fw::Vector2 at) = 0;
+        virtual void Crate() = 0;
+        virtual void Minion(fw::Vector2 mouth) = 0;
+        virtual void ShudderSmoke(fw::Vector2 centre) = 0;
+        // A draw of the shared generator, Next(min, max), where the body moves by it.
+        virtual int Random(int min, int max) = 0;
+        virtual void UnknownAction(int action) = 0;
+    };
+    static void Step(Fight& fight, const Setting& setting, Sink& sink, int ms);
+    Fight FightNow() const;
+    Setting SettingNow() const;
+
+    // What its fight does in the frames ahead, its own step run on a copy of its state (the
+    // playthrough's fight plan keeps out of it): where its body is, the beams' aims and the frames each
+    // fires, and the shots the action under way fires, to its end. What it takes after that action
+    // waits on where the player stands then: past its end the copy takes the same action again, so
+    // its body goes on as if the action did. A jolt of its shiver or its shudder is drawn as it comes
+    // and not foreseen (taken as none).
     struct ComingShot {
         int Frame = 0;  // frames ahead it leaves
         fw::Vector2 From;
@@ -138,12 +188,6 @@ public:
     // a grenade). A swallowed bomb also ends a beam attack in progress, so the next one aims afresh.
     bool CatchesBomb(const fw::Rectangle& bombBox, bool grenade) override;
 
-    std::array<ChainedMawLink, Links> Chain{};
-    float ShakeAmount = 0.0f;
-    int CrateCountdown = NoCrateRun;
-    float BeamTimer = 0.0f;  // ms left of the beam attack
-    float BeamAngle1 = 0.0f;
-    float BeamAngle2 = 0.0f;
     int Recoil = 0;  // units the body is drawn to the right after a shot
     std::shared_ptr<fw::Texture2D> PartTexture;
     std::shared_ptr<fw::Texture2D> BeamTexture;
@@ -152,13 +196,9 @@ public:
     static const fw::Vector2 ArenaSectionAt;
     // Where a crate falls for a player at x: under one of the ceiling's three openings.
     static int CrateDropX(float playerX);
-    // The angle from the muzzle to the player's centre (0 up, growing clockwise).
-    float AimAtPlayer() const;
     fw::Vector2 Muzzle() const;
 
 protected:
-    bool Act(int action, const fw::GameTime& gameTime) override;
-    void OnActionStart(int action) override;
     void OnDie() override;
     int AchievementId() const override { return Achievement::ChainedMawDefeated; }
     bool ResetsAbilitiesWhileDying() const override { return false; }
@@ -168,24 +208,6 @@ protected:
 
 private:
     void WaitBobbing(int ms);
-    void StepCrateRun();
-    void FireBeams() const;
-    void StepShake();
-    void FollowChain();
-    void BobStep();
-    void ActRoar();
-    void ActBeams();
-    void ActVolleys();
-    void ActSlam();
-    void ActCeilingButts();
-    void ActCueCycles();
-    void ActShiver();
-    void ActShudder();
-    void ActMinions();
-    void ActAimedShots();
-    void Volley() const;
-    void ShudderSmoke() const;
-    void MarkTarget() const;
     void DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) const;
 };
 

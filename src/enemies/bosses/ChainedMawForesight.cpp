@@ -1,108 +1,56 @@
-// The chained maw's foresight of its own fight: copies of its bob, its beams' timer and its firing
-// frame clock stepped as its frame steps them, with every effect left out.
+// The chained maw's foresight of its own fight: its step (ChainedMawFight.cpp) run on a copy of its
+// state, with a sink that records what the frames ahead make instead of making it.
+#include <limits>
+
 #include "enemies/bosses/ChainedMaw.h"
 #include "fw/GameTime.h"
+#include "player/Player.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 namespace {
 namespace mawahead {
 
-bool Due(float& timer, float periodMs) { return StepDue(timer, SheetAnimation{.FrameMs = periodMs}, 0.0f); }
+// An aim taken ahead is at where the player will be: its angle is not known here.
+constexpr float UnknownAngle = std::numeric_limits<float>::quiet_NaN();
 
-// Its volleys alternate three shots and two, as the repeat count stands when one leaves.
-bool ThreeShotVolley(int repeat) { return repeat == 2 || repeat == 0; }
+// What the action under way makes in the frames ahead, recorded to its end; the player is taken to
+// stay where he stands.
+class Recorder : public ChainedMaw::Sink {
+public:
+    Recorder(ChainedMaw::Outlook& outlook, fw::Vector2 player) : out(outlook), playerCorner(player) {}
+    int T = 0;           // the frame ahead being stepped
+    bool Ended = false;  // the action under way has ended: what it makes is over
 
-void BodyAhead(const ChainedMaw& maw, int frames, ChainedMaw::Outlook& out) {
-    fw::Vector2 p = maw.Position;
-    float vy = maw.Velocity.Y;
-    const int a = maw.CurrentAction;
-    const bool held = maw.ActionIndex == BossFrame::Waiting || maw.Dying > 0;
-    const bool bobs = !held && (a == ChainedMaw::Roar || a == ChainedMaw::Volleys || a == ChainedMaw::Bob);
-    out.Centres.push_back(p);
-    for (int t = 1; t <= frames; ++t) {
-        if (bobs) {
-            p.Y += vy;
-            if (p.Y > maw.SpawnPosition.Y + ChainedMaw::FightBob) vy = -ChainedMaw::BobSpeed;
-            if (p.Y < maw.SpawnPosition.Y - ChainedMaw::FightBob) vy = ChainedMaw::BobSpeed;
-        } else if (!held && a == ChainedMaw::Slam) {
-            p.Y = maw.SpawnPosition.Y + ChainedMaw::SlamDepth;  // its lowest: what the slam may reach
-        }
-        out.Centres.push_back(p);
+    void Sound(const char*, fw::Vector2) override {}
+    void Shake(float, float) override {}
+    bool PlayerRightOf(float x) override { return playerCorner.X > x; }
+    float BeamAim(int beam, fw::Vector2) override {
+        if (!Ended) (beam == 1 ? out.FirstAim : out.SecondAim) = T;
+        return UnknownAngle;
     }
-}
+    void BeamRay(int beam, fw::Vector2, float) override {
+        if (!Ended) (beam == 1 ? out.FirstBeam : out.SecondBeam).push_back(T);
+    }
+    void VolleyShot(fw::Vector2 from, fw::Vector2 velocity) override {
+        if (!Ended) out.Shots.push_back({T, from, velocity, false, {}});
+    }
+    void AimedShot(fw::Vector2 from, fw::Vector2 aimedFrom) override {
+        if (!Ended) out.Shots.push_back({T, from, {}, true, aimedFrom});
+    }
+    void Recoil() override {}
+    void MuzzleFlash(fw::Vector2) override {}
+    void Crate() override {}
+    void Minion(fw::Vector2) override {}
+    void ShudderSmoke(fw::Vector2) override {}
+    int Random(int, int) override { return 0; }  // a jolt ahead is not known: taken as none
+    void UnknownAction(int) override {}
 
-// The beams' timer runs down each frame before the action; the action's aim frame starts it, and the
-// second aim is taken once while it is in its window.
-void BeamsAhead(const ChainedMaw& maw, int frames, float ms, ChainedMaw::Outlook& out) {
-    float timer = static_cast<float>(maw.BeamTimer);
-    bool aimed2 = maw.BeamAngle2 != 0.0f;
-    const bool beams = maw.CurrentAction == ChainedMaw::Beams && maw.ActionIndex != BossFrame::Waiting;
-    if (timer < 1.0f && beams && maw.Frame < ChainedMaw::BeamAimFrame) {
-        float clock = static_cast<float>(maw.FrameTimer);
-        int frame = maw.Frame;
-        for (int t = 1; t <= frames && out.FirstAim < 0; ++t) {
-            clock += ms;
-            if (Due(clock, ChainedMaw::BeamStepMs) && ++frame == ChainedMaw::BeamAimFrame) out.FirstAim = t;
-        }
-        aimed2 = false;
-    }
-    for (int t = 1; t <= frames; ++t) {
-        if (t == out.FirstAim)
-            timer = ChainedMaw::BeamStartMs;
-        else if (timer > 0.0f)
-            timer -= ms;
-        if (beams && !aimed2 && timer > ChainedMaw::SecondAimFromMs && timer < ChainedMaw::SecondAimToMs) {
-            out.SecondAim = t;
-            aimed2 = true;
-        }
-        if (timer > 0.0f && timer < ChainedMaw::FirstBeamMs) out.FirstBeam.push_back(t);
-        if (timer > 0.0f && timer < ChainedMaw::SecondBeamMs) out.SecondBeam.push_back(t);
-    }
-}
-
-void AddShots(const ChainedMaw& maw, int t, int repeat, const fw::Vector2& centre, ChainedMaw::Outlook& out) {
-    if (maw.CurrentAction == ChainedMaw::AimedShots) {
-        out.Shots.push_back({t, centre + ChainedMaw::ShotMuzzle, {}, true, ChainedMaw::MuzzleAt(centre)});
-        return;
-    }
-    const auto add = [&](const ChainedMaw::VolleyShot& s) {
-        out.Shots.push_back({t, centre + s.Offset, s.Velocity, false, {}});
-    };
-    if (ThreeShotVolley(repeat))
-        for (const ChainedMaw::VolleyShot& s : ChainedMaw::ThreeShots) add(s);
-    else
-        for (const ChainedMaw::VolleyShot& s : ChainedMaw::TwoShots) add(s);
-}
-
-// The volleys and the aimed shots: a cycle of frames that fires on one of them and waits longer on
-// its first, to the end of the action.
-void ShotsAhead(const ChainedMaw& maw, int frames, float ms, ChainedMaw::Outlook& out) {
-    using M = ChainedMaw;
-    const int a = maw.CurrentAction;
-    if ((a != M::Volleys && a != M::AimedShots) || maw.ActionIndex == BossFrame::Waiting || maw.Dying > 0) return;
-    const bool volleys = a == M::Volleys;
-    int frame = maw.Frame, repeat = maw.RepeatCount;
-    float timer = static_cast<float>(maw.FrameTimer);
-    for (int t = 1; t <= frames; ++t) {
-        timer += ms;
-        const float wait = frame == M::CycleFirstFrame ? (volleys ? M::VolleyWaitMs : M::AimedWaitMs)
-                                                       : (volleys ? M::VolleyStepMs : M::AimedStepMs);
-        if (!Due(timer, wait)) continue;
-        ++frame;
-        if (volleys && frame == M::VolleyCountFrame) repeat = M::VolleysAfterFirst;
-        if (frame == M::FireFrame) AddShots(maw, t, repeat, out.Centres[static_cast<size_t>(t)], out);
-        if (frame <= M::CycleLastFrame) continue;
-        frame = M::CycleFirstFrame;
-        if (volleys) {
-            if (repeat < 1) break;
-            --repeat;
-        } else {
-            timer = M::AimedRestartMs;
-            if (++repeat > M::AimedCycles) break;
-        }
-    }
-}
+private:
+    ChainedMaw::Outlook& out;
+    fw::Vector2 playerCorner;
+};
 
 }  // namespace mawahead
 }  // namespace
@@ -124,10 +72,24 @@ bool ChainedMaw::TakesBombIn(int action, bool grenade) {
 
 ChainedMaw::Outlook ChainedMaw::Ahead(int frames) const {
     Outlook out;
-    const float ms = static_cast<float>(fw::TargetElapsedTime.Milliseconds());
-    mawahead::BodyAhead(*this, frames, out);
-    mawahead::BeamsAhead(*this, frames, ms, out);
-    mawahead::ShotsAhead(*this, frames, ms, out);
+    const Player* player = GameState::PlayerInstance.get();
+    mawahead::Recorder recorder(out, player ? player->Position : fw::Vector2(0.0f, 0.0f));
+    Fight fight = FightNow();
+    // What it takes after the action under way waits on where the player stands then: the copy's
+    // table holds that action alone, so that it goes on.
+    const std::vector<int> goingOn{CurrentAction};
+    const Setting setting{goingOn, SpawnPosition};
+    const int ms = fw::TargetElapsedTime.Milliseconds();
+    // Before the fight and while it dies, it holds.
+    const bool held = ActionIndex == Waiting || Dying > 0;
+    out.Centres.push_back(fight.Position);
+    for (recorder.T = 1; recorder.T <= frames; ++recorder.T) {
+        if (!held) {
+            recorder.Ended = recorder.Ended || (fight.ActionDone && recorder.T > 1);
+            Step(fight, setting, recorder, ms);
+        }
+        out.Centres.push_back(fight.Position);
+    }
     return out;
 }
 

@@ -73,13 +73,11 @@ CollapseSequence::CollapseSequence(fw::Vector2 position) {
 }
 
 void CollapseSequence::StepIdleAnimation(int ms) {
-    Advance(TopFrameTimer, TopFrame, collapse::SlabPose, static_cast<float>(ms));
+    Advance(Slab, collapse::SlabPose, static_cast<float>(ms));
     StepMachine(ms);
 }
 
-void CollapseSequence::StepMachine(int ms) {
-    Advance(FrameTimer, Frame, collapse::MachinePose, static_cast<float>(ms));
-}
+void CollapseSequence::StepMachine(int ms) { Advance(Clock(), collapse::MachinePose, static_cast<float>(ms)); }
 
 void CollapseSequence::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -140,7 +138,7 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
 // The run-up: footsteps on its way up to frame 16, then a roar on every second step between 15 and 16.
 void CollapseSequence::StepRunUp(int ms) {
     const int stepping = Frame;
-    const SheetStep step = Advance(FrameTimer, Frame, collapse::RunUpPose, static_cast<float>(ms));
+    const SheetStep step = Advance(Clock(), collapse::RunUpPose, static_cast<float>(ms));
     if (!step) return;
     if (stepping == 1 || stepping == 5 || stepping == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
     if (step.Ended) GameState::PlaySound(cue::CueCollapseRoar, collapse::CameraAt());
@@ -204,7 +202,7 @@ void CollapseSequence::Crash() {
 void CollapseSequence::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     if (State <= Rumble)
-        DrawFrame(batch, SlabTexture, SlabSheet, collapse::SlabAt, TopFrame,
+        DrawFrame(batch, SlabTexture, SlabSheet, collapse::SlabAt, Slab.Frame,
                   {.Colour = white, .Effects = Flip, .Depth = 52.0f});
     if (State <= Rising) {
         const fw::Vector2 at = State == Rising ? Position : collapse::Home;

@@ -43,8 +43,7 @@ public:
     std::shared_ptr<fw::Texture2D> FlameTexture;  // the thruster flame some bosses share
     int State = Waiting;
     int StateTimer = 0;  // ms in the current step
-    int TopFrame = 0;    // frame of the ceiling slab
-    float TopFrameTimer = 0.0f;
+    SheetClock Slab;     // the ceiling slab's frame
 
 private:
     void StepIdleAnimation(int ms);

@@ -45,6 +45,7 @@ const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans
 
 constexpr float RiderFallStep = 12.0f;
 constexpr SheetAnimation FrontGunPose{.Last = 1};  // the front gun's two frames, a step per reposition tick
+constexpr float SecondFanAtMs = 100.0f;            // a pass's second fan: its step's time starts here
 constexpr float RiderDrop = 280.0f;
 constexpr float SummonStepMs = 120.0f;
 constexpr int SummonLastFrame = 3;
@@ -123,8 +124,8 @@ void CoreBoss::Update(const fw::GameTime& gameTime) {
     Recoil = Recoil > 0 ? Recoil - 2 : 0;
     StepSequencer();
     StepIdle(ms);
-    RunRowClock(FrameTimer, static_cast<float>(ms));
-    if (CurrentAction == Cannon) RunRowClock(FrameTimer, static_cast<float>(ms));  // the cannon runs at double pace
+    RunClock(Clock(), static_cast<float>(ms));
+    if (CurrentAction == Cannon) RunClock(Clock(), static_cast<float>(ms));  // the cannon runs at double pace
     RunAction(gameTime);
     Exhaust();
     KeepInArena();
@@ -176,8 +177,7 @@ void CoreBoss::Land() {
 }
 
 void CoreBoss::OnActionStart(int action) {
-    FrameTimer = 0.0f;
-    Frame = 0;
+    Restart(Clock(), 0);
     SecondVolley = false;
     if (action != Reposition && action != Cannon) return;
     if (action == Reposition) GameState::PlaySound(cue::CueRiderReposition, Position);
@@ -201,7 +201,7 @@ void CoreBoss::StepIdle(int ms) {
     if (!IdlePlaying) return;
     // The rider's idle plays the chosen kind's frames once.
     const SheetAnimation idle{.FrameMs = 80.0f, .Last = coreboss::RiderIdleEnds[IdleKind]};
-    if (Advance(IdleFrameTimer, IdleFrame, idle, static_cast<float>(ms)).Ended) {
+    if (Advance(RiderIdle, idle, static_cast<float>(ms)).Ended) {
         IdleKind = 0;
         IdlePlaying = false;
     }
@@ -237,7 +237,7 @@ void CoreBoss::BoundHandOver() {
     const std::shared_ptr<fw::Cue> loop = GameState::BossLoopCue;
     if (CurrentAction == Reposition) {
         CurrentAction = BeamSweep;
-        Frame = 0;
+        Show(Clock(), 0);
         RepeatCount = 0;
         if (loop) {
             if (loop->IsPaused())
@@ -260,7 +260,7 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
             ActFans(RearGunFrame, true);
             return true;
         case FrontFans:
-            ActFans(FrontGunFrame, false);
+            ActFans(FrontGun.Frame, false);
             return true;
         case Missiles:
             ActMissiles();
@@ -280,7 +280,8 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void CoreBoss::ActSummon() {
-    if (const SheetStep step = StepRow(FrameTimer, Frame, coreboss::SummonPose)) {
+    if (const SheetStep step = Advance(Clock(), coreboss::SummonPose)) {
+        // Its own rule: the first summons' last frame waits for the rider to drop.
         if (Frame == coreboss::SummonLastFrame && Position.Y < coreboss::RiderDrop && RepeatCount < 1) Frame = 2;
         if (step.Ended) {
             RepeatCount += 1;
@@ -310,7 +311,7 @@ void CoreBoss::ActFans(int& gunFrame, bool rear) {
         if (!SecondVolley) {
             SecondVolley = true;
             gunFrame = 1;
-            FrameTimer = 100.0f;
+            Restart(Clock(), Frame, coreboss::SecondFanAtMs);
         } else if (rear) {
             gunFrame = 0;
             RepeatCount += 1;
@@ -379,8 +380,8 @@ void CoreBoss::ActCannon(int) {
         int Frame;
         fw::Vector2 Offset, Velocity;
     };
-    static const Shot shots[] = {{2, {130, 36}, {7, -7}}, {6, {98, 36}, {9, 0}}, {10, {66, 36}, {7, 7}}};
-    for (const Shot& s : shots) {
+    static const Shot Shots[] = {{2, {130, 36}, {7, -7}}, {6, {98, 36}, {9, 0}}, {10, {66, 36}, {7, 7}}};
+    for (const Shot& s : Shots) {
         if (CannonFrame != s.Frame) continue;
         GameState::PlaySound(cue::CueRiderCannon, Position);
         Recoil = GameState::SharedRandom.Next(10, 14);
@@ -405,13 +406,12 @@ void CoreBoss::ActBeam() {
     if (FrameStep(BeamStepMs)) {
         if (Frame == BeamWarningLastFrame) {
             RepeatCount += 1;
-            if (RepeatCount < BeamWarningLoops) Frame = 0;
+            if (RepeatCount < BeamWarningLoops) Show(Clock(), 0);
         } else if (Frame == BeamLastBurningFrame) {
             RepeatCount += 1;
-            if (RepeatCount <= BeamBurningLoops) Frame = BeamFirstBurningFrame;
+            if (RepeatCount <= BeamBurningLoops) Show(Clock(), BeamFirstBurningFrame);
         } else if (Frame > BeamLastFrame) {
-            Frame = 0;
-            ActionDone = true;
+            EndAction();
         }
     }
     if (RepeatCount > 5) Move();
@@ -421,10 +421,9 @@ void CoreBoss::ActReposition() {
     if (Tick(100.0f)) {
         RepeatCount += 1;
         Frame += 1;
-        StepFrame(FrontGunFrame, coreboss::FrontGunPose);
+        StepFrame(FrontGun, coreboss::FrontGunPose);
         if (Frame > 0) {
-            Frame = -1;
-            FrameTimer = 40.0f;
+            Restart(Clock(), -1, 40.0f);
         }
     }
     Move();
@@ -528,16 +527,16 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
     if (RearGunFrame == 2)
         DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(88.0f, 48.0f), 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
-    DrawFrame(batch, GunTexture, GunSheet, a + fw::Vector2(160.0f, 48.0f), FrontGunFrame,
+    DrawFrame(batch, GunTexture, GunSheet, a + fw::Vector2(160.0f, 48.0f), FrontGun.Frame,
               {.Colour = white, .Effects = none, .Depth = Depth - 0.01f});
-    if (FrontGunFrame == 2)
+    if (FrontGun.Frame == 2)
         DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(296.0f, 48.0f), 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     if (CurrentAction == Missiles && FrameTimer < 200.0f && RepeatCount >= 1 && RepeatCount <= 8)
         DrawFrame(batch, LaunchFlashTexture, LaunchFlashSheet, b + coreboss::RiderLaunchFlash[RepeatCount - 1], 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     DrawFrame(batch, IdleTexture, IdleSheet, a + fw::Vector2(0.0f, 8.0f),
-              {IdleFrame, IdleKind + (HitFlash > 0.0f ? IdleFlashRows : 0)},
+              {RiderIdle.Frame, IdleKind + (HitFlash > 0.0f ? IdleFlashRows : 0)},
               {.Colour = white, .Effects = none, .Depth = Depth - 0.011f});
     if (CurrentAction == BeamSweep && Frame > -1) {
         const float beamScale = static_cast<float>(random.Next(37, 44)) / 10.0f;

@@ -75,11 +75,10 @@ public:
     std::shared_ptr<fw::Texture2D> BeamTexture;
     std::shared_ptr<fw::Texture2D> BeamGlowTexture;
     int RearGunFrame = 0;
-    int FrontGunFrame = 0;
+    SheetClock FrontGun;  // the front gun's frame, stepped on the reposition ticks
     int CannonFrame = 0;
-    int CannonPhase = 1;  // 1 shut, opening or closing; 0 firing
-    int IdleFrame = 0;
-    float IdleFrameTimer = 0.0f;
+    int CannonPhase = 1;   // 1 shut, opening or closing; 0 firing
+    SheetClock RiderIdle;  // the rider's idle, a row of the chosen kind's frames
     int IdleKind = 0;
     bool IdlePlaying = false;
     int IdleWait = 3000;

@@ -75,7 +75,7 @@ DeepWarden::DeepWarden(fw::Vector2 position)
     WarpTexture = LoadSheet(asset::AssetDeepWardenWarp);
     ArmTexture = LoadSheet(asset::AssetDeepWardenArm);
     FlashTexture = LoadSheet(asset::AssetDeepWardenFlash);
-    Frame = deepwarden::FirstIdleFrame;
+    Show(Clock(), deepwarden::FirstIdleFrame);
     // It faces nowhere until its first slam ends.
     Facing = 0;
     Flip = fw::SpriteEffects::None;
@@ -93,7 +93,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     }
     if (RideTimer > 0) RideTimer -= 1;
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ms));
+    RunClock(Clock(), static_cast<float>(ms));
     RunAction(gameTime);
     if (AppearCounter < 1)
         AppearCounter = GameState::SharedRandom.Next(deepwarden::FirstCounter, deepwarden::CounterEnd);
@@ -107,13 +107,10 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
 void DeepWarden::Idle(int ms) {
     Row = deepwarden::IdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
-    Advance(FrameTimer, Frame, deepwarden::IdlePose, static_cast<float>(ms));
+    Advance(Clock(), deepwarden::IdlePose, static_cast<float>(ms));
 }
 
-void DeepWarden::OnActionStart(int) {
-    FrameTimer = 0.0f;
-    Frame = 0;
-}
+void DeepWarden::OnActionStart(int) { Restart(Clock(), 0); }
 
 void DeepWarden::TurnPlatforms(float speed) {
     if (Level* level = GameState::CurrentLevel.get())
@@ -140,7 +137,7 @@ void DeepWarden::Move() {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y - static_cast<float>(Half) <= top) {
             if (IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamGroundFrame)
-                Frame = deepwarden::SlamGroundFrame;
+                Show(Clock(), deepwarden::SlamGroundFrame);  // the slam meets the ground
             OnGround = true;
             Position.Y = top - static_cast<float>(Half);
             Velocity.Y = deepwarden::LandedSpeed;
@@ -170,7 +167,7 @@ void DeepWarden::PlatformPass() {
                                   deepwarden::PlatformStrip);
         if (!strip.Intersects(lower)) return;
         if (IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamGroundFrame)
-            Frame = deepwarden::SlamGroundFrame;
+            Show(Clock(), deepwarden::SlamGroundFrame);  // the slam meets the platform
         OnGround = true;
         Position.Y = static_cast<float>(fw::Trunc(p.Position.Y) - Half);
         if (RideTimer == 0)

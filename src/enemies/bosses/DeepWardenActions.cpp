@@ -25,7 +25,7 @@ namespace game {
 namespace {
 namespace deepwardenactions {
 
-constexpr float ActionStepMs = 160.0f;  // most actions' frame period
+constexpr float FrameStepMs = 160.0f;  // most actions' frame period
 constexpr float WarpStepMs = 70.0f;
 constexpr float SlamImpactMs = 200.0f;
 constexpr float SlamHoldMs = 240.0f;
@@ -57,6 +57,17 @@ constexpr int RingShotCount = 6;
 constexpr float RingShotSpeed = 6.0f;
 constexpr int RingStopAfter = 6;  // the platforms stop in the cycle after this many
 constexpr int RedFlashBelow = 10;
+// Its actions' poses on the fighting frame's clock: each plays once (its step past the last frame is
+// the action's end, back on frame 0); the vanish counts down to frame 0.
+constexpr SheetAnimation HopPose{.FrameMs = FrameStepMs, .Last = HopLast};
+constexpr SheetAnimation VanishPose{
+    .FrameMs = WarpStepMs, .Last = VanishFromRing, .End = SheetEnd::Hold, .Reverse = true};
+constexpr SheetAnimation AppearPose{.FrameMs = WarpStepMs, .Last = AppearLast};
+constexpr SheetAnimation SlamPose{.FrameMs = FrameStepMs, .Last = SlamLast};
+constexpr SheetAnimation WindUpPose{.FrameMs = FrameStepMs, .Last = WindUpLast};
+constexpr SheetAnimation FanPose{.FrameMs = FrameStepMs, .Last = FanLast};
+constexpr SheetAnimation ArmPose{.FrameMs = FrameStepMs, .Last = ArmLast};
+constexpr SheetAnimation RingPose{.FrameMs = FrameStepMs, .Last = RingLast};
 constexpr float SlamShake = 10.0f;
 constexpr float ShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
@@ -114,27 +125,27 @@ bool DeepWarden::Act(int action, const fw::GameTime&) {
 
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void DeepWarden::Hop() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
-    if (Frame == deepwardenactions::HopLift) {
+    const int from = Frame;
+    const SheetStep step = Advance(Clock(), deepwardenactions::HopPose);
+    if (!step) return;
+    if (from == deepwardenactions::HopLift) {
         Velocity.Y = deepwardenactions::HopLeapSpeed;
         TurnPlatforms(0.0f);
     }
-    Frame += 1;
-    if (Frame <= deepwardenactions::HopLast) return;
+    if (!step.Ended) return;
     GameState::PlaySound(cue::CueDeepWardenVanish, Position);
     CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
     Position.Y -= deepwardenactions::VanishRise;
-    Frame = deepwardenactions::VanishFromHop;
+    Show(Clock(), deepwardenactions::VanishFromHop);
 }
 
 void DeepWarden::VanishStep() {
-    if (!Tick(deepwardenactions::WarpStepMs)) return;
-    Frame -= 1;
+    const SheetStep step = Advance(Clock(), deepwardenactions::VanishPose);
+    if (!step) return;
     Glitter();
     if (Frame == deepwardenactions::TargetFrame) ChooseTarget();
-    if (Frame != -1) return;
+    if (!step.Ended) return;
     GameState::PlaySound(cue::CueDeepWardenReappear, Position);
-    Frame = 0;
     CurrentAction = static_cast<int>(DeepWardenAction::Appear);
     Position = Target;
 }
@@ -178,10 +189,10 @@ void DeepWarden::ChoosePlatform() {
 }
 
 void DeepWarden::AppearStep() {
-    if (!Tick(deepwardenactions::WarpStepMs)) return;
-    Frame += 1;
+    const SheetStep step = Advance(Clock(), deepwardenactions::AppearPose);
+    if (!step) return;
     Glitter();
-    if (Frame <= deepwardenactions::AppearLast) return;
+    if (!step.Ended) return;
     AppearCounter -= 1;
     if (AppearCounter < AttackPhaseFloor || GameState::SharedRandom.Next(0, 10) <= 5)
         StartSlam();
@@ -191,14 +202,14 @@ void DeepWarden::AppearStep() {
 
 void DeepWarden::StartSlam() {
     GameState::PlaySound(cue::CueDeepWardenDrop, Position);
-    Frame = 0;
+    Show(Clock(), 0);
     Velocity.Y = deepwardenactions::SlamSpeed;
     CurrentAction = static_cast<int>(DeepWardenAction::Slam);
     Position.Y += deepwardenactions::SlamDrop;
 }
 
 void DeepWarden::StartRing() {
-    Frame = 0;
+    Show(Clock(), 0);
     CurrentAction = static_cast<int>(DeepWardenAction::Ring);
     GameState::PlaySound(cue::CueDeepWardenRingWarn, Position);
     RepeatCount = 0;
@@ -208,12 +219,12 @@ void DeepWarden::StartRing() {
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void DeepWarden::SlamStep() {
-    const float period = Frame <= 4                               ? deepwardenactions::ActionStepMs
+    const float period = Frame <= 4                               ? deepwardenactions::FrameStepMs
                          : Frame == deepwardenactions::SlamImpact ? deepwardenactions::SlamImpactMs
                                                                   : deepwardenactions::SlamHoldMs;
-    if (!Tick(period)) return;
-    Frame += 1;
-    if (Frame == 4) Frame = deepwardenactions::SlamFall;
+    const SheetStep step = Advance(Clock(), deepwardenactions::SlamPose.WithFrameMs(period));
+    if (!step) return;
+    if (Frame == 4) Frame = deepwardenactions::SlamFall;  // its own rule: still falling, it holds its fall frame
     if (Frame == deepwardenactions::SlamImpact) {
         if (GameState::CameraInstance)
             GameState::CameraInstance->Shake(deepwardenactions::SlamShake, deepwardenactions::ShakeDecay);
@@ -222,8 +233,7 @@ void DeepWarden::SlamStep() {
         Player* player = GameState::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
-    if (Frame <= deepwardenactions::SlamLast) return;
-    Frame = 0;
+    if (!step.Ended) return;
     if (AppearCounter < AttackPhaseFloor) {
         CurrentAction = static_cast<int>(DeepWardenAction::Hop);
         return;
@@ -235,16 +245,13 @@ void DeepWarden::SlamStep() {
 }
 
 void DeepWarden::WindUpStep() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
-    Frame += 1;
-    if (Frame <= deepwardenactions::WindUpLast) return;
-    CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
-    Frame = 0;
+    if (Advance(Clock(), deepwardenactions::WindUpPose).Ended)
+        CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
 }
 
 void DeepWarden::FanStep(DeepWardenAction fan) {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
-    Frame += 1;
+    const SheetStep step = Advance(Clock(), deepwardenactions::FanPose);
+    if (!step) return;
     if (Frame == deepwardenactions::FanFire) {
         GameState::PlaySound(cue::CueDeepWardenVolley, Position);
         const float f = static_cast<float>(Facing);
@@ -260,8 +267,7 @@ void DeepWarden::FanStep(DeepWardenAction fan) {
             for (float vx : {0.0f, -s, s}) deepwardenactions::Shot27(at, fw::Vector2(vx, v * dir));
         }
     }
-    if (Frame <= deepwardenactions::FanLast) return;
-    Frame = 0;
+    if (!step.Ended) return;
     if (fan != DeepWardenAction::FanForward) {
         EndVolley();
         return;
@@ -275,7 +281,7 @@ void DeepWarden::FanStep(DeepWardenAction fan) {
 // shared loop.
 void DeepWarden::EndVolley() {
     ArmToggle = !ArmToggle;
-    Frame = 0;
+    Show(Clock(), 0);
     if (!ArmToggle) {
         ActionDone = true;
         return;
@@ -288,8 +294,8 @@ void DeepWarden::EndVolley() {
 
 // The first platform under it (a box from its centre 64 right and down) gets the fuse.
 void DeepWarden::ArmStep() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
-    Frame += 1;
+    const SheetStep step = Advance(Clock(), deepwardenactions::ArmPose);
+    if (!step) return;
     if (Frame == deepwardenactions::ArmFrame) {
         if (Level* level = GameState::CurrentLevel.get()) {
             const fw::Rectangle under(fw::Trunc(Position.X), fw::Trunc(Position.Y), 2 * Half, 2 * Half);
@@ -298,14 +304,12 @@ void DeepWarden::ArmStep() {
             if (armed) armed->ChargeTimer = FuseMs;
         }
     }
-    if (Frame <= deepwardenactions::ArmLast) return;
-    CurrentAction = static_cast<int>(DeepWardenAction::Rest);
-    Frame = 0;
+    if (step.Ended) CurrentAction = static_cast<int>(DeepWardenAction::Rest);
 }
 
 void DeepWarden::RestStep() {
     Row = 0;
-    Frame = 0;
+    Show(Clock(), 0);
     RepeatCount += 1;
     if (RepeatCount <= RestUpdates) return;
     ActionDone = true;
@@ -315,8 +319,8 @@ void DeepWarden::RestStep() {
 // Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
 // 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
 void DeepWarden::RingStep() {
-    if (!Tick(deepwardenactions::ActionStepMs)) return;
-    Frame += 1;
+    const SheetStep step = Advance(Clock(), deepwardenactions::RingPose);
+    if (!step) return;
     if (Frame == deepwardenactions::RingFire) {
         if (GameState::TintCounter1 < deepwardenactions::RedFlashBelow)
             GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
@@ -332,12 +336,10 @@ void DeepWarden::RingStep() {
                 GameState::Projectiles.push_back(shot);
             }
         }
-    } else if (Frame > deepwardenactions::RingLast) {
+    } else if (step.Ended) {
         RepeatCount += 1;
-        if (RepeatCount < RingCycles) {
-            Frame = 0;
-        } else {
-            Frame = deepwardenactions::VanishFromRing;
+        if (RepeatCount >= RingCycles) {
+            Show(Clock(), deepwardenactions::VanishFromRing);
             CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
         }
     }

@@ -1,21 +1,29 @@
 #include "enemies/bosses/FinalFortress.h"
 
 #include <algorithm>
-#include <string>
+#include <cmath>
 
+#include "combat/AimedRay.h"
+#include "combat/BossOrb.h"
+#include "combat/FusedShell.h"
 #include "combat/ImpactEffect.h"
+#include "combat/LargeBossOrb.h"
+#include "combat/LongBossMissile.h"
 #include "combat/Particle.h"
 #include "combat/Projectile.h"
-#include "dialogue/DialogueScripts.h"
 #include "dialogue/TimedTableSpawner.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
 #include "fw/Cue.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
+#include "objects/features/OneShotEffect.h"
 #include "objects/features/SlidingMechanism.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -23,35 +31,31 @@ namespace game {
 namespace {
 namespace fortress {
 
-constexpr int ArrivalScriptId = 691;
-constexpr int DescentStep = 12;
-constexpr int ArrivalIdleFrames = 250;
-constexpr float WaitFrameMs = 80.0f;
-constexpr int BodyFrameMs = 100;
-constexpr int BeamRowMs = 100;
-constexpr int TopHitFrameMs = 70;
-constexpr int LastBodyFrame = 3;
-constexpr int LastBeamRow = 5;
-constexpr int LastTopHitFrame = 9;
-// Its loops: the body's frames (at the descent's pace on the way down), the beam strip's rows and,
-// after the first hit from above, the top's overlay.
-constexpr SheetAnimation DescentPose{.FrameMs = WaitFrameMs, .Last = LastBodyFrame};
-constexpr SheetAnimation BodyPose{.FrameMs = static_cast<float>(BodyFrameMs), .Last = LastBodyFrame};
-constexpr SheetAnimation BeamRowPose{.FrameMs = static_cast<float>(BeamRowMs), .Last = LastBeamRow};
-constexpr SheetAnimation TopHitPose{.FrameMs = static_cast<float>(TopHitFrameMs), .Last = LastTopHitFrame};
 constexpr float TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
 constexpr float TopHitFallSpeed = 5.0f;
 constexpr float LowHealthFraction = 0.33f;
 constexpr int ShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
-constexpr int SweepBeamMs = 4000;
-constexpr float SweepStartAngles[FinalFortress::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, fw::Pi};
-const fw::Vector2 MinionsCentre(640.0f, 384.0f);
-constexpr float WideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
-constexpr float CentreAnchorX = 640.0f;
-constexpr int DriftStartMs = 2000;
-constexpr float ReachedDistance = 8.0f;
 constexpr float ExhaustDrop = 170.0f;
 constexpr int ExhaustDepthSpread = 500;  // hundredths of a depth unit
+constexpr float PodBeamShotSpeed = 24.0f;
+constexpr int RedFlashFloor = 10;
+constexpr float LauncherSpeed = 4.0f;
+constexpr float LauncherHeadingRight = 90.0f;
+constexpr float LauncherHeadingLeft = 270.0f;
+constexpr float SplitterSpeed = 8.0f;
+constexpr float AimedShotSpeed = 9.0f;
+constexpr float FanShotSpeed = 6.0f;
+constexpr float FanHalfWidth = 0.7853982f;  // 45 degrees
+constexpr float FanStepAngle = 0.1308997f;  // 7.5 degrees
+constexpr int MinionChanceOver = 95;        // Random(100) above this: 4 in 100 each frame
+constexpr int FloorY = 1024;
+constexpr int FloorYLowPod = 1044;  // the lower left pod aims a little deeper
+constexpr int LowLeftPod = 4;
+constexpr int ColumnWidth = 128;
+const fw::Vector2 MinionLeft(80.0f, 560.0f);
+const fw::Vector2 MinionRight(1200.0f, 560.0f);
+constexpr float HopperSpeed = 2.0f;
+constexpr int HornetActive = 1;
 
 fw::Vector2 Jitter(int spreadX, int spreadY) {
     const float x = static_cast<float>(GameState::SharedRandom.Next(-spreadX, spreadX));
@@ -59,32 +63,134 @@ fw::Vector2 Jitter(int spreadX, int spreadY) {
     return {x, y};
 }
 
-void CommandHatches(float open) {
-    if (Level* level = GameState::CurrentLevel.get())
-        levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
+fw::Vector2 Along(float angle, float speed) { return Enemy::DirectionFromAngle(angle) * speed; }
+
+void Fire(std::shared_ptr<Projectile> shot) { GameState::Projectiles.push_back(std::move(shot)); }
+
+void AddFoe(std::shared_ptr<Enemy> foe) {
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(std::move(foe));
 }
 
-// One frame's steering: the speed along each axis gains a step toward the target, within its cap,
-// and an axis this near the target stops there (the target moves onto it).
-void SteerToward(fw::Vector2& target, fw::Vector2 at, fw::Vector2& v) {
-    using F = FinalFortress;
-    if (target.X > at.X && v.X < F::MaxSpeedX) v.X += F::SteerStep;
-    if (target.X < at.X && v.X > -F::MaxSpeedX) v.X -= F::SteerStep;
-    if (target.Y > at.Y && v.Y < F::MaxSpeedY) v.Y += F::SteerStep;
-    if (target.Y < at.Y && v.Y > -F::MaxSpeedY) v.Y -= F::SteerStep;
-    if (target.X - F::AnchorSnapDistance < at.X && at.X < target.X + F::AnchorSnapDistance) {
-        target.X = at.X;
-        v.X = 0.0f;
+fw::Vector2 PlayerCentre() {
+    const Player* player = GameState::PlayerInstance.get();
+    if (!player) return {};
+    return {std::trunc(player->Position.X) + playertuning::BodyHalf,
+            std::trunc(player->Position.Y) + playertuning::BodyHalf};
+}
+
+float AimFrom(fw::Vector2 from, fw::Vector2 to) {
+    return static_cast<float>(std::atan2(static_cast<double>(to.X - from.X), static_cast<double>(from.Y - to.Y)));
+}
+
+// What its fight makes, made in the game.
+class Spawner : public FinalFortress::Sink {
+public:
+    explicit Spawner(FinalFortress& boss) : boss(boss) {}
+
+    void Sound(const char* cue, fw::Vector2 at) override { GameState::PlaySound(cue, at); }
+    // The loop is paused between sweeps; a stopped or never started loop plays from its start.
+    void LoopCue(bool on) override {
+        const auto cue = GameState::BossLoopCue;
+        if (!cue) return;
+        if (!on)
+            cue->Pause();
+        else if (cue->IsPaused())
+            cue->Resume();
+        else if (!cue->IsPlaying())
+            cue->Play();
     }
-    if (target.Y - F::AnchorSnapDistance < at.Y && at.Y < target.Y + F::AnchorSnapDistance) {
-        target.Y = at.Y;
-        v.Y = 0.0f;
+    void RedFlash() override {
+        if (GameState::TintCounter1 < RedFlashFloor) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
+    }
+    void Hatches(bool open) override {
+        const float to = open ? 1.0f : 0.0f;
+        if (Level* level = GameState::CurrentLevel.get())
+            levelquery::ForEvery<SlidingMechanism>(*level, [to](SlidingMechanism& hatch) { hatch.Parameter.X = to; });
+    }
+    void PokeArenaSpawner() override {
+        if (Level* level = GameState::CurrentLevel.get())
+            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = ShiftArenaPoke;
+    }
+    fw::Vector2 NewTarget(fw::Vector2 about, int spreadX, int spreadY, fw::Vector2) override {
+        return about + Jitter(spreadX, spreadY);
+    }
+    void NewDrift(int& frames, fw::Vector2& drift) override {
+        frames = GameState::SharedRandom.Next(60, 100);
+        const float x = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
+        const float y = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
+        drift = fw::Vector2(x, y);
+    }
+    int MissilePod(fw::Vector2 centre) override {
+        const Player* player = GameState::PlayerInstance.get();
+        const bool right = player && player->Position.X > centre.X;
+        return right ? GameState::SharedRandom.Next(0, 3) : GameState::SharedRandom.Next(3, 6);
+    }
+    void Missile(int pod, fw::Vector2 from) override {
+        const bool right = pod < FinalFortress::Pods / 2;
+        Fire(std::make_shared<LongBossMissile>(from, fw::Vector2(right ? LauncherSpeed : -LauncherSpeed, 0.0f),
+                                               right ? LauncherHeadingRight : LauncherHeadingLeft));
+    }
+    float BeamAim(int, fw::Vector2 from) override {
+        const float angle = BossFrame::AimAtPlayerFrom(from);
+        if (Level* level = GameState::CurrentLevel.get())
+            level->Objects.push_back(std::make_shared<OneShotEffect>(PlayerCentre()));
+        return angle;
+    }
+    void BeamRay(int, fw::Vector2 from, float angle) override {
+        Fire(std::make_shared<AimedRay>(from, Along(angle, PodBeamShotSpeed)));
+    }
+    void Gun(int pod, fw::Vector2 from, int action) override;
+    void Minions() override;
+    void Exhaust(fw::Vector2 centre, float fallY) override;
+    void UnknownAction(int action) override { boss.LogUnknownAction(action); }
+
+private:
+    FinalFortress& boss;
+};
+
+void Spawner::Gun(int pod, fw::Vector2 from, int action) {
+    const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(action);
+    if (!volley.Aimed) {
+        Fire(std::make_shared<FusedShell>(
+            from, fw::Vector2(pod < FinalFortress::Pods / 2 ? SplitterSpeed : -SplitterSpeed, 0.0f)));
+        return;
+    }
+    if (volley.AtFloor) {
+        for (const float angle : volley.AnglesFrom(FinalFortress::AimAtFloorFrom(from, pod)))
+            Fire(std::make_shared<LargeBossOrb>(from, Along(angle, volley.Speed)));
+        return;
+    }
+    for (const float angle : volley.AnglesFrom(BossFrame::AimAtPlayerFrom(from)))
+        Fire(std::make_shared<BossOrb>(from, Along(angle, volley.Speed)));
+}
+
+void Spawner::Minions() {
+    if (GameState::SharedRandom.Next(100) <= MinionChanceOver) return;
+    for (const bool left : {true, false}) {
+        const fw::Vector2 at = left ? MinionLeft : MinionRight;
+        if (GameState::SharedRandom.Next(2) > 0) {
+            auto hopper = std::make_shared<SwarmHopper>(at);
+            hopper->Velocity.X = left ? HopperSpeed : -HopperSpeed;
+            AddFoe(hopper);
+        } else {
+            auto hornet = std::make_shared<DartingHornet>(at);
+            hornet->Velocity.X = static_cast<float>(left ? GameState::SharedRandom.Next(15, 25)
+                                                         : GameState::SharedRandom.Next(-25, -15));
+            hornet->Row = HornetActive;  // awake at once, without its waking frames
+            AddFoe(hornet);
+        }
     }
 }
 
-// The sweep and the volley hold the boss in place.
-bool HeldInPlace(const FinalFortress& f) {
-    return f.IsAction(FinalFortressAction::Sweep) || f.IsAction(FinalFortressAction::BeamVolley);
+void Spawner::Exhaust(fw::Vector2 centre, float fallY) {
+    const int rate = GameState::SharedRandom.Next(4, 10);
+    const float x = centre.X + static_cast<float>(GameState::SharedRandom.Next(-56, 56));
+    const float fall = 2.5f + static_cast<float>(GameState::SharedRandom.NextDouble() * 2.0);
+    const float fade = static_cast<float>(GameState::SharedRandom.Next(150, 240));
+    const float depth = boss.Depth - static_cast<float>(GameState::SharedRandom.Next(ExhaustDepthSpread)) / 100.0f;
+    GameState::Particles.push_back(
+        std::make_shared<Particle>(fw::Vector2(x, centre.Y + ExhaustDrop), fw::Vector2(0.0f, fall + fallY), 1, 1, fade,
+                                   fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
 
 }  // namespace fortress
@@ -126,6 +232,10 @@ bool FinalFortress::LowHealth() const {
     return static_cast<float>(Health) < static_cast<float>(MaxHealth) * fortress::LowHealthFraction;
 }
 
+FinalFortress::Fight FinalFortress::FightNow() const {
+    return {FightStateNow(), static_cast<const FinalFortressFields&>(*this)};
+}
+
 void FinalFortress::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (Dying > DyingFrames) {
@@ -139,15 +249,11 @@ void FinalFortress::Update(const fw::GameTime& gameTime) {
     if (ActionIndex == Waiting) {
         Descend(ms);
     } else {
-        if (ActionDone) RunSequencer();
-        StepClocks(ms);
-        RunPods(ms);
-        RunRowClock(FrameTimer, static_cast<float>(ms));
-        RunAction(gameTime);
-        TestActionEnd();
-        StepDrift(ms);
-        EmitExhaust();
-        Steer();
+        Fight fight = FightNow();
+        fortress::Spawner spawner(*this);
+        Step(fight, Setting{Actions, LowHealth()}, spawner, ms);
+        KeepFightState(fight);
+        static_cast<FinalFortressFields&>(*this) = fight;
     }
     StepFlash(ms);
     Enemy::Update(gameTime);  // the flash once more, and the death test
@@ -157,170 +263,36 @@ void FinalFortress::StepFlash(int ms) {
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
 }
 
-void FinalFortress::Descend(int ms) {
-    CurrentAction = static_cast<int>(FinalFortressAction::Hover);
-    Advance(FrameTimer, Frame, fortress::DescentPose, static_cast<float>(ms));
-    Advance(BodyFrameTimer, BodyFrame, fortress::BodyPose, static_cast<float>(ms));
-    if (Position.Y >= ArrivalY) return;
-    Position.Y += static_cast<float>(fortress::DescentStep);
-    if (Position.Y < ArrivalY) return;
-    Position.Y = ArrivalY;
-    Player* player = GameState::PlayerInstance.get();
-    if (player) player->ResetAbilities();
-    DialogueScripts::Run(fortress::ArrivalScriptId, player ? player->Position : fw::Vector2());
-    if (player) {
-        player->ActivityTimer = fortress::ArrivalIdleFrames;
-        player->Facing = 1;
+fw::Vector2 FinalFortress::EmitterAt(fw::Vector2 centre, int pod) {
+    return fw::Vector2(std::trunc(centre.X), std::trunc(centre.Y)) + EmitterOffsets[static_cast<size_t>(pod)];
+}
+
+float FinalFortress::AimAtFloorFrom(fw::Vector2 from, int pod) {
+    const int column = static_cast<int>(fortress::PlayerCentre().X) / fortress::ColumnWidth * fortress::ColumnWidth;
+    const int floor = pod == fortress::LowLeftPod ? fortress::FloorYLowPod : fortress::FloorY;
+    return fortress::AimFrom(from, fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
+}
+
+FinalFortress::GunVolley FinalFortress::GunVolleyOf(int action) {
+    switch (static_cast<FinalFortressAction>(action)) {
+        case FinalFortressAction::Splitters:
+            return {};
+        case FinalFortressAction::Bursts:
+            return {.Aimed = true, .Speed = fortress::AimedShotSpeed};
+        case FinalFortressAction::FloorShots:
+            return {.Aimed = true, .AtFloor = true, .Speed = fortress::AimedShotSpeed};
+        default:
+            return {.Aimed = true, .Fan = true, .Speed = fortress::FanShotSpeed};
     }
 }
 
-void FinalFortress::RunSequencer() {
-    if (IsAction(FinalFortressAction::Minions)) fortress::CommandHatches(0.0f);
-    AdvanceTable();
-    if (!IsAction(FinalFortressAction::Sweep)) {
-        if (const auto& cue = GameState::BossLoopCue) cue->Pause();
-        LoopCueOn = false;
-    } else {
-        GameState::PlaySound(cue::CueFinalFortressSweep, Position);
-        StartSweepBeams();
-    }
-    if (IsAction(FinalFortressAction::Minions)) {
-        Target = fortress::MinionsCentre + fortress::Jitter(64, 64);
-        fortress::CommandHatches(1.0f);
-    }
-    if (IsAction(FinalFortressAction::ShiftArena)) {
-        if (Level* level = GameState::CurrentLevel.get())
-            if (auto spawner = levelquery::First<TimedTableSpawner>(*level))
-                spawner->Countdown = fortress::ShiftArenaPoke;
-        AdvanceTable();
-        if (IsAction(FinalFortressAction::Sweep)) StartSweepBeams();
-    }
-}
-
-// One step of the table, the skip rule, the counters and a new target around the anchor.
-void FinalFortress::AdvanceTable() {
-    ActionDone = false;
-    const int count = static_cast<int>(Actions.size());
-    if (count == 0) return;
-    auto step = [&] {
-        ActionIndex = ActionIndex + 1 >= count ? 0 : ActionIndex + 1;
-        CurrentAction = Actions[static_cast<size_t>(ActionIndex)];
-    };
-    step();
-    // Bounded: a table of nothing but sweeps and fans stops after one lap on a sweep or fan.
-    for (int tries = 0; SkipSweepAndFans && tries < count; ++tries) {
-        if (!IsAction(FinalFortressAction::Sweep) && !IsAction(FinalFortressAction::Fans)) break;
-        step();
-    }
-    FrameTimer = 0.0f;
-    Frame = 0;
-    RepeatCount = 0;
-    PickActionTarget();
-}
-
-int FinalFortress::NextAction() const {
-    const int count = static_cast<int>(Actions.size());
-    if (count == 0) return CurrentAction;
-    int index = ActionIndex;
-    const auto step = [&] {
-        index = index + 1 >= count ? 0 : index + 1;
-        return Actions[static_cast<size_t>(index)];
-    };
-    const auto skipped = [this](int a) {
-        return SkipSweepAndFans &&
-               (a == static_cast<int>(FinalFortressAction::Sweep) || a == static_cast<int>(FinalFortressAction::Fans));
-    };
-    const auto advance = [&] {
-        int a = step();
-        for (int tries = 0; skipped(a) && tries < count; ++tries) a = step();
-        return a;
-    };
-    const int next = advance();
-    return next == static_cast<int>(FinalFortressAction::ShiftArena) ? advance() : next;
-}
-
-void FinalFortress::PickActionTarget() {
-    Target = Anchor + (Anchor.X > fortress::WideAnchorX ? fortress::Jitter(256, 64) : fortress::Jitter(64, 64));
-}
-
-void FinalFortress::StartSweepBeams() {
-    for (int k = 0; k < Pods; ++k) {
-        BeamFrame[k] = 0;
-        BeamCountdown[k] = fortress::SweepBeamMs;
-        BeamAngle[k] = fortress::SweepStartAngles[k];
-    }
-}
-
-float FinalFortress::SweepStartAngle(int pod) {
-    return fortress::SweepStartAngles[static_cast<size_t>(std::clamp(pod, 0, Pods - 1))];
-}
-
-void FinalFortress::StepClocks(int ms) {
-    Advance(BodyFrameTimer, BodyFrame, fortress::BodyPose, static_cast<float>(ms));
-    Advance(BeamRowTimer, BeamRow, fortress::BeamRowPose, static_cast<float>(ms));
-    if (TopHitFrame >= 0) Advance(TopHitTimer, TopHitFrame, fortress::TopHitPose, static_cast<float>(ms));
-}
-
-void FinalFortress::StepDrift(int ms) {
-    if (DriftFrames > 0) {
-        --DriftFrames;
-        return;
-    }
-    DriftClock += static_cast<float>(ms);
-    if (DriftClock <= static_cast<float>(fortress::DriftStartMs)) return;
-    DriftFrames = GameState::SharedRandom.Next(60, 100);
-    const float x = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
-    const float y = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
-    Drift = fw::Vector2(x, y);
-}
-
-void FinalFortress::EmitExhaust() {
-    const int rate = GameState::SharedRandom.Next(4, 10);
-    const float x = Position.X + static_cast<float>(GameState::SharedRandom.Next(-56, 56));
-    const float fall = 2.5f + static_cast<float>(GameState::SharedRandom.NextDouble() * 2.0);
-    const float fade = static_cast<float>(GameState::SharedRandom.Next(150, 240));
-    const float depth = Depth - static_cast<float>(GameState::SharedRandom.Next(fortress::ExhaustDepthSpread)) / 100.0f;
-    GameState::Particles.push_back(std::make_shared<Particle>(
-        fw::Vector2(x, Position.Y + fortress::ExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1, fade,
-        fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
-}
-
-void FinalFortress::Steer() {
-    fw::Vector2& v = Velocity;
-    fortress::SteerToward(Target, Position, v);
-    const bool reachedX =
-        Target.X - fortress::ReachedDistance < Position.X && Position.X < Target.X + fortress::ReachedDistance;
-    const bool reachedY =
-        Target.Y - fortress::ReachedDistance < Position.Y && Position.Y < Target.Y + fortress::ReachedDistance;
-    if (reachedX && reachedY) PickWanderTarget();
-    // Held in place, its velocity still follows the target.
-    if (fortress::HeldInPlace(*this)) return;
-    Position = Position + v;
-    if (DriftFrames > 0) Position = Position + Drift / 2.0f;
-}
-
-std::vector<fw::Vector2> FinalFortress::TrackAhead(int frames) const {
-    std::vector<fw::Vector2> track{Position};
-    fw::Vector2 at = Position, v = Velocity, target = Target;
-    const bool held = fortress::HeldInPlace(*this);
-    for (int t = 1; t <= frames; ++t) {
-        fortress::SteerToward(target, at, v);
-        if (!held) {
-            at = at + v;
-            if (t < DriftFrames) at = at + Drift / 2.0f;  // its drift counts down before the move
-        }
-        track.push_back(at);
-    }
-    return track;
-}
-
-void FinalFortress::PickWanderTarget() {
-    if (IsAction(FinalFortressAction::Minions))
-        Target = fortress::MinionsCentre + fortress::Jitter(64, 64);
-    else if (Anchor.X != fortress::CentreAnchorX)
-        Target = Anchor + fortress::Jitter(32, 64);
-    else
-        Target = Anchor + fortress::Jitter(64, 64);
+std::vector<float> FinalFortress::GunVolley::AnglesFrom(float aim) const {
+    if (!Aimed) return {};
+    if (!Fan) return {aim};
+    std::vector<float> angles;
+    for (float w = aim - fortress::FanHalfWidth; w < aim + fortress::FanHalfWidth; w += fortress::FanStepAngle)
+        angles.push_back(w);
+    return angles;
 }
 
 void FinalFortress::TakeHit(Projectile& shot) {

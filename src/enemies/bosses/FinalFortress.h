@@ -4,9 +4,10 @@
 // animation reaches its firing frame, by the rule of whatever action runs then. The arena's table
 // spawner moves its anchor. Its defeat has no reward: a long dying phase, then the game's ending.
 //
-// Update order and construction: FinalFortress.cpp; pods and actions: FinalFortressPods.cpp; defeat and ending:
-// FinalFortressDefeat.cpp; drawing: FinalFortressDraw.cpp. The foresight queries sit beside the code
-// they foresee.
+// Construction, hits and what its fight makes: FinalFortress.cpp; its rules (the descent, and its
+// fight's step over its state, pods and actions): FinalFortressFight.cpp; the foresight queries, the
+// step run on a copy: FinalFortressAhead.cpp; defeat and ending: FinalFortressDefeat.cpp; drawing:
+// FinalFortressDraw.cpp.
 #pragma once
 
 #include <array>
@@ -34,10 +35,40 @@ enum class FinalFortressAction : int {
     Splitters = 11,
 };
 
-// Stored kind name: "Boss91".
-class FinalFortress : public BossFrame {
-public:
+// The fortress's own fields of its fight, besides the frame's (BossFrame::FightState).
+struct FinalFortressFields {
     static constexpr int Pods = 6;
+    // Per pod: the three channels' frames (-1 idle) and their clocks, the beam's aim and time left.
+    std::array<int, Pods> LauncherFrame{};
+    std::array<int, Pods> BeamFrame{};
+    std::array<int, Pods> GunFrame{};
+    std::array<int, Pods> LauncherTimer{};
+    std::array<int, Pods> BeamFrameTimer{};
+    std::array<int, Pods> GunTimer{};
+    std::array<float, Pods> BeamAngle{};  // radians, 0 up, clockwise
+    std::array<int, Pods> BeamCountdown{};
+
+    // Written by the arena's table spawner at each of its steps.
+    fw::Vector2 Anchor;             // the point it wanders about
+    bool SkipSweepAndFans = false;  // this stretch of the fight leaves out the sweep and the fans
+
+    fw::Vector2 Target;  // the point it steers to
+    int BeamRow = 0;     // row of the beam strip, steps every 100 ms
+    float BeamRowTimer = 0.0f;
+    int BodyFrame = 0;
+    float BodyFrameTimer = 0.0f;
+    int StepTimer = 0;  // shared by every action's steps, never reset by the sequencer
+    bool LoopCueOn = false;
+    int DriftFrames = 0;
+    float DriftClock = 0.0f;  // never cleared: after the first two seconds drifts follow each other
+    fw::Vector2 Drift;
+    int TopHitFrame = -1;  // -1 until the first hit from above; then its overlay loops for good
+    float TopHitTimer = 0.0f;
+};
+
+// Stored kind name: "Boss91".
+class FinalFortress : public BossFrame, public FinalFortressFields {
+public:
     static constexpr int TableLength = 22;
     static constexpr int DefaultHealth = 1200;
     static constexpr float ArrivalY = 576.0f;  // where the descent stops and the dialogue starts
@@ -45,8 +76,8 @@ public:
     static constexpr int TopHitDamage = 200;   // the one hit from above
     static constexpr int FlashGuardMs = 50;    // a hit counts only while the flash is below this
     static constexpr int IdleChannel = -1;
-    // Its tuning (its fight in the playthrough runs foresees it from these). It steers a step of speed a
-    // frame toward its target, up to its top speeds, and settles on an axis once this near.
+    // Its tuning. It steers a step of speed a frame toward its target, up to its top speeds, and
+    // settles on an axis once this near.
     static constexpr float SteerStep = 0.2f;
     static constexpr float MaxSpeedX = 4.0f;
     static constexpr float MaxSpeedY = 2.0f;
@@ -78,36 +109,9 @@ public:
 
     // Of the frame's fields, Dying counts the dying frames and then the ending's; RepeatCount the
     // steps the running action has taken.
-
-    // Per pod: the three channels' frames (-1 idle) and their clocks, the beam's aim and time left.
-    std::array<int, Pods> LauncherFrame{};
-    std::array<int, Pods> BeamFrame{};
-    std::array<int, Pods> GunFrame{};
-    std::array<int, Pods> LauncherTimer{};
-    std::array<int, Pods> BeamFrameTimer{};
-    std::array<int, Pods> GunTimer{};
-    std::array<float, Pods> BeamAngle{};  // radians, 0 up, clockwise
-    std::array<int, Pods> BeamCountdown{};
-
-    // Written by the arena's table spawner at each of its steps.
-    fw::Vector2 Anchor;             // the point it wanders about
-    bool SkipSweepAndFans = false;  // this stretch of the fight leaves out the sweep and the fans
-
-    fw::Vector2 Target;  // the point it steers to
-    int BeamRow = 0;     // row of the beam strip, steps every 100 ms
-    float BeamRowTimer = 0.0f;
-    int BodyFrame = 0;
-    float BodyFrameTimer = 0.0f;
-    int StepTimer = 0;         // shared by every action's steps, never reset by the sequencer
     float FadeOverlay = 0.0f;  // the defeat's full-screen overlays, 0..1
     float BlackOut = 0.0f;
     int EndingClock = 0;  // ms since the ending began
-    bool LoopCueOn = false;
-    int DriftFrames = 0;
-    float DriftClock = 0.0f;  // never cleared: after the first two seconds drifts follow each other
-    fw::Vector2 Drift;
-    int TopHitFrame = -1;  // -1 until the first hit from above; then its overlay loops for good
-    float TopHitTimer = 0.0f;
 
     // Its pictures: the body (the white copy a row lower), the scar of the hit from above, a pod
     // (its launcher and gun frames, and in the beam's sheet and glow the beam pod's), and a beam, a
@@ -134,13 +138,60 @@ public:
     bool LowHealth() const;
     bool IsAction(FinalFortressAction a) const { return CurrentAction == static_cast<int>(a); }
     // Pod k's emitter: the truncated centre plus its offset.
-    fw::Vector2 Emitter(int pod) const;
-    // The angle from pod k's emitter to the player's centre, or to the floor under his column.
-    float AimAtPlayer(int pod) const;
-    float AimAtFloor(int pod) const;
+    static fw::Vector2 EmitterAt(fw::Vector2 centre, int pod);
+    fw::Vector2 Emitter(int pod) const { return EmitterAt(Position, pod); }
+    // The angle from a pod's emitter to the floor under the player's column (pod 4, the lower left,
+    // aims a little deeper); to the player himself, as every boss aims (AimAtPlayerFrom).
+    static float AimAtFloorFrom(fw::Vector2 from, int pod);
+    float AimAtPlayer(int pod) const { return AimAtPlayerFrom(Emitter(pod)); }
+    float AimAtFloor(int pod) const { return AimAtFloorFrom(Emitter(pod), pod); }
 
-    // Foresight, for whoever must meet it (its fight in the playthrough runs reads these): what its own
-    // frames will do while nothing new comes up, worked out on copies. Its timers step frameMs a frame.
+    // Its fight as a plain value, and one frame of it: the table's hand-over, its clocks, the pods'
+    // channels, the action, the drift, the exhaust and the steering; what they make goes to a sink.
+    // Its frame runs the step on its own state with a sink that spawns; its foresight runs it on a
+    // copy with one that records.
+    struct Fight : FightState, FinalFortressFields {};
+    // What the step reads and never changes.
+    struct Setting {
+        const std::vector<int>& Actions;
+        bool LowHealth = false;
+        // False in its foresight: the table and the running action start nothing new (its channels
+        // under way, its clocks, its drift and its steering run on).
+        bool StartsAnew = true;
+    };
+    class Sink {
+    public:
+        virtual ~Sink() = default;
+        virtual void Sound(const char* cue, fw::Vector2 at) = 0;
+        virtual void LoopCue(bool on) = 0;  // the sweep's loop: played on, or paused
+        virtual void RedFlash() = 0;
+        virtual void Hatches(bool open) = 0;
+        virtual void PokeArenaSpawner() = 0;
+        // A new point to steer to, drawn about this one (within the spread each way); given the one
+        // it has where the draw is not known.
+        virtual fw::Vector2 NewTarget(fw::Vector2 about, int spreadX, int spreadY, fw::Vector2 current) = 0;
+        // A new drift's frames and speed; left as they are where the draw is not known.
+        virtual void NewDrift(int& frames, fw::Vector2& drift) = 0;
+        // A launcher started on the player's side: its pod (-1: none).
+        virtual int MissilePod(fw::Vector2 centre) = 0;
+        virtual void Missile(int pod, fw::Vector2 from) = 0;
+        // A pod's beam takes its aim at the player (its angle; the target marked), and fires a ray.
+        virtual float BeamAim(int pod, fw::Vector2 from) = 0;
+        virtual void BeamRay(int pod, fw::Vector2 from, float angle) = 0;
+        // A pod's gun fires the running action's volley (GunVolleyOf).
+        virtual void Gun(int pod, fw::Vector2 from, int action) = 0;
+        virtual void Minions() = 0;
+        virtual void Exhaust(fw::Vector2 centre, float fallY) = 0;
+        virtual void UnknownAction(int action) = 0;
+    };
+    static void Step(Fight& fight, const Setting& setting, Sink& sink, int ms);
+    // The table's hand-over alone, as the step takes it once the running action is done.
+    static void TakeNextAction(Fight& fight, const Setting& setting, Sink& sink);
+    Fight FightNow() const;
+
+    // Foresight, for whoever must meet it (its fight in the playthrough runs reads these): its own
+    // step run on a copy while nothing new comes up (see Setting::StartsAnew). Its timers step frameMs
+    // a frame.
     struct BeamFiring {
         int Frame = 0;  // frames ahead it fires (1: the next frame)
         int Pod = 0;
@@ -179,33 +230,19 @@ public:
     static float SweepStartAngle(int pod);
 
 protected:
-    // The step code of one action; false for a number it has none for (3 is never current for a frame).
-    bool Act(int action, const fw::GameTime& gameTime) override;
     int AchievementId() const override { return Achievement::FinalFortressDefeated; }
 
 private:
     void Descend(int ms);
-    void RunSequencer();
-    void AdvanceTable();
-    void PickActionTarget();
-    void StartSweepBeams();
-    void StepClocks(int ms);
-    void StepDrift(int ms);
-    void EmitExhaust();
-    void Steer();
-    void PickWanderTarget();
     void StepFlash(int ms);
-
-    // FinalFortressPods.cpp
-    void RunPods(int ms);
-    void StepLauncher(int pod, int ms);
-    void StepBeam(int pod, int ms);
-    void StepGun(int pod, int ms);
-    void FireGun(int pod);
-    bool EveryMs(int ms, int period);
-    void StartChannel(std::array<int, Pods>& frames);
-    void SpawnMinions();
-    void TestActionEnd();
+    // What its foresight sees: its centre each frame (index 0: now) and the beams and guns its pods
+    // fire.
+    struct Outlook {
+        std::vector<fw::Vector2> Track;
+        std::vector<BeamFiring> Beams;
+        std::vector<GunFiring> Guns;
+    };
+    Outlook Ahead(int frames, int frameMs) const;
 
     // FinalFortressDefeat.cpp
     void RunDying(int ms);

@@ -85,12 +85,12 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, FlameTexture, bosssheet::Flame.WithScale(flameScale), fw::Vector2(x, flameY), 0,
               {.Colour = white, .Effects = none, .Depth = Depth - 0.011f});
     const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
-    constexpr SpriteSheet screen = PlainBox(fortressdraw::ScreenCoverWidth, fortressdraw::ScreenCoverHeight);
+    constexpr SpriteSheet Screen = PlainBox(fortressdraw::ScreenCoverWidth, fortressdraw::ScreenCoverHeight);
     if (FadeOverlay > 0.0f)
-        DrawFrame(batch, GameState::FadeTexture, screen, camera - fortressdraw::ScreenCoverCorner, 0,
+        DrawFrame(batch, GameState::FadeTexture, Screen, camera - fortressdraw::ScreenCoverCorner, 0,
                   {.Colour = white * FadeOverlay, .Effects = none, .Depth = fortressdraw::FadeOverlayDepth});
     if (BlackOut > 0.0f)
-        DrawFrame(batch, GameState::BlankTexture, screen, camera - fortressdraw::ScreenCoverCorner, 0,
+        DrawFrame(batch, GameState::BlankTexture, Screen, camera - fortressdraw::ScreenCoverCorner, 0,
                   {.Colour = fw::Color(0, 0, 0) * BlackOut, .Effects = none, .Depth = fortressdraw::BlackOutDepth});
 }
 

@@ -135,7 +135,7 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
         StepSequencer();
         StepTimers(ms);
         Steer();
-        RunRowClock(AnimTimer, static_cast<float>(ms));
+        RunClock(Clock(), static_cast<float>(ms));
         RunStage(ms);
         MoveAndCollide();
         if (Rumble > 0.0f) {
@@ -153,13 +153,13 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
 // Idle in place: no movement, no hit flash countdown, no death test.
 void ForgeWarden::WaitForStart(int ms) {
     CurrentStage = Hover;
-    Advance(AnimTimer, Frame, forgewarden::WaitPose, static_cast<float>(ms));
+    Advance(Clock(), forgewarden::WaitPose, static_cast<float>(ms));
     StepExhaust(ms);
 }
 
 void ForgeWarden::StepArc(int ms) {
     if (!Sweeping) return;
-    Advance(ArcTimer, ArcFrame, forgewarden::ArcPose, static_cast<float>(ms));
+    Advance(Arc, forgewarden::ArcPose, static_cast<float>(ms));
     const fw::Vector2 player = forgewarden::PlayerPosition();
     if (Frame <= 4 || Frame >= 9 || player.Y + playertuning::BodyHalf <= Position.Y) return;
     if (Frame == 5) forgewarden::CueAtCamera(cue::CueWardenZap);
@@ -171,7 +171,7 @@ void ForgeWarden::StepArc(int ms) {
 }
 
 void ForgeWarden::StepExhaust(int ms) {
-    if (!Advance(ExhaustTimer, ExhaustFrame, forgewarden::ExhaustPose, static_cast<float>(ms))) return;
+    if (!Advance(Exhaust, forgewarden::ExhaustPose, static_cast<float>(ms))) return;
     fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-20, 20));
     const float vy = 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y;
@@ -184,7 +184,7 @@ void ForgeWarden::StepExhaust(int ms) {
 }
 
 void ForgeWarden::OnActionStart(int action) {
-    Frame = 0;
+    Show(Clock(), 0);
     switch (action) {
         case Roam:
             CurrentStage = Hover;
@@ -303,7 +303,7 @@ void ForgeWarden::Arrive() {
         return;
     }
     CurrentStage = CurrentAction;
-    Frame = 0;
+    Show(Clock(), 0);
     if (CurrentStage == Hover) {
         forgewarden::Alarm();
         NewRoamTarget(200, 400);
@@ -333,11 +333,11 @@ void ForgeWarden::Arrive() {
 void ForgeWarden::RunStage(int ms) {
     switch (CurrentStage) {
         case Hover:
-            StepRow(AnimTimer, Frame, forgewarden::HoverPose);
+            Advance(Clock(), forgewarden::HoverPose);
             break;
         case Opening: {
             const bool first = Frame == 0;
-            const SheetStep step = StepRow(AnimTimer, Frame, forgewarden::OpeningPose);
+            const SheetStep step = Advance(Clock(), forgewarden::OpeningPose);
             if (step && first) forgewarden::CueAtCamera(cue::CueWardenOpen);
             if (step.Ended) {
                 forgewarden::CueAtCamera(cue::CueWardenReady);
@@ -349,7 +349,7 @@ void ForgeWarden::RunStage(int ms) {
             StageLaunching();
             break;
         case Closing:
-            if (StepRow(AnimTimer, Frame, forgewarden::ClosingPose).Ended) {
+            if (Advance(Clock(), forgewarden::ClosingPose).Ended) {
                 CurrentStage = Hover;
                 ActionDone = true;
             }
@@ -361,7 +361,7 @@ void ForgeWarden::RunStage(int ms) {
             if (heavy) Rumble = forgewarden::RumbleStart;
             const SheetAnimation swing =
                 heavy ? forgewarden::SwingPose.WithFrameMs(forgewarden::HeavySwingMs) : forgewarden::SwingPose;
-            if (StepRow(AnimTimer, Frame, swing).Ended) CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
+            if (Advance(Clock(), swing).Ended) CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
             break;
         }
         case Charging:
@@ -373,7 +373,7 @@ void ForgeWarden::RunStage(int ms) {
 }
 
 void ForgeWarden::StageLaunching() {
-    if (const SheetStep step = StepRow(AnimTimer, Frame, forgewarden::LaunchPose)) {
+    if (const SheetStep step = Advance(Clock(), forgewarden::LaunchPose)) {
         Rumble = forgewarden::RumbleStart;
         if (step.Ended) {
             RepeatCount += 1;
@@ -388,14 +388,13 @@ void ForgeWarden::StageLaunching() {
 }
 
 void ForgeWarden::StageCharging() {
-    // The charge counts its own frames (thirteen to a pass) at its pose's pace.
-    if (!RowStepDue(AnimTimer, forgewarden::ChargePose)) return;
-    Frame += 1;
+    // The charge loops its thirteen frames; each pass past the last counts.
+    const SheetStep step = Advance(Clock(), forgewarden::ChargePose);
+    if (!step) return;
     if (Frame == 1) forgewarden::CueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;
-    if (Frame < 13 && GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(0, 80);
-    if (Frame == 13) {
-        Frame = 0;
+    if (!step.Ended && GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(0, 80);
+    if (step.Ended) {
         RepeatCount += 1;
         if (RepeatCount > 3) {
             CurrentStage = Hover;
@@ -496,28 +495,28 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
     } else if (CurrentStage == ArcLeft || CurrentStage == ArcRight) {
         DrawFrame(batch, Texture, ArcPoseSheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 36.0f),
                   {Frame, CurrentStage}, look);
-        if (Frame >= forgewarden::ArcFirstFrame && Frame <= forgewarden::ArcLastFrame && ArcFrame % 2 == 0) {
+        if (Frame >= forgewarden::ArcFirstFrame && Frame <= forgewarden::ArcLastFrame && Arc.Frame % 2 == 0) {
             const fw::Vector2 at =
                 Position + (CurrentStage == ArcLeft ? forgewarden::ArcLeftOffset : forgewarden::ArcRightOffset);
             const int height = static_cast<int>(forgewarden::ArcFloor - Position.Y) / 4;
-            DrawFrame(batch, ArcTexture, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2,
+            DrawFrame(batch, ArcTexture, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, Arc.Frame / 2,
                       {.Colour = white, .Depth = Depth + 0.3f});
         }
     } else {
         DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 76.0f), {Frame, CurrentStage},
                   look);
     }
-    DrawFrame(batch, ExhaustTexture, ExhaustSheet, Position + fw::Vector2(0.0f, 60.0f), ExhaustFrame,
+    DrawFrame(batch, ExhaustTexture, ExhaustSheet, Position + fw::Vector2(0.0f, 60.0f), Exhaust.Frame,
               {.Colour = white, .Depth = Depth + 0.3f});
 }
 
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
-    if (Frame < forgewarden::ArcFirstFrame || Frame > forgewarden::ArcLastFrame || ArcFrame % 2 != 0) return;
+    if (Frame < forgewarden::ArcFirstFrame || Frame > forgewarden::ArcLastFrame || Arc.Frame % 2 != 0) return;
     const fw::Vector2 at =
         Position + (CurrentStage == ArcLeft ? forgewarden::ArcLeftOffset : forgewarden::ArcRightOffset);
     const int height = static_cast<int>(forgewarden::ArcFloor - Position.Y) / 4;
-    DrawFrame(batch, renderer.StripGlow, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2);
+    DrawFrame(batch, renderer.StripGlow, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, Arc.Frame / 2);
 }
 
 }  // namespace game

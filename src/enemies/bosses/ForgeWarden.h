@@ -52,16 +52,13 @@ public:
     std::shared_ptr<fw::Texture2D> ArcTexture;
     std::shared_ptr<fw::Texture2D> ExhaustTexture;
     int CurrentStage = Hover;
-    float AnimTimer = 0.0f;
     float Rumble = 0.0f;
     fw::Vector2 Target;
     float RoamTimer = 2000.0f;
     int StripCountdown = 0;
     bool Sweeping = false;
-    float ArcTimer = 0.0f;
-    int ArcFrame = 0;
-    float ExhaustTimer = 0.0f;
-    int ExhaustFrame = 0;
+    SheetClock Arc;      // the arc between its poles
+    SheetClock Exhaust;  // its exhaust
 
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;

@@ -2,6 +2,9 @@
 // invisible shots at the player, launches homing missile volleys, lobs bouncing bombs, and rides one
 // gate up and down. While it dies it lowers both gates again.
 // The level setup creates it with the gates; a dialogue action starts the fight.
+//
+// What its fight makes, its defeat and drawing: GateBoss.cpp; its rules (the wait, and its fight's
+// step over its state): GateBossFight.cpp; its foresight, the step run on a copy: GateBossForesight.cpp.
 #pragma once
 
 #include <deque>
@@ -15,7 +18,27 @@
 
 namespace game {
 
-class GateBoss : public BossFrame {
+class CollisionGrid;
+
+// The gate boss's own fields of its fight, besides the frame's (BossFrame::FightState).
+struct GateBossFields {
+    static constexpr float BeamAtRest = -100.0f;  // the beam's timer between its attacks
+    std::deque<int> MissileSlots;                 // launch points still to fire in the running volley
+    bool OnGround = false;
+    float LandingShake = 0.0f;
+    int MissileCountdown = 0;
+    fw::Vector2 MuzzlePoint;
+    float MuzzleFlashTimer = 0.0f;
+    int MuzzleFlashFrame = 0;  // -1: no flash
+    float BeamTimer = BeamAtRest;
+    float BeamAngle = 0.0f;
+    int BeamHeat = 0;  // rises while the beam runs; a hot boss fires the smaller volleys
+    bool Retracting = false;
+    bool SecondPass = false;
+    int BeamsLeft = 3;
+};
+
+class GateBoss : public BossFrame, public GateBossFields {
 public:
     enum Action {
         Beam = 0,
@@ -44,8 +67,8 @@ public:
     static constexpr int BeamCycleMs = 1200;
     static constexpr int BeamFireMs = 600;  // fires while the cycle timer is below this
 
-    // Its tuning (its foresight of its fight, Ahead, steps it by these). Frame clocks step when
-    // their timer passes the period; an action's frame past its last hands over.
+    // Its tuning. Frame clocks step when their timer passes the period; an action's frame past its
+    // last hands over.
     static constexpr float LoopStepMs = 80.0f;  // idle, taunt, hold and the gate ride
     static constexpr int IdleLastFrame = 3;
     static constexpr int IdleLoops = 2;  // idle loops before the entry ends
@@ -56,6 +79,7 @@ public:
     static constexpr int BeamLastFrame = 17;
     static constexpr int BeamLoopFrame = 16;        // past its last frame, while a cycle runs, it plays from here
     static constexpr int BeamRetractFrame = 15;     // ... and once the cycles are done, it retracts from here
+    static constexpr int BeamHatchFrame = 12;       // the retract's hatch sounds on this frame
     static constexpr int BeamAims = 3;              // aims an attack takes ...
     static constexpr int BeamAimsLow = 4;           // ... below the beam's low-health share
     static constexpr float BeamLowHealth = 0.375f;  // shares of the maximum health
@@ -83,7 +107,45 @@ public:
     static constexpr float BombLowY = 300.0f;   // a bomb that leaves below this ...
     static constexpr float BombLowLift = 4.0f;  // ... leaves this much faster upwards
 
-    // What its fight does in the frames ahead, read from its state as its table runs on (the
+    // Its fight as a plain value, and one frame of it: the step runs the beam's cycle, the table's
+    // hand-over, the action and the tile passes, and hands what they make to a sink. Its frame runs
+    // the step on its own state with a sink that spawns; Ahead runs it on a copy with one that records.
+    struct Fight : FightState, GateBossFields {};
+    // What the step reads and never changes.
+    struct Setting {
+        const std::vector<int>& Actions;
+        int Health = 0;
+        int MaxHealth = 0;
+        fw::Vector2 Size;
+        const CollisionGrid* Grid = nullptr;  // none: no tile passes, and every wall test meets a wall
+    };
+    class Sink {
+    public:
+        virtual ~Sink() = default;
+        virtual void Sound(const char* cue, fw::Vector2 at) = 0;
+        virtual void Shake(float strength, float decay) = 0;
+        // An aim taken at the player from this point (its angle; the target marked).
+        virtual float AimFrom(fw::Vector2 from) = 0;
+        virtual void BeamRay(fw::Vector2 from, float angle) = 0;
+        virtual void Bomb(fw::Vector2 from, fw::Vector2 velocity) = 0;
+        virtual void Missile(fw::Vector2 from, int facing) = 0;
+        // A draw of the shared generator, Next(min, max).
+        virtual int Random(int min, int max) = 0;
+        // The gate behind it (for this facing) rides with it; both gates set off the bombs on them,
+        // and go back to rest.
+        virtual void RideGate(int facing, float by) = 0;
+        virtual void DetonateOnGates() = 0;
+        virtual void GatesToRest() = 0;
+        // Its stomp lands with this body: a player under it is hurt; the dust flies from its feet.
+        virtual void StompOn(fw::Rectangle body) = 0;
+        virtual void Dust(fw::Vector2 centre, float foot) = 0;
+        virtual void UnknownAction(int action) = 0;
+    };
+    static void Step(Fight& fight, const Setting& setting, Sink& sink, int ms);
+    Fight FightNow() const;
+    Setting SettingNow() const;
+
+    // What its fight does in the frames ahead, its own step run on a copy of its state (the
     // playthrough's fight plan keeps out of it): where its body is and what it does, the bombs it
     // throws, the aims its beam takes and the frames the beam fires. Its missile action holds it where
     // it stands from there on: the volley's size is drawn as it starts, and any volley lasts longer
@@ -116,60 +178,24 @@ public:
 
     explicit GateBoss(fw::Vector2 position);
 
+    void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
     // Late in its beam action the muzzle flares, and the beam shines while it fires.
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::shared_ptr<fw::Texture2D> FlashTexture;
     std::shared_ptr<fw::Texture2D> BeamTexture;
-    std::deque<int> MissileSlots;  // launch points still to fire in the running volley
     std::shared_ptr<ArenaGate> LeftGate;
     std::shared_ptr<ArenaGate> RightGate;
-    bool OnGround = false;
-    float LandingShake = 0.0f;
-    int MissileCountdown = 0;
-    fw::Vector2 MuzzlePoint;
-    float MuzzleFlashTimer = 0.0f;
-    int MuzzleFlashFrame = 0;  // -1: no flash
-    float BeamTimer = -100.0f;
-    float BeamAngle = 0.0f;
-    int BeamHeat = 0;  // rises while the beam runs; a hot boss fires the smaller volleys
-    bool Retracting = false;
-    bool SecondPass = false;
-    int BeamsLeft = 3;
 
 protected:
-    bool Act(int action, const fw::GameTime& gameTime) override;
     void WaitForFight(const fw::GameTime& gameTime) override;
-    void BeforeSequencer(const fw::GameTime& gameTime) override;
-    void OnActionStart(int action) override;
-    void AfterAction(const fw::GameTime& gameTime) override;
     void OnDie() override { BeamTimer = 0.0f; }
     void DyingExtras(const fw::GameTime& gameTime) override;
     int AchievementId() const override { return Achievement::GateBossDefeated; }
     int DefeatStory() const override { return StoryBeat::GateBossDefeated; }
     void LeaveReward() override { ThrowRewardGiver(24, 1280.0f); }
     std::vector<DebrisPiece> Wreck() const override;
-
-private:
-    void StepMuzzleFlash(int ms);
-    void StepBeamCycle(int ms);
-    void TakeAim();
-    void MarkTarget() const;
-    void ActBeam();
-    void ActThrow(const ThrowPass& pass);
-    void ThrowBomb(fw::Vector2 velocity) const;
-    void ActMissiles();
-    void LaunchMissile();
-    void ActWalk();
-    bool WallAhead() const;
-    void ActRise();
-    void ActDescend();
-    std::shared_ptr<ArenaGate> GateBehind() const;
-    void TilePasses();
-    void LandOn();
-    void StompLanding();
-    void LowerGates(float by);
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@ constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last 
 constexpr int CeilingRows = 3;  // before the fight it falls through the arena's ceiling rows
 constexpr int LeapLandingDamage = 4;
 constexpr float LandingShake = 5.0f;
+constexpr int LandingFrame = 6;  // a leap that lands mid-fall goes on from here
 constexpr int LandingDustPerRow = 9;
 constexpr float WallBounce = 4.0f;
 constexpr int PinnedRight = 5;  // the player caught against a wall on its right
@@ -98,7 +99,7 @@ void GatehouseCrusher::Update(const fw::GameTime& gameTime) {
     } else {
         StepSequencer();
         StepCrateRun();
-        RunRowClock(AnimTimer, static_cast<float>(ms));
+        RunClock(Clock(), static_cast<float>(ms));
         RunAction(gameTime);
     }
     StepMuzzleFlash(ms);
@@ -117,8 +118,8 @@ void GatehouseCrusher::WaitForStart(int ms) {
     if (OnGround && !WasOnGround) GameState::PlaySound(cue::CueCrusherLand, Position);
     WasOnGround = OnGround;
     CurrentAction = Taunt;
-    RunRowClock(AnimTimer, static_cast<float>(ms));
-    StepRow(AnimTimer, Frame, gatehousecrusher::BlinkPose);
+    RunClock(Clock(), static_cast<float>(ms));
+    Advance(Clock(), gatehousecrusher::BlinkPose);
 }
 
 void GatehouseCrusher::FaceTowardsPlayer() {
@@ -127,7 +128,7 @@ void GatehouseCrusher::FaceTowardsPlayer() {
 }
 
 void GatehouseCrusher::OnActionStart(int action) {
-    Frame = 0;
+    Show(Clock(), 0);
     FaceTowardsPlayer();
     if (action == Shoot || action == Taunt || action == Stunned) Velocity = {0.0f, 0.0f};
     if (action == WindUp && CrateCountdown < NoCrateRun + 1) GameState::PlaySound(cue::CueCrusherWindUp, Position);
@@ -147,8 +148,8 @@ void GatehouseCrusher::StepCrateRun() {
 }
 
 void GatehouseCrusher::StepMuzzleFlash(int ms) {
-    if (MuzzleFlashFrame < 0) return;
-    Advance(MuzzleFlashTimer, MuzzleFlashFrame, gatehousecrusher::MuzzlePose, static_cast<float>(ms));
+    if (MuzzleFlash.Frame < 0) return;
+    Advance(MuzzleFlash, gatehousecrusher::MuzzlePose, static_cast<float>(ms));
 }
 
 void GatehouseCrusher::FrictionAndGravity() {
@@ -201,7 +202,7 @@ void GatehouseCrusher::Land(const fw::Rectangle& box) {
     Velocity.X = 0.0f;
     ShakeAmount = gatehousecrusher::LandingShake;
     if (Frame < 3 || Frame > 5) return;
-    Frame = 6;
+    Show(Clock(), gatehousecrusher::LandingFrame);  // the jump goes on from its landing
     GameState::PlaySound(cue::CueCrusherLand, gatehousecrusher::CameraPoint());
     const float foot = static_cast<float>(static_cast<int>(Size.Y) / 2);
     for (int i = 0; i < gatehousecrusher::LandingDustPerRow; ++i) {
@@ -262,7 +263,7 @@ void GatehouseCrusher::GatePass() {
 void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
     Velocity.X = wallOnRight ? -gatehousecrusher::WallBounce : gatehousecrusher::WallBounce;
     const int pinned = wallOnRight ? gatehousecrusher::PinnedRight : gatehousecrusher::PinnedLeft;
-    Frame = 0;
+    Show(Clock(), 0);
     Player* player = gatehousecrusher::ThePlayer();
     if (player) {
         const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y), 40,

@@ -70,9 +70,7 @@ public:
     int ShotRepeats = 0;
     int ShotFrameTime = 100;
     int ChargeSpeed = 8;
-    float AnimTimer = 0.0f;
-    float MuzzleFlashTimer = 0.0f;
-    int MuzzleFlashFrame = -1;
+    SheetClock MuzzleFlash{.Frame = -1};  // frame -1: no flash
     fw::Vector2 MuzzlePoint;
     int MuzzleFlashFlip = 0;
     float ShakeAmount = 0.0f;
@@ -127,7 +125,6 @@ private:
     void ActStunned();
     void ActWindUp();
     void Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset);
-    bool AnimStep(float periodMs);
 };
 
 }  // namespace game

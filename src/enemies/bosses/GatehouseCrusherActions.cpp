@@ -23,6 +23,13 @@ constexpr SheetAnimation ChargePose{.FrameMs = ChargeStepMs, .Last = ChargeLastF
 constexpr float TauntStepMs = 50.0f;
 constexpr float StunStepMs = 100.0f;
 constexpr float WindUpStepMs = 40.0f;
+// Its actions' poses on the fighting frame's clock; each pass past the last frame is back on frame 0.
+constexpr int ShotLastFrame = 19;
+constexpr int ShotRepeatFrame = 3;  // a repeated pass starts here
+constexpr SheetAnimation TauntPose{.FrameMs = TauntStepMs, .Last = 17};
+constexpr SheetAnimation StunPose{.FrameMs = StunStepMs, .Last = 12};
+constexpr int StunRepeatFrame = 6;  // the second pass plays the last seven again
+constexpr SheetAnimation WindUpPose{.FrameMs = WindUpStepMs, .Last = 15};
 constexpr float TakeOffSpeed = -24.0f;
 constexpr float TakeOffSpeedLow = -25.0f;
 constexpr float LeapAim = 7.0f;
@@ -41,8 +48,6 @@ fw::Vector2 CameraPoint() {
 }  // namespace crusheractions
 
 }  // namespace
-
-bool GatehouseCrusher::AnimStep(float periodMs) { return RowStepDue(AnimTimer, SheetAnimation{.FrameMs = periodMs}); }
 
 bool GatehouseCrusher::Act(int action, const fw::GameTime&) {
     switch (action) {
@@ -88,7 +93,7 @@ void GatehouseCrusher::HealthRule(bool afterCharge) {
 void GatehouseCrusher::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
     const float f = static_cast<float>(Facing);
     GameState::PlaySound(cue::CueCrusherShot, crusheractions::CameraPoint());
-    MuzzleFlashFrame = 0;
+    Show(MuzzleFlash, 0);
     MuzzlePoint = Position + fw::Vector2(muzzleOffset.X * f, muzzleOffset.Y);
     MuzzleFlashFlip = Facing == 1 ? 1 : 0;
     auto shot = std::make_shared<GhostTrailBolt>(Position + fw::Vector2(shotOffset.X * f, shotOffset.Y),
@@ -100,16 +105,16 @@ void GatehouseCrusher::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
 // Two bolts a pass, the pass repeated while repeats are left.
 void GatehouseCrusher::ActShoot() {
     FaceTowardsPlayer();
-    if (!AnimStep(static_cast<float>(ShotFrameTime))) return;
-    Frame += 1;
+    const SheetAnimation pass{.FrameMs = static_cast<float>(ShotFrameTime), .Last = crusheractions::ShotLastFrame};
+    const SheetStep step = Advance(Clock(), pass);
+    if (!step) return;
     if (Frame == 6) Fire({220.0f, -64.0f}, {72.0f, -12.0f});
     if (Frame == 14) Fire({120.0f, -64.0f}, {0.0f, -12.0f});
-    if (Frame < 20) return;
+    if (!step.Ended) return;
     if (ShotRepeats == 0) {
-        Frame = 0;
         ActionDone = true;
     } else {
-        Frame = 3;
+        Show(Clock(), crusheractions::ShotRepeatFrame);
         ShotRepeats -= 1;
     }
 }
@@ -117,8 +122,8 @@ void GatehouseCrusher::ActShoot() {
 // Two leaps at the player; the second landing leaves it stunned under a rain of crates.
 void GatehouseCrusher::ActLeap() {
     Velocity.X = Velocity.X > 0.0f ? LeapDrift : -LeapDrift;
-    if (!AnimStep(crusheractions::LeapStepMs)) return;
-    Frame += 1;
+    // Its frames run on by a rule of their own: held in the air, round again once it has landed.
+    if (!FrameStep(crusheractions::LeapStepMs)) return;
     if (Frame == 2) {
         GameState::PlaySound(cue::CueCrusherTakeOff, crusheractions::CameraPoint());
         const bool low = static_cast<float>(Health) < 0.4f * static_cast<float>(MaxHealth);
@@ -129,13 +134,13 @@ void GatehouseCrusher::ActLeap() {
     if (Frame > 6 && RepeatCount == 1) {
         CrateCountdown = CrateRunFrames;
         RepeatCount = 0;
-        Frame = 0;
+        Show(Clock(), 0);
         Velocity = {0.0f, 0.0f};
         GameState::PlaySound(cue::CueCrusherStun, crusheractions::CameraPoint());
         GameState::PlaySound(cue::CueCrusherLand, crusheractions::CameraPoint());
         CurrentAction = Stunned;
     } else if (Frame > 7) {
-        Frame = 0;
+        Show(Clock(), 0);
         RepeatCount += 1;
     }
 }
@@ -145,7 +150,7 @@ void GatehouseCrusher::ActCharge() {
     if (Velocity.X == 0.0f) {
         HealthRule(true);
         CurrentAction = Shoot;
-        Frame = 0;
+        Show(Clock(), 0);
         return;
     }
     const float px = crusheractions::PlayerX();
@@ -163,42 +168,34 @@ void GatehouseCrusher::ActCharge() {
     } else {
         Facing = 1;
     }
-    if (!StepRow(AnimTimer, Frame, crusheractions::ChargePose)) return;
+    if (!Advance(Clock(), crusheractions::ChargePose)) return;
     ShakeAmount = crusheractions::ChargeShake;
     if (Frame % 2 == 0) GameState::PlaySound(cue::CueCrusherStep, crusheractions::CameraPoint());
 }
 
 void GatehouseCrusher::ActTaunt() {
-    if (AnimStep(crusheractions::TauntStepMs)) {
-        if (Frame == 0 || Frame == 7 || Frame == 12) GameState::PlaySound(cue::CueCrusherTaunt, Position);
-        Frame += 1;
-    }
-    if (Frame <= 17) return;
-    Frame = 0;
+    const int from = Frame;
+    const SheetStep step = Advance(Clock(), crusheractions::TauntPose);
+    if (step && (from == 0 || from == 7 || from == 12)) GameState::PlaySound(cue::CueCrusherTaunt, Position);
+    if (!step.Ended) return;
     HealthRule(false);
     CurrentAction = Shoot;
 }
 
 // Twenty steps from its first frame: the last seven play twice.
 void GatehouseCrusher::ActStunned() {
-    if (!AnimStep(crusheractions::StunStepMs)) return;
-    Frame += 1;
-    if (Frame <= 12) return;
+    if (!Advance(Clock(), crusheractions::StunPose).Ended) return;
     RepeatCount += 1;
     if (RepeatCount < 2) {
-        Frame = 6;
+        Show(Clock(), crusheractions::StunRepeatFrame);
         return;
     }
-    Frame = 0;
     ActionDone = true;
     Velocity = {0.0f, 0.0f};
 }
 
 void GatehouseCrusher::ActWindUp() {
-    if (!AnimStep(crusheractions::WindUpStepMs)) return;
-    Frame += 1;
-    if (Frame <= 15) return;
-    Frame = 0;
+    if (!Advance(Clock(), crusheractions::WindUpPose).Ended) return;
     CurrentAction = Charge;
     Velocity.X = crusheractions::PlayerX() <= Position.X ? -crusheractions::WindUpRush : crusheractions::WindUpRush;
 }
@@ -247,10 +244,10 @@ void GatehouseCrusher::Draw(fw::SpriteBatch& batch) {
     else
         DrawFrame(batch, Texture, BodySheet.MovedDown(HitFlash > 0.0f ? FlashRows : 0), at, {Frame, CurrentAction},
                   look);
-    if (MuzzleFlashFrame < 0) return;
+    if (MuzzleFlash.Frame < 0) return;
     const fw::Vector2 flashAt(static_cast<float>(static_cast<int>(MuzzlePoint.X)),
                               static_cast<float>(static_cast<int>(MuzzlePoint.Y)));
-    DrawFrame(batch, MuzzleFlashTexture, MuzzleFlashSheet, flashAt, MuzzleFlashFrame,
+    DrawFrame(batch, MuzzleFlashTexture, MuzzleFlashSheet, flashAt, MuzzleFlash.Frame,
               {.Colour = white,
                .Effects = MuzzleFlashFlip == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                .Depth = Depth + 2.0f});
@@ -258,7 +255,7 @@ void GatehouseCrusher::Draw(fw::SpriteBatch& batch) {
 
 // The first five frames of a shot light its eye, and the first three a tall flare behind the muzzle.
 void GatehouseCrusher::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    const int s = MuzzleFlashFrame;
+    const int s = MuzzleFlash.Frame;
     if (s < 0 || s > 4) return;
     const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const float f = static_cast<float>(Facing);

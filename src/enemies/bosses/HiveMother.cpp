@@ -63,7 +63,7 @@ constexpr int ArrivalIdleDelay = 250;
 constexpr float IdleMs = 80.0f;
 constexpr float RecoverMs = 80.0f;
 // The landing's recovery plays its frames back down to 0 on the fighting frame's clock.
-constexpr SheetAnimation RecoverPose{.FrameMs = RecoverMs, .End = SheetEnd::Hold};
+constexpr SheetAnimation RecoverPose{.FrameMs = RecoverMs, .End = SheetEnd::Hold, .Reverse = true};
 constexpr int IdleRow = 6, IdleLastFrame = 5;
 constexpr SheetAnimation IdlePose{.FrameMs = IdleMs, .Last = IdleLastFrame};
 constexpr float ChargeStepMs = 40.0f;
@@ -76,6 +76,10 @@ constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .First = 4, .Last = 5
 constexpr SheetAnimation PausePose{.FrameMs = PauseStepMs, .Last = 1};
 constexpr SheetAnimation WindUpPose{.FrameMs = WindUpStepMs, .First = 1, .Last = 3};
 constexpr SheetAnimation LeapPose{.FrameMs = LeapStepMs, .Last = 3, .End = SheetEnd::Hold};
+constexpr SheetAnimation TakeOffPose{.FrameMs = 80.0f, .Last = 3, .End = SheetEnd::Hold};
+// A volley's frames, once through (its period from the shape); while repeats are left, the step past
+// frame 4 goes back to the shot's frame 3.
+constexpr SheetAnimation VolleyPose{.Last = 6};
 constexpr int DustPairs = 40;
 constexpr float RewardSplitX = 640.0f;
 constexpr int RewardOffer = AcquiredItem::SpreadGun;
@@ -95,23 +99,23 @@ struct VolleyShape {
 };
 
 const VolleyShape& ShapeOf(int action) {
-    static const VolleyShape volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
+    static const VolleyShape Volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
                                     {-160, -32}, cue::CueHiveShot, 6};
-    static const VolleyShape cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
+    static const VolleyShape Cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
                                     {-288, -40}, cue::CueHiveShot, 6};
-    static const VolleyShape wave{
+    static const VolleyShape Wave{
         2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 7};
-    static const VolleyShape shortWave{
+    static const VolleyShape ShortWave{
         2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 2};
     switch (action) {
         case HiveMother::CannonVolley:
-            return cannon;
+            return Cannon;
         case HiveMother::WaveVolley:
-            return wave;
+            return Wave;
         case HiveMother::ShortWaveVolley:
-            return shortWave;
+            return ShortWave;
         default:
-            return volley;
+            return Volley;
     }
 }
 
@@ -149,7 +153,7 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
         return;
     }
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     KeepInArena();
     Move();
@@ -160,8 +164,8 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
 // Idling on her rest row, standing still and weightless, while the story dialogue runs.
 void HiveMother::Wait(const fw::GameTime& gameTime) {
     Row = hive::IdleRow;
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
-    StepRow(FrameTimer, Frame, hive::IdlePose);
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
+    Advance(Clock(), hive::IdlePose);
     Enemy::Update(gameTime);
 }
 
@@ -218,16 +222,15 @@ bool HiveMother::Act(int action, const fw::GameTime&) {
 void HiveMother::ActCharge() {
     Velocity.X = static_cast<float>(Facing) * (LowHealth() ? hive::ChargeSpeedLow : hive::ChargeSpeed);
     Row = 0;
-    if (StepRow(FrameTimer, Frame, hive::ChargePose) && (Frame == 1 || Frame == 5))
+    if (Advance(Clock(), hive::ChargePose) && (Frame == 1 || Frame == 5))
         GameState::PlaySound(cue::CueHiveStep, Position);
 }
 
 void HiveMother::ActTakeOff() {
     Row = 1;
-    if (FrameStep(80.0f)) {
+    if (Advance(Clock(), hive::TakeOffPose)) {
         if (Frame == 1) GameState::PlaySound(cue::CueHiveJump, Position);
         if (Frame == 2) Velocity.Y = hive::TakeOffSpeed;
-        if (Frame > 3) Frame = 3;
     }
     if (Frame == 3 && Velocity.Y > hive::FallingFast) {
         CurrentAction = BombRun;
@@ -253,7 +256,7 @@ void HiveMother::ActBombRun() {
         Velocity.Y = 0.0f;
     }
     Row = 1;
-    if (StepRow(FrameTimer, Frame, hive::HoverPose).Ended) {
+    if (Advance(Clock(), hive::HoverPose).Ended) {
         Velocity.Y += static_cast<float>(random.Next(-1, 2));
     }
     Exhaust();
@@ -264,7 +267,8 @@ void HiveMother::ActVolley(int action) {
     const hive::VolleyShape& shape = hive::ShapeOf(action);
     Row = shape.Row;
     const bool held = shape.HeldPeriodMs > 0.0f && Frame == 3 && RepeatCount != 0;
-    if (!FrameStep(held ? shape.HeldPeriodMs : shape.PeriodMs)) return;
+    const SheetStep step = Advance(Clock(), hive::VolleyPose.WithFrameMs(held ? shape.HeldPeriodMs : shape.PeriodMs));
+    if (!step) return;
     if (Frame == 4) {
         const bool right = Facing == 1;
         const fw::Vector2 muzzle = Position + (right ? shape.RightMuzzle : shape.LeftMuzzle);
@@ -280,18 +284,15 @@ void HiveMother::ActVolley(int action) {
         GameState::PlaySound(shape.Cue, Position);
     }
     if (Frame > 4 && RepeatCount < shape.Limit) {
-        Frame = 3;
+        Show(Clock(), 3);  // the volley's shot again
         RepeatCount += 1;
     }
-    if (Frame > 6) {
-        Frame = 0;
-        ActionDone = true;
-    }
+    if (step.Ended) ActionDone = true;
 }
 
 void HiveMother::ActPause() {
     Row = hive::IdleRow;
-    if (!StepRow(FrameTimer, Frame, hive::PausePose).Ended) return;
+    if (!Advance(Clock(), hive::PausePose).Ended) return;
     RepeatCount += 1;
     if (RepeatCount > 4) ActionDone = true;
 }
@@ -299,10 +300,10 @@ void HiveMother::ActPause() {
 // A short run-up, then the charge, which keeps the table where it is.
 void HiveMother::ActWindUp() {
     Row = 0;
-    if (!StepRow(FrameTimer, Frame, hive::WindUpPose).Ended) return;
+    if (!Advance(Clock(), hive::WindUpPose).Ended) return;
     RepeatCount += 1;
     if (RepeatCount > 4) {
-        Frame = 0;
+        Show(Clock(), 0);
         CurrentAction = Charge;
     }
 }
@@ -314,7 +315,7 @@ void HiveMother::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (StepRow(FrameTimer, Frame, hive::RecoverPose, true).Ended) ActionDone = true;
+    if (Advance(Clock(), hive::RecoverPose).Ended) ActionDone = true;
 }
 
 void HiveMother::Touchdown() {
@@ -341,8 +342,7 @@ void HiveMother::Touchdown() {
     }
     landed_ = true;
     Velocity.X = 0.0f;
-    Frame = 2;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 2);
     Dust();
 }
 
@@ -353,14 +353,13 @@ void HiveMother::ActLeap() {
     } else if (Velocity.X * static_cast<float>(Facing) < LeapSteerTop) {
         Velocity.X += static_cast<float>(Facing) / LeapSteerDivisor;
     }
-    if (StepRow(FrameTimer, Frame, hive::LeapPose) && Frame == 2) {
+    if (Advance(Clock(), hive::LeapPose) && Frame == 2) {
         Velocity.Y = hive::LeapSpeed;
         GameState::PlaySound(cue::CueHiveJump, Position);
     }
     if (Frame == 3 && Velocity.Y > hive::FallingFast) {
         CurrentAction = Land;
-        Frame = 3;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 3);
     }
 }
 
@@ -373,14 +372,12 @@ void HiveMother::KeepInArena() {
     Facing = Position.X > 1000.0f ? -1 : 1;
     if (CurrentAction == BombRun || CurrentAction == Leap) {
         CurrentAction = Land;
-        Frame = 3;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 3);
         return;
     }
     if (CurrentAction == Land) return;
     ActionDone = true;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
     Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X;

@@ -76,6 +76,13 @@ constexpr float SceneLungeMs = 40.0f;
 constexpr int SceneLungeFirstFrame = 6;
 constexpr int SceneLungeHitFrame = 3;
 constexpr int SceneStrikePieces = 3;
+// Its actions' poses on the fighting frame's clock: the spray loops its last frames (each pass past
+// the end a repeat), the climb loops (each turn a screech), the lunge counts down to frame 0.
+constexpr SheetAnimation SceneSprayPose{
+    .FrameMs = SceneSprayMs, .First = SceneSprayLoopFrame, .Last = SceneSprayEndFrame - 1};
+constexpr SheetAnimation SceneClimbPose{.FrameMs = SceneClimbMs, .Last = SceneClimbLastFrame};
+constexpr SheetAnimation SceneLungePose{
+    .FrameMs = SceneLungeMs, .Last = SceneLungeFirstFrame, .End = SheetEnd::Hold, .Reverse = true};
 constexpr float SceneShakeLoud = 0.5f;
 constexpr float SceneShakeStep = 0.1f;
 constexpr float SceneCameraShake = 5.0f;
@@ -144,7 +151,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
         player->Scripted = true;
     }
     StepSequencer();
-    RunRowClock(FrameTimer, static_cast<float>(ElapsedMs(gameTime)));
+    RunClock(Clock(), static_cast<float>(ElapsedMs(gameTime)));
     RunAction(gameTime);
     BurrowingWyrm::WriggleBody(Segments, Position);
     ShakeCamera();
@@ -152,8 +159,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
 }
 
 void ScriptedBoss::OnActionStart(int action) {
-    FrameTimer = 0.0f;
-    Frame = action == Strike ? scriptedboss::SceneLungeFirstFrame : 0;
+    Restart(Clock(), action == Strike ? scriptedboss::SceneLungeFirstFrame : 0);
     if (action == Fall || action == Rise) {
         GameState::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
         GameState::PlaySound(cue::CueWyrmRumble, Position);
@@ -193,7 +199,10 @@ void ScriptedBoss::ShakeCamera() {
 bool ScriptedBoss::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            if (FrameStep(scriptedboss::ScenePauseMs) && Frame >= scriptedboss::ScenePauseFrames) EndAction();
+            if (Advance(Clock(), SheetAnimation{.FrameMs = scriptedboss::ScenePauseMs,
+                                                .Last = scriptedboss::ScenePauseFrames - 1})
+                    .Ended)
+                EndAction();
             return true;
         case Shake:
             StepShake();
@@ -234,7 +243,7 @@ void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
 }
 
 void ScriptedBoss::StepShake() {
-    const SheetStep step = StepRow(FrameTimer, Frame, scriptedboss::SceneShakePose);
+    const SheetStep step = Advance(Clock(), scriptedboss::SceneShakePose);
     if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueWyrmShake, Position);
     if (step.Ended) {
@@ -264,19 +273,18 @@ void ScriptedBoss::StepSpray() {
         default:
             break;
     }
-    if (!FrameStep(scriptedboss::SceneSprayMs)) return;
-    if (Frame % scriptedboss::SceneSprayShotEvery == 0) {
+    const SheetStep step = Advance(Clock(), scriptedboss::SceneSprayPose);
+    if (!step) return;
+    if (!step.Ended && Frame % scriptedboss::SceneSprayShotEvery == 0) {
         const float vx = static_cast<float>(Facing) * scriptedboss::SceneR(5, 12);
         GameState::Projectiles.push_back(
             std::make_shared<HeavyArcingShot>(Position, fw::Vector2(vx, scriptedboss::SceneSprayShotY)));
     }
-    if (Frame < scriptedboss::SceneSprayEndFrame) return;
-    if (RepeatCount > scriptedboss::SceneSprayRepeats) {
+    if (!step.Ended) return;
+    if (RepeatCount > scriptedboss::SceneSprayRepeats)
         EndAction();
-    } else {
+    else
         RepeatCount += 1;
-        Frame = scriptedboss::SceneSprayLoopFrame;
-    }
 }
 
 void ScriptedBoss::StepRise() {
@@ -287,7 +295,7 @@ void ScriptedBoss::StepRise() {
     } else {
         Position.Y = TopY;
         EndAction();
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
         if (DialoguePending) {
             DialoguePending = false;
             DialogueScripts::Run(
@@ -313,14 +321,12 @@ void ScriptedBoss::StepFall() {
 
 // The climbing animation of a rise or a fall; each turn of it screeches.
 void ScriptedBoss::Climb() {
-    if (!FrameStep(scriptedboss::SceneClimbMs) || Frame <= scriptedboss::SceneClimbLastFrame) return;
-    GameState::PlaySound(cue::CueWyrmScreech, Position);
-    Frame = 0;
+    if (Advance(Clock(), scriptedboss::SceneClimbPose).Ended) GameState::PlaySound(cue::CueWyrmScreech, Position);
 }
 
 void ScriptedBoss::StepRattle() {
     ShakeTime = scriptedboss::SceneShakeStart;
-    Frame = GameState::SharedRandom.Next(2);
+    Frame = GameState::SharedRandom.Next(2);  // its own rule: a random frame
     if (Tick(scriptedboss::SceneRattleMs)) {
         if (RepeatCount == 5) GameState::PlaySound(cue::CueWyrmScreech, Position);
         if (RepeatCount == 10) GameState::PlaySound(cue::CueWyrmRattle, Position);
@@ -349,10 +355,10 @@ void ScriptedBoss::StepStrike() {
     }
     Position.Y +=
         Frame > scriptedboss::SceneLungeHitFrame ? scriptedboss::SceneLungeStep : -scriptedboss::SceneLungeStep;
-    if (!Tick(scriptedboss::SceneLungeMs)) return;
-    Frame -= 1;
+    const SheetStep step = Advance(Clock(), scriptedboss::SceneLungePose);
+    if (!step) return;
     if (Frame == scriptedboss::SceneLungeHitFrame) StrikeTheCharacter();
-    if (Frame < 0) EndAction();
+    if (step.Ended) EndAction();
 }
 
 // The lunge lands: the hall's character is gone in a burst of pieces.

@@ -43,6 +43,9 @@ constexpr int BreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debri
 constexpr SheetAnimation Attack{.FrameMs = SlowFrameMs, .Last = LastAttackFrame};
 constexpr SheetAnimation Crawl{.FrameMs = SlowFrameMs, .Last = LastCrawlFrame};
 constexpr SheetAnimation BreakUp{.FrameMs = BreakFrameMs, .Last = LastBreakFrame};
+// A drop's frames step at the break-up's pace: the fall's stop at its last, the landing's end in the crawl.
+constexpr SheetAnimation Falling = BreakUp.Between(0, LastFallFrame);
+constexpr SheetAnimation Landing = BreakUp.Between(0, LastLandFrame);
 constexpr float ShotReach = 32.0f;   // the shot starts this far ahead of the centre
 constexpr float TurnReach = 520.0f;  // turns toward a level player this near
 constexpr float ShotRange = 640.0f;  // attacks a level player this near
@@ -96,15 +99,15 @@ constexpr CornerTurn CounterWraps[] = {
 int SignOf(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
 
 fw::Rectangle BodyBoxAt(fw::Vector2 centre) {
-    constexpr int half = Enemy::HalfBody;
-    return {static_cast<int>(centre.X) - half, static_cast<int>(centre.Y) - half, 2 * half, 2 * half};
+    constexpr int Half = Enemy::HalfBody;
+    return {static_cast<int>(centre.X) - Half, static_cast<int>(centre.Y) - Half, 2 * Half, 2 * Half};
 }
 
 // The shot's climb by the player's distance: a step per hundred units, with no -6 step.
 float LobClimb(float distance) {
-    constexpr float steps[] = {0.0f, -1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
+    constexpr float Steps[] = {0.0f, -1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
     for (int k = 0; k < 6; ++k)
-        if (distance < 100.0f * static_cast<float>(k + 1)) return steps[k];
+        if (distance < 100.0f * static_cast<float>(k + 1)) return Steps[k];
     return -7.0f;
 }
 
@@ -145,7 +148,7 @@ void BigCrawler::TakeHit(Projectile& shot) {
     if (Health < 1) return;
     GameState::PlaySound(cue::CueCrawlerImpact, Position);
     HitFlash = FlashMs;
-    Frame = 0;
+    Show(Clock(), 0);
     Row = AttackState;
     Health -= shot.Damage;
     shot.SpawnImpactDebrisAlt(0, Position);
@@ -164,8 +167,7 @@ void BigCrawler::PropertiesRead() {
 
 void BigCrawler::OnAreaHit() {
     if (Frame == 1) return;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
     Health = -1;
 }
 
@@ -177,7 +179,7 @@ void BigCrawler::Finish() {
 
 void BigCrawler::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    RunRowClock(FrameTimer, static_cast<float>(ms));
+    RunClock(Clock(), static_cast<float>(ms));
     if (Dropping) {
         DropStep();
     } else {
@@ -201,7 +203,7 @@ void BigCrawler::Update(const fw::GameTime& gameTime) {
     if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ms);
     if (Health < 1 && Row != BreakUpState) {
         Row = BreakUpState;
-        Frame = 1;
+        Show(Clock(), 1);
     }
 }
 
@@ -211,7 +213,7 @@ void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
     const SheetAnimation pose =
         Frame < bigcrawler::LobFireFrame ? bigcrawler::Attack : bigcrawler::Attack.WithFrameMs(bigcrawler::FastFrameMs);
-    const SheetStep step = StepRow(FrameTimer, Frame, pose);
+    const SheetStep step = Advance(Clock(), pose);
     if (!step) return;
     if (Frame == bigcrawler::LobFireFrame) FireLobbedShot();
     if (step.Ended) Row = CrawlState;
@@ -231,7 +233,7 @@ void BigCrawler::FireLobbedShot() {
 }
 
 void BigCrawler::BreakUpStep() {
-    const SheetStep step = StepRow(FrameTimer, Frame, bigcrawler::BreakUp);
+    const SheetStep step = Advance(Clock(), bigcrawler::BreakUp);
     if (!step) return;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
     if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
@@ -251,7 +253,7 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (StepRow(FrameTimer, Frame, bigcrawler::Crawl)) SpawnSmoke();
+    if (Advance(Clock(), bigcrawler::Crawl)) SpawnSmoke();
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
     return true;
@@ -274,7 +276,7 @@ void BigCrawler::FacePlayerSteps() {
         const float centre = p.X + playertuning::BodyHalf;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
-        Frame = 0;
+        Show(Clock(), 0);
         ShotCooldown = GameState::SharedRandom.Next(120, 200);
     }
 }
@@ -292,7 +294,7 @@ void BigCrawler::DropTrigger() {
     const fw::Vector2 p = player->Position;
     if (!(p.X < Position.X && Position.X < p.X + 64.0f && p.Y - range < Position.Y && Position.Y < p.Y)) return;
     Row = AttackState;
-    Frame = 1;
+    Show(Clock(), 1);
     Dropping = true;
     HangFrames = HangUpdates;
     Position.Y += DropShift;
@@ -311,47 +313,39 @@ void BigCrawler::WanderStep(int ms) {
 
 // --- the drop: hang, fall, land ---
 
-bool BigCrawler::DropTick() {
-    if (!RowStepDue(FrameTimer, bigcrawler::BreakUp)) return false;
-    ++Frame;
-    return true;
+void BigCrawler::BreakUpDropping(bool withLoot) {
+    const SheetStep step = Advance(Clock(), bigcrawler::BreakUp);
+    if (!step) return;
+    if (step.Ended) {
+        Finish();
+        return;
+    }
+    if (Frame < 4 || Frame > 6) return;
+    DebrisPairs(bigcrawler::BreakFrameCount - Frame);
+    if (withLoot) GameState::DropLoot(3, Position);
 }
 
 void BigCrawler::DropStep() {
     const bool whole = Health > 0;
     if (HangFrames > 0) {
-        if (whole) {
+        if (whole)
             --HangFrames;
-        } else if (Row == BreakUpState && DropTick()) {
-            // Breaking up where it clings: no cue, no smoke.
-            if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
-            if (Frame > bigcrawler::LastBreakFrame) {
-                Frame = 0;
-                Finish();
-            }
-        }
+        else if (Row == BreakUpState)
+            BreakUpDropping(false);  // breaking up where it clings: no cue, no smoke
         return;
     }
     if (whole && Row == AttackState) {
         Position.Y += FallStep;
-        if (Frame < bigcrawler::LastFallFrame) DropTick();
+        // At the fall's last frame its time runs on, so the landing's first step may come at once.
+        if (Frame < bigcrawler::LastFallFrame) Advance(Clock(), bigcrawler::Falling);
     } else if (whole && Row == BreakUpState) {
-        if (DropTick() && Frame > bigcrawler::LastLandFrame) {
+        if (Advance(Clock(), bigcrawler::Landing).Ended) {
             Dropping = false;
-            Frame = 0;
-            Row = CrawlState;
+            Row = CrawlState;  // from the landing's loop back at frame 0
         }
     } else if (!whole && Row == BreakUpState) {
         Position.Y += FallStep;  // breaks up on the way down, scattering loot
-        if (!DropTick()) return;
-        if (Frame >= 4 && Frame <= 6) {
-            DebrisPairs(bigcrawler::BreakFrameCount - Frame);
-            GameState::DropLoot(3, Position);
-        }
-        if (Frame > bigcrawler::LastBreakFrame) {
-            Frame = 0;
-            Finish();
-        }
+        BreakUpDropping(true);
     }
 }
 
@@ -393,7 +387,7 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         }
         if (Health > 0) {
             Row = BreakUpState;
-            Frame = 0;
+            Show(Clock(), 0);
             SurfaceAngle = 0.0f;
         }
         Velocity = {CrawlSpeed, 0.0f};
@@ -454,7 +448,7 @@ void BigCrawler::WallHit(int column, int row, bool horizontally) {
         corner = clockwise ? (above ? 2 : 4) : (above ? 1 : 3);
         if (!clockwise && !above) LandingCueDone = true;
     }
-    if (clockwise) Frame = 0;
+    if (clockwise) Show(Clock(), 0);  // the crawl starts again round a corner
     SpawnSmokeBig(corner, static_cast<int>(Position.X / foegrid::TileF), static_cast<int>(Position.Y / foegrid::TileF));
 }
 
@@ -474,7 +468,7 @@ void BigCrawler::CornerWrap(const CollisionGrid& grid) {
         Velocity = {w.DirX * CrawlSpeed, w.DirY * CrawlSpeed};
         Position += Velocity;
         if (w.SetsLandingCue) LandingCueDone = true;
-        if (clockwise) Frame = 0;
+        if (clockwise) Show(Clock(), 0);  // the crawl starts again round a corner
         return;
     }
 }
@@ -590,7 +584,7 @@ void TakeStartVelocity(BigCrawler& f) { f.StartVelocity = f.Velocity; }
 }  // namespace
 
 const FoeProperties& BigCrawler::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         // It turns round and round the walls in play: the file keeps how it was placed.
         FoeProperty::OfPlaced(&BigCrawler::PlacedFacing, &BigCrawler::Facing)
             .File(key::KeyBigFoeDirection, Stored::Int)
@@ -608,7 +602,7 @@ const FoeProperties& BigCrawler::FileProperties() {
             .ReadOnlyFile(key::KeyVelocityY, Stored::Speed)
             .ThenOnRead(bigcrawler::TakeStartVelocity),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> BigCrawler::PlacedFromPreview(const Enemy&, fw::Point at, const Level& level) {

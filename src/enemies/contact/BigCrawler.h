@@ -97,7 +97,8 @@ private:
     void DropTrigger();
     void WanderStep(int ms);
     void DropStep();
-    bool DropTick();
+    // The break-up's step while it drops: debris (and loot, falling) at its middle frames, gone at its end.
+    void BreakUpDropping(bool withLoot);
     void TileStep();
     void LandingPass(const CollisionGrid& grid);
     void CrawlPass(const CollisionGrid& grid);

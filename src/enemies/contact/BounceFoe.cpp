@@ -36,8 +36,9 @@ constexpr SheetAnimation Dropping{
 constexpr SheetAnimation Landing{
     .FrameMs = FallStepMs, .First = FirstLandedFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold};
 constexpr SheetAnimation Lifting{
-    .FrameMs = TrembleStepMs, .First = LastDropFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold};
-constexpr SheetAnimation Settling{.FrameMs = FallStepMs, .First = 0, .Last = LastDropFrame, .End = SheetEnd::Hold};
+    .FrameMs = TrembleStepMs, .First = LastDropFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold, .Reverse = true};
+constexpr SheetAnimation Settling{
+    .FrameMs = FallStepMs, .First = 0, .Last = LastDropFrame, .End = SheetEnd::Hold, .Reverse = true};
 constexpr float RumbleQuietAt = 450.0f;
 constexpr float RumbleEndsAt = 100.0f;
 constexpr int LandingReach = 3;  // cells each way the landing test looks at
@@ -97,8 +98,7 @@ void BounceFoe::Update(const fw::GameTime& gameTime) {
 }
 
 void BounceFoe::Wait() {
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     // The player's 48-unit body overlaps the band under the block and his top is below its centre.
@@ -110,14 +110,13 @@ void BounceFoe::Wait() {
 }
 
 void BounceFoe::Tremble(float ms) {
-    Advance(FrameTimer, Frame, bouncefoe::Trembling, ms);
+    Advance(Clock(), bouncefoe::Trembling, ms);
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
-        FrameTimer = 0.0f;
         State = BounceFoeState::Falling;
         GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
-        Frame = bouncefoe::FirstFallFrame;
+        Restart(Clock(), bouncefoe::FirstFallFrame);
         return;
     }
     StateTimer -= ms;
@@ -127,7 +126,7 @@ void BounceFoe::Tremble(float ms) {
 }
 
 void BounceFoe::Fall(float ms) {
-    Advance(FrameTimer, Frame, bouncefoe::Dropping, ms);
+    Advance(Clock(), bouncefoe::Dropping, ms);
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
     const Level* level = GameState::CurrentLevel.get();
@@ -139,7 +138,7 @@ void BounceFoe::Fall(float ms) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y > top) return;
         State = BounceFoeState::Landed;
-        Frame = bouncefoe::FirstLandedFrame;
+        Show(Clock(), bouncefoe::FirstLandedFrame);
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
         GameState::PlaySound(cue::CueBlockImpact, Position);
@@ -148,19 +147,18 @@ void BounceFoe::Fall(float ms) {
 
 void BounceFoe::Rest(float ms) {
     StateTimer += ms;
-    Advance(FrameTimer, Frame, bouncefoe::Landing, ms);
+    Advance(Clock(), bouncefoe::Landing, ms);
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
-        FrameTimer = 0.0f;
-        Frame = bouncefoe::LastLandedFrame;
+        Restart(Clock(), bouncefoe::LastLandedFrame);
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
 }
 
 void BounceFoe::Climb(float ms) {
-    if (Advance(FrameTimer, Frame, bouncefoe::Lifting, ms, true)) GameState::PlaySound(cue::CueBlockLift, Listener());
+    if (Advance(Clock(), bouncefoe::Lifting, ms)) GameState::PlaySound(cue::CueBlockLift, Listener());
     if (Frame >= bouncefoe::ClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
@@ -168,13 +166,13 @@ void BounceFoe::Climb(float ms) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
         State = BounceFoeState::Settling;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
         StateTimer = 0.0f;
     }
 }
 
 void BounceFoe::Settle(float ms) {
-    if (Advance(FrameTimer, Frame, bouncefoe::Settling, ms, true).Ended) State = BounceFoeState::Waiting;
+    if (Advance(Clock(), bouncefoe::Settling, ms).Ended) State = BounceFoeState::Waiting;
 }
 
 void BounceFoe::ShakeCamera() {

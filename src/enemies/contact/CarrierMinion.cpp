@@ -65,7 +65,7 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
         Drift = {dx, dy};
         DriftFrames = random.Next(DriftMin, DriftMax);
     }
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Home();
     if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - minion::TouchHalfWidth,

@@ -104,9 +104,9 @@ bool DartingHornet::PlayerInWakeZone() const {
 }
 
 // Dormant it never moves: it blinks, opens its eyes when the player comes below, and one step later
-// wakes.
+// wakes. Its frame at each step is a rule of its own: a random blink, or its eyes read off the player.
 void DartingHornet::Doze(float ms) {
-    if (!StepDue(FrameTimer, Dozing, ms)) return;
+    if (!StepDue(Clock(), Dozing, ms)) return;
     if (Frame == 2) {
         Frame = 3;
     } else if (Frame == 3) {
@@ -143,7 +143,7 @@ void DartingHornet::Sparkle() {
 }
 
 void DartingHornet::Flap(float ms) {
-    const SheetStep step = Advance(FrameTimer, Frame, Flapping, ms);
+    const SheetStep step = Advance(Clock(), Flapping, ms);
     if (!step) return;
     if (step.Ended) GameState::PlaySound(cue::CueHornetBuzz, Position);
     if (Frame != DashFrame) return;
@@ -198,13 +198,13 @@ void DartingHornet::Die() {
 
 const FoeProperties& DartingHornet::FileProperties() {
     constexpr float ReachStep = 10.0f;  // world units
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&DartingHornet::WakeDepth)
             .File(key::KeyDartingHornetRange, Stored::Int)
             .Held(fw::Keys::W, edit::UpDown(ReachStep))
             .Shows(panel::Line1, "Reach below (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

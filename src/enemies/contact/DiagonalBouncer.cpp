@@ -38,7 +38,7 @@ void DiagonalBouncer::Draw(fw::SpriteBatch& batch) {
 }
 
 void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;
@@ -77,10 +77,10 @@ void DiagonalBouncer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rende
 
 const FoeProperties& DiagonalBouncer::FileProperties() {
     constexpr float HalfStep = 0.5f;  // world units per frame
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity().Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Velocity (E): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -65,7 +65,7 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
 void Flyer::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     Advance(Rotor, RotorSheet, ms);
-    if (Frame >= FirstRecovering) Advance(FrameTimer, Frame, BodySheet, ms);
+    if (Frame >= FirstRecovering) Advance(Clock(), BodySheet, ms);
     Position.X += CruiseSpeed * static_cast<float>(Facing);
     // The run ends quietly: no burst, no sound, no fragments.
     RangeLeft -= static_cast<float>(Facing * Facing) * CruiseSpeed;
@@ -93,8 +93,7 @@ void Flyer::Dive() {
         GameState::ThrownObjects.push_back(bomb);
     }
     if (DropTimer == 5) {
-        Frame = FirstRecovering;
-        FrameTimer = 0.0f;
+        Restart(Clock(), FirstRecovering);
         DropTimer = RecoverCooldown;
     }
 }

@@ -74,7 +74,7 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
         Drift = {x, static_cast<float>(random.Next(-20, 20)) / 10.0f};
         DriftFrames = random.Next(60, 90);
     }
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (--LifeCounter < LastLife) Die();
     if (LifeCounter < 1) Home();
     if (FlySpeed < TopSpeed) FlySpeed += SpeedGain;

@@ -46,8 +46,8 @@ void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, launchedflyer::RotorRise),
-              RotorSheet.Cycle.FrameAt(RotorTimer), {.Depth = Depth - 1.0f});
+    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, launchedflyer::RotorRise), Rotor.Frame,
+              {.Depth = Depth - 1.0f});
     const bool right = Velocity.X > 0.0f;
     DrawFrame(batch, UnderTexture, UnderSheet,
               at + fw::Vector2(right ? launchedflyer::UnderRight : launchedflyer::UnderLeft, 0.0f), 0,
@@ -59,7 +59,7 @@ void LaunchedFlyer::Update(const fw::GameTime& gameTime) {
     if (!InCameraView(Position)) Alive = false;  // gone quietly; the pass removes it after this update
     Position += Velocity;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    RunCycle(RotorTimer, RotorSheet, ms);
+    RunCycle(Rotor, RotorSheet, ms);
     if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ms);
     if (HitFlash < 0.0f) HitFlash = 0.0f;
     if (Health < 1) Die();

@@ -39,7 +39,7 @@ public:
 
     std::shared_ptr<fw::Texture2D> RotorTexture;
     std::shared_ptr<fw::Texture2D> UnderTexture;
-    int RotorTimer = 0;  // ms, 0 to RotorCycleMs
+    SheetClock Rotor;  // its time runs 0 to RotorCycleMs
 };
 
 }  // namespace game

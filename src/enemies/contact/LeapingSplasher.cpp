@@ -56,8 +56,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
         TickTimer = 0.0f;
         ++TickCount;
         if (TickCount == LeapTick) {
-            Frame = 1;
-            FrameTimer = 0.0f;
+            Restart(Clock(), 1);
             Velocity.Y = Velocity.X;
             Splash();
         }
@@ -67,14 +66,14 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
     if (Position.Y > SpawnPosition.Y + leapingsplasher::SettleSlack) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
-        Frame = -1;
-        FrameTimer = 0.0f;
+        Restart(Clock(), -1);
         Splash();
     }
 }
 
 void LeapingSplasher::Flight(int ms) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(ms));
+    Advance(Clock(), BodySheet, static_cast<float>(ms));
+    // Its own rule over the loop: rising fast, and near the top of its leap, its frame follows its speed.
     if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
         Velocity.Y += Gravity;
         if (Velocity.Y <= -leapingsplasher::TopBand && Frame > leapingsplasher::RiseFrame)
@@ -99,7 +98,7 @@ void LeapingSplasher::Splash() {
 }
 
 const FoeProperties& LeapingSplasher::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&LeapingSplasher::LeapTick)
             .File(key::KeyLeapingSplasherEventStep, Stored::Int)
             .Held(fw::Keys::R, edit::UpDown(1))
@@ -110,7 +109,7 @@ const FoeProperties& LeapingSplasher::FileProperties() {
             .CopiedWithThing(),
         foefile::Velocity(Axis::X).Held(fw::Keys::E, edit::UpDown(1)).Shows(panel::Line3, "Jump speed (E): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void Lurker::Draw(fw::SpriteBatch& batch) {
 void Lurker::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
 
 void Lurker::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 }  // namespace game

@@ -26,9 +26,9 @@ namespace segmentedbouncer {
 constexpr int HeadSheetRow = 1;
 constexpr int TailRow = 2;
 constexpr float TailDepthStep = 0.03f;
-constexpr float SegmentDepthPerStep = 0.01f;  // segments further back lie further behind
-constexpr int SegmentFragment = 330;          // a segment's first fragment; its other six are the next kind
-constexpr int SegmentFragments = 7;
+constexpr float PieceDepthStep = 0.01f;  // segments further back lie further behind
+constexpr int PieceFragment = 330;       // a segment's first fragment; its other six are the next kind
+constexpr int PieceFragments = 7;
 
 fw::Rectangle SmallBox(fw::Vector2 at, int size) {
     return {static_cast<int>(at.X) - size / 2, static_cast<int>(at.Y) - size / 2, size, size};
@@ -118,17 +118,16 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
     GameState::PlaySound(cue::CueFoeDeath, at);
     shot.Alive = false;
     --SegmentCount;
-    for (int k = 0; k < segmentedbouncer::SegmentFragments; ++k) {
-        AddThrownFragment(k == 0 ? segmentedbouncer::SegmentFragment : segmentedbouncer::SegmentFragment + 1, at, -40,
-                          -30);
+    for (int k = 0; k < segmentedbouncer::PieceFragments; ++k) {
+        AddThrownFragment(k == 0 ? segmentedbouncer::PieceFragment : segmentedbouncer::PieceFragment + 1, at, -40, -30);
     }
 }
 
 void SegmentedBouncer::Step(int elapsedMs) {
-    RunCycle(TailClock, TailCycle, elapsedMs);
-    RunCycle(BodyClock, BodyCycle, elapsedMs);
-    // The head animates only while it turns.
-    if (StepDue(FrameTimer, Turning, static_cast<float>(elapsedMs)) && Frame > 0 && StepFrame(Frame, Turning))
+    RunCycle(Tail, TailCycle, elapsedMs);
+    RunCycle(Body, BodyCycle, elapsedMs);
+    // The head animates only while it turns (a turn starts it at frame 1, from time 0).
+    if (Frame > 0 && Advance(Clock(), Turning, static_cast<float>(elapsedMs)).Ended)
         Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     bool vertical = false;
     bool horizontal = false;
@@ -145,8 +144,7 @@ void SegmentedBouncer::Step(int elapsedMs) {
     }
     if (vertical) Velocity.Y = -Velocity.Y;
     if (horizontal) {
-        Frame = 1;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 1);
         Velocity.X = -Velocity.X;
     }
     Trail.erase(Trail.begin());
@@ -177,8 +175,8 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     fw::Vector2 last = Trail.back();
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
-        DrawFrame(batch, Texture, BodySheet, last, BodyCycle.FrameAt(BodyClock, ahead++),
-                  {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::SegmentDepthPerStep});
+        DrawFrame(batch, Texture, BodySheet, last, BodyCycle.FrameAt(Body, ahead++),
+                  {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::PieceDepthStep});
     }
     if (SegmentCount <= 0) return;
     // The tail points away from where the last segment is heading.
@@ -187,7 +185,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
     DrawFrame(batch, Texture, BodySheet, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-              {TailCycle.FrameAt(TailClock), segmentedbouncer::TailRow},
+              {Tail.Frame, segmentedbouncer::TailRow},
               {.Effects = right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                .Depth = Depth - segmentedbouncer::TailDepthStep});
 }

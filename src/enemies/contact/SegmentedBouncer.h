@@ -58,8 +58,8 @@ public:
 
     std::vector<fw::Vector2> Trail;  // always TrailLength entries
     std::vector<int> SegmentHealth;  // the segment nearest the head first
-    int TailClock = 0;               // ms
-    int BodyClock = 0;               // ms
+    SheetClock Tail;                 // the tail's cycle
+    SheetClock Body;                 // the segments' cycle
     int SegmentCount = StartSegments;
     int PendingSteps = TrailLength;  // the first update lays the chain out along a real path
 

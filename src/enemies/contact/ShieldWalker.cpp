@@ -70,8 +70,8 @@ void ShieldWalker::TakeHit(Projectile& shot) {
 void ShieldWalker::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Frame == TurningFrame) {
-        if (StepDue(FrameTimer, BodySheet.Animation, ms)) {
-            Frame = 0;
+        if (StepDue(Clock(), BodySheet.Animation, ms)) {
+            Show(Clock(), 0);
             Velocity.X = -Velocity.X;
         }
     } else {
@@ -93,16 +93,14 @@ void ShieldWalker::Walk(float ms) {
     const bool level =
         player && player->Position.Y + 64.0f > Position.Y - SightBand && player->Position.Y < Position.Y + SightBand;
     if (level) {
-        Advance(FrameTimer, Frame, BodySheet, ms);
+        Advance(Clock(), BodySheet, ms);
     } else {
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
     const float range = static_cast<float>(PatrolRange);
     if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
         Position.X = Position.X > SpawnPosition.X ? SpawnPosition.X + range : SpawnPosition.X - range;
-        Frame = TurningFrame;
-        FrameTimer = 0.0f;
+        Restart(Clock(), TurningFrame);
     }
 }
 

@@ -68,7 +68,7 @@ void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
 
 void ShuttleHazard::TakeHit(Projectile& shot) {
     GameState::PlaySound(cue::CueShuttleStop, Position);
-    Frame = 2;
+    Show(Clock(), StoppedFrame);
     StunTimer = StunMs;
     shot.OnHitWall(0, 0);
 }
@@ -79,14 +79,13 @@ void ShuttleHazard::Update(const fw::GameTime& gameTime) {
     if (RotorCounter > RotorLastFrame) RotorCounter = 0;
     // The body animates except during the warning, whose blinks set the frame themselves.
     if (StunTimer < 1.0f || StunTimer > WarnMs) {
-        if (StepDue(FrameTimer, BodySheet.Animation, ms)) Frame ^= 1;  // 0 <-> 1, 2 <-> 3
+        Advance(Clock(), Frame < StoppedFrame ? BodySheet.Animation : StoppedPose, ms);
     }
     if (StunTimer > 0.0f) {
         StunTimer -= ms;
         if (StunTimer <= 0.0f) {
             StunTimer = 0.0f;
-            FrameTimer = 0.0f;
-            Frame = 0;
+            Restart(Clock(), 0);
         }
     } else {
         if (PauseFrames < 1) {
@@ -122,11 +121,11 @@ void ShuttleHazard::Warn(float stun) {
     for (const shuttlehazard::Window& w : shuttlehazard::WarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueShuttleWarn, Position);
-            Frame = 0;
+            Frame = 0;  // its own rule: the warning's blinks, read off the stun time
             return;
         }
     }
-    Frame = 2;
+    Frame = StoppedFrame;
 }
 
 void ShuttleHazard::TouchPlayer() {
@@ -158,7 +157,7 @@ void ShuttleHazard::CarryPlayer() const {
 const FoeProperties& ShuttleHazard::FileProperties() {
     constexpr float EndStep = 4.0f;  // world units; 32 with Shift
     constexpr float EndShiftStep = 32.0f;
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&ShuttleHazard::FarPoint)
             .File(key::KeyPointBX, key::KeyPointBY, Stored::Whole)
             .Held(fw::Keys::E, edit::Point(EndStep, EndShiftStep))
@@ -172,7 +171,7 @@ const FoeProperties& ShuttleHazard::FileProperties() {
             .Held(fw::Keys::M, edit::UpDown(1).Within(1, foefile::MaxShuttleStep))
             .Shows(panel::Line4, "Step (M): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

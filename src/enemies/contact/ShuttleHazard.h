@@ -17,8 +17,11 @@ public:
     static const FoeProperties& FileProperties();
     // Its pictures: the body (frames 0 and 1 moving, 2 and 3 stopped, each pair shown in turn) and
     // the rotor strip below it.
+    // Two frames a pose: 0 and 1 moving, 2 and 3 stopped.
     static constexpr SpriteSheet BodySheet{
         .FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}, .Animation = {.FrameMs = 100.0f, .Last = 1}};
+    static constexpr int StoppedFrame = 2;
+    static constexpr SheetAnimation StoppedPose = BodySheet.Animation.Between(StoppedFrame, StoppedFrame + 1);
     static constexpr SpriteSheet RotorSheet{.FrameWidth = 17, .FrameHeight = 5, .Origin = {12.0f, 0.0f}};
     static constexpr int RotorStep = 2;        // rotor frames per update...
     static constexpr int RotorLastFrame = 11;  // ...back to 0 past this

@@ -114,7 +114,7 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
     Animate(ms);
     if (Velocity.Y > 0.0f && Row == Rising) {
         Row = Falling;
-        Frame = 0;
+        Show(Clock(), 0);
     }
     CountDownAndHop(ms);
     Position.Y += Velocity.Y;
@@ -136,7 +136,7 @@ void SwarmHopper::Animate(int ms) {
     const SheetAnimation& pose = Row == Resting  ? swarmhopper::Resting
                                  : Row == Rising ? swarmhopper::Rising
                                                  : swarmhopper::Falling;
-    Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
+    Advance(Clock(), pose, static_cast<float>(ms));
 }
 
 void SwarmHopper::CountDownAndHop(int ms) {
@@ -150,7 +150,7 @@ void SwarmHopper::CountDownAndHop(int ms) {
     }
     if (HopTimer >= 0.0f) return;
     fw::Random& random = GameState::SharedRandom;
-    Frame = 0;
+    Show(Clock(), 0);
     Row = Rising;
     HopTimer = static_cast<float>(random.Next(100, 250));
     const float vx = static_cast<float>(Facing * random.Next(3, 5));
@@ -174,7 +174,7 @@ void SwarmHopper::Land(float surfaceY, bool wasStanding) {
     if (wasStanding) GameState::PlaySound(cue::CueHopperLand, Position);
     OnGround = true;
     Row = Resting;
-    if (Frame > 1) Frame = 0;
+    if (Frame > 1) Show(Clock(), 0);  // the resting row has two frames
     Position.Y = surfaceY - StandOffset;
     Velocity = {0.0f, 0.0f};
 }

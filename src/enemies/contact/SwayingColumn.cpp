@@ -19,7 +19,7 @@ namespace game {
 namespace {
 namespace column {
 
-constexpr int SwayLimit = 7;     // past this the sway turns back
+constexpr int MaxOffset = 7;     // past this the sway turns back
 constexpr int CellBurstAt = 24;  // burst point below the top of a cell's slot
 
 // The cells its falls and walks look at: four rows up and down, two columns to each side (it is
@@ -39,7 +39,7 @@ SwayingColumn::SwayingColumn(fw::Vector2 position) {
     Size = {64.0f, static_cast<float>(5 * CellHeight)};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 20;
-    Frame = 1;
+    Show(Clock(), 1);
     Facing = -1;
     Texture = LoadSheet(asset::AssetSwayingColumnSheet);
     CoreTexture = LoadSheet(asset::AssetSwayingColumnCore);
@@ -82,8 +82,8 @@ void SwayingColumn::TakeHit(Projectile& shot) {
     if (index >= Cells.size()) return;  // below the last cell: nothing struck
     ColumnCell& cell = Cells[index];
     cell.Health -= shot.Damage;
-    cell.Frame = HitFrame;
-    FrameTimer = HitLookMs;
+    Show(cell, HitFrame);
+    Restart(Clock(), Frame, HitLookMs);
     if (cell.Health > 0) return;
     if (cell.IsCore)
         BurstCore(top);
@@ -129,7 +129,7 @@ void SwayingColumn::Update(const fw::GameTime& gameTime) {
         Die();
         return;
     }
-    if (StepDue(FrameTimer, Swaying, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()))) Sway();
+    if (Advance(Clock(), Swaying, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()))) Sway();
     Fall();
     Walk();
     Flip = fw::SpriteEffects::None;
@@ -138,12 +138,11 @@ void SwayingColumn::Update(const fw::GameTime& gameTime) {
 
 void SwayingColumn::Sway() {
     for (ColumnCell& cell : Cells) {
-        StepFrame(cell.Frame, Swaying);
+        StepFrame(cell, Swaying);
         cell.Offset += cell.Direction;
-        if (cell.Offset > column::SwayLimit || cell.Offset < -column::SwayLimit) cell.Direction = -cell.Direction;
+        if (cell.Offset > column::MaxOffset || cell.Offset < -column::MaxOffset) cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
-    StepFrame(Frame, Swaying);
 }
 
 void SwayingColumn::Fall() {

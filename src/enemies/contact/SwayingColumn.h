@@ -10,14 +10,14 @@
 
 namespace game {
 
-// One cell of the column.
-struct ColumnCell {
+// One cell of the column. Its Frame (a SheetClock stepped on the column's sway): 0 and 1 alternate;
+// 2 shows a hit until the next sway.
+struct ColumnCell : SheetClock {
     ColumnCell(int offset, int direction) : Offset(offset), Direction(direction) {}
     int Offset = 0;     // sideways sway from the centre line, -8 to 8 units
     int Direction = 1;  // change of Offset per sway step
     int Health = 20;
     bool IsCore = false;
-    int Frame = 0;  // 0 and 1 alternate; 2 shows a hit
 };
 
 // Stored kind name: "Foe108".

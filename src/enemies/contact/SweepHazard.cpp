@@ -76,7 +76,7 @@ void SweepHazard::Draw(fw::SpriteBatch& batch) {
             {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
     DrawFrame(batch, MountTexture, MountSheet, Position - fw::Vector2(0.0f, sweephazard::MountRise), 0,
               {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
-    DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, static_cast<float>(Extension)), PulseFrame,
+    DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, static_cast<float>(Extension)), Frame,
               {.Colour = sweephazard::White, .Depth = Depth});
 }
 
@@ -110,13 +110,11 @@ void SweepHazard::Step(int ms) {
                 Extension += ExtensionStep;
             } else {
                 Phase = Pulsing;
-                FrameTimer = 0.0f;
-                Frame = 0;
-                PulseFrame = 0;
+                Restart(Clock(), 0);
             }
             break;
         case Pulsing:
-            if (Advance(FrameTimer, PulseFrame, HeadSheet, static_cast<float>(ms)).Ended) Phase = Raising;
+            if (Advance(Clock(), HeadSheet, static_cast<float>(ms)).Ended) Phase = Raising;
             break;
         default:
             if (Extension > 0) {
@@ -132,13 +130,13 @@ void SweepHazard::Step(int ms) {
 const FoeProperties& SweepHazard::FileProperties() {
     constexpr float TrackStep = 4.0f;  // world units; 32 with Shift
     constexpr float TrackShiftStep = 32.0f;
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&SweepHazard::SweepWidth)
             .Held(fw::Keys::W, edit::LeftRight(TrackStep, TrackShiftStep))
             .Shows(panel::Line1, "Track, not saved (W): ")
             .CopiedWithThing(),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

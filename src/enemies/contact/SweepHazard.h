@@ -53,7 +53,7 @@ public:
     int Extension = 0;     // how far the hammer hangs below its rest
     int Phase = Sliding;
     int PauseFrames = 90;  // slide left before the next lowering, updates
-    int PulseFrame = 0;
+    // Its Frame is the head's pulse, played once each time it has lowered.
 
 private:
     void DrawRail(fw::SpriteBatch& batch, float left, float y) const;

@@ -65,7 +65,7 @@ void WallCrawler::Draw(fw::SpriteBatch& batch) {
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    Advance(Clock(), BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     const fw::Vector2 before = Velocity;
     if (Move()) TurnAtInnerCorner(before);
     if (TurnCooldown > 0)
@@ -161,11 +161,11 @@ void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 
 const FoeProperties& WallCrawler::FileProperties() {
     constexpr float HalfStep = 0.5f;  // world units per frame
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Speed().Held(fw::Keys::W, edit::UpDown(HalfStep)).Shows(panel::Line2, "Speed (W): "),
         foefile::Velocity().Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Crawl (E): "),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> WallCrawler::PlacedFromPreview(const Enemy&, fw::Point at, const Level&) {

@@ -105,7 +105,7 @@ void WanderingDrone::Update(const fw::GameTime& gameTime) {
 }
 
 void WanderingDrone::Animate(int ms) {
-    if (Advance(FrameTimer, Frame, BodySheet, static_cast<float>(ms)).Ended) {
+    if (Advance(Clock(), BodySheet, static_cast<float>(ms)).Ended) {
         // A side part at rest may start to flicker, each with its own draw.
         if (BlinkA.Frame == 0 && GameState::SharedRandom.Next(10) > 8) BlinkA.Frame = 1;
         if (BlinkB.Frame == 0 && GameState::SharedRandom.Next(10) > 8) BlinkB.Frame = 1;

@@ -94,8 +94,8 @@ void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), foegrid::Truncated(Position),
               {Frame, static_cast<int>(State)},
               {.Effects = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
-    if (MuzzleFrame > -1) {
-        DrawFrame(batch, MuzzleTexture, MuzzleSheet, foegrid::Truncated(MuzzlePosition), MuzzleFrame,
+    if (Muzzle.Frame > -1) {
+        DrawFrame(batch, MuzzleTexture, MuzzleSheet, foegrid::Truncated(MuzzlePosition), Muzzle.Frame,
                   {.Effects = MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                    .Depth = Depth + 2.0f});
     }
@@ -126,9 +126,9 @@ void ArmouredGunner::TouchPlayer() {
 void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (RestFrames > 0) --RestFrames;
-    RunRowClock(FrameTimer, static_cast<float>(ms));
+    RunClock(Clock(), static_cast<float>(ms));
     Step();
-    if (MuzzleFrame > -1) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, static_cast<float>(ms));
+    if (Muzzle.Frame > -1) Advance(Muzzle, MuzzlePose, static_cast<float>(ms));
     if (Velocity.X > 0.0f)
         Velocity.X -= Friction;
     else if (Velocity.X < 0.0f)
@@ -154,7 +154,7 @@ void ArmouredGunner::Step() {
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
         case gunner::StateKind::Recovering:
-            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) State = gunner::StateKind::Firing;
+            if (Advance(Clock(), RecoverPose).Ended) State = gunner::StateKind::Firing;
             break;
         case gunner::StateKind::Firing:
             StepFiring();
@@ -163,10 +163,10 @@ void ArmouredGunner::Step() {
             StepCharging();
             break;
         case gunner::StateKind::Dazed:
-            if (StepRow(FrameTimer, Frame, DazePose).Ended) Velocity = fw::Vector2();
+            if (Advance(Clock(), DazePose).Ended) Velocity = fw::Vector2();
             break;
         case gunner::StateKind::WindUp:
-            if (StepRow(FrameTimer, Frame, WindUpPose).Ended) {
+            if (Advance(Clock(), WindUpPose).Ended) {
                 State = gunner::StateKind::Charging;
                 Velocity.X = playerRight ? WindUpSpeed : -WindUpSpeed;
             }
@@ -180,11 +180,10 @@ void ArmouredGunner::Step() {
 void ArmouredGunner::StepFiring() {
     if (RestFrames >= 1) {
         State = gunner::StateKind::Charging;
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
         return;
     }
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     const float facing = static_cast<float>(Facing);
     if (Frame == FirstShotFrame)
@@ -209,7 +208,7 @@ bool ArmouredGunner::PlayerOnItsFloorNearby() const {
 }
 
 void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
-    MuzzleFrame = 0;
+    Show(Muzzle, 0);
     MuzzlePosition = muzzle;
     MuzzleFlipped = Facing == 1;
     auto shot = std::make_shared<GhostTrailBolt>(from, fw::Vector2(ShotSpeed * static_cast<float>(Facing), 0.0f));
@@ -218,7 +217,7 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void ArmouredGunner::StepCharging() {
-    if (StepRow(FrameTimer, Frame, ChargePose)) ShakeAmount = gunner::ChargeShake;
+    if (Advance(Clock(), ChargePose)) ShakeAmount = gunner::ChargeShake;
     const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
     const float feet = Size.Y / 2.0f;
@@ -238,17 +237,17 @@ void ArmouredGunner::StepCharging() {
         }
     } else {
         State = gunner::StateKind::Firing;  // standing still: back to its volleys in the same frame
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
 void ArmouredGunner::StepJumping() {
     const Player* player = GameState::PlayerInstance.get();
-    if (const SheetStep step = StepRow(FrameTimer, Frame, gunner::JumpSteps)) {
+    if (const SheetStep step = Advance(Clock(), gunner::JumpSteps)) {
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
         // Still in the air, the end of the jump waits too.
         if ((step.Ended || Frame > gunner::HoldFrom) && !OnGround)
-            Frame = gunner::HoldAt;
+            Frame = gunner::HoldAt;  // a rule of its own: held while in the air
         else if (step.Ended)
             State = gunner::StateKind::Dazed;
     }
@@ -354,7 +353,7 @@ void ArmouredGunner::Land(const CellWindow& cells) {
         Velocity.X = 0.0f;
         ShakeAmount = gunner::LandingShake;
         if (Frame >= 3 && Frame <= 5) {
-            Frame = gunner::LandingFrame;
+            Show(Clock(), gunner::LandingFrame);  // the jump goes on from its landing
             for (int i = 0; i < gunner::DustFan; ++i)
                 Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), halfH), -3, 0);
             for (int i = 0; i < gunner::DustFan; ++i)
@@ -379,7 +378,7 @@ void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangl
     const float clear = Size.X / 2.0f - static_cast<float>(gunner::BoxInset) + 20.0f;  // 80: its box 20 off the wall
     Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
-    Frame = 0;
+    Show(Clock(), 0);
     Player* player = GameState::PlayerInstance.get();
     if (player && box.Intersects(gunner::PlayerCrushBox(*player, 0, 64))) {
         State = gunner::StateKind::Recovering;  // the player took the blow instead

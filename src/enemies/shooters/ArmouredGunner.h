@@ -85,8 +85,7 @@ public:
     std::shared_ptr<fw::Texture2D> MuzzleTexture;
     bool OnGround = false;
     ArmouredGunnerState State = ArmouredGunnerState::Recovering;
-    float MuzzleTimer = 0.0f;  // ms
-    int MuzzleFrame = -1;      // -1: no flash
+    SheetClock Muzzle{.Frame = -1};  // the muzzle flash; frame -1: none
     fw::Vector2 MuzzlePosition;
     bool MuzzleFlipped = false;  // fired facing right
     float ShakeAmount = 0.0f;

@@ -88,7 +88,7 @@ void BeamHoverer::TakeHit(Projectile& shot) {
 
 void BeamHoverer::Update(const fw::GameTime& gameTime) {
     // One clock for every row, advanced here; the row's step adds no more time.
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     switch (Row) {
         case Hovering:
             Hover();
@@ -108,7 +108,7 @@ void BeamHoverer::Update(const fw::GameTime& gameTime) {
 
 void BeamHoverer::SetState(int state) {
     Row = state;
-    Frame = 0;
+    Show(Clock(), 0);
 }
 
 void BeamHoverer::Kick() {
@@ -127,7 +127,7 @@ void BeamHoverer::Kick() {
 void BeamHoverer::Hover() {
     SheetAnimation kick = KickPose;
     kick.End = Position.Y > SpawnPosition.Y ? SheetEnd::Loop : SheetEnd::Hold;
-    if (StepRow(FrameTimer, Frame, kick) && Frame == 1) Kick();
+    if (Advance(Clock(), kick) && Frame == 1) Kick();
     if (Velocity.X != 0.0f) Velocity.X *= SideDrag;
     if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
     if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
@@ -156,8 +156,7 @@ void BeamHoverer::Hover() {
         const int below =
             grid(static_cast<int>(Position.Y) / foegrid::Tile + 2, static_cast<int>(Position.X) / foegrid::Tile);
         if (Position.Y >= bottom - FloorMargin || below == collision::Solid) {
-            Frame = 0;
-            FrameTimer = QuickKickTimer;
+            Restart(Clock(), 0, QuickKickTimer);
         }
     } else {
         Position.X += Velocity.X;
@@ -167,13 +166,14 @@ void BeamHoverer::Hover() {
         player->Position.X + playertuning::BodyHalf < Position.X + TriggerHalfWidth &&
         player->Position.Y > Position.Y) {
         SetState(Warning);
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
     }
-    if (Position.Y > SpawnPosition.Y + SinkLimit) Frame = 0;
+    if (Position.Y > SpawnPosition.Y + SinkLimit)
+        Frame = 0;  // sunk below its limit, it shows its first frame whatever its row
 }
 
 void BeamHoverer::StepAlarm(const SheetAnimation& pose, int nextState) {
-    const SheetStep step = StepRow(FrameTimer, Frame, pose);
+    const SheetStep step = Advance(Clock(), pose);
     if (!step) return;
     if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5))
         GameState::PlaySound(cue::CueHoverWarning, Position);
@@ -189,7 +189,7 @@ void BeamHoverer::Beam() {
         ray->Damage = RayDamage;
         GameState::Projectiles.push_back(ray);
     }
-    const SheetStep step = StepRow(FrameTimer, Frame, BeamPose);
+    const SheetStep step = Advance(Clock(), BeamPose);
     if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueHoverBeam, Position);
     if (step.Ended) SetState(Hovering);

@@ -70,7 +70,7 @@ bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
 
 void BeamWalker::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (StepRow(FrameTimer, Frame, WalkPose).Ended && NearCameraFocus(WakeReachX, WakeReachY)) {
+    if (Advance(Clock(), WalkPose).Ended && NearCameraFocus(WakeReachX, WakeReachY)) {
         Row = Firing;
         GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
     }
@@ -79,7 +79,7 @@ void BeamWalker::Walk() {
 }
 
 void BeamWalker::Fire() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (step) {
         if (Frame == AimFrame) TurretAngle = StartAngle;
         if (Frame == LoopResumeFrame) beamwalker::ResumeBarrage();
@@ -87,7 +87,7 @@ void BeamWalker::Fire() {
             if (NearCameraFocus(StayReachX, StayReachY)) {
                 beamwalker::ResumeBarrage();
             } else {
-                Frame = 0;
+                Show(Clock(), 0);
                 Row = Walking;
                 beamwalker::PauseBarrage();
             }
@@ -148,7 +148,7 @@ void BeamWalker::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 
 const FoeProperties& BeamWalker::FileProperties() {
     constexpr float RingTurnStep = 0.1f;  // degrees
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&BeamWalker::BeamCount)
             .File(key::KeyBeamWalkerShotCount, Stored::Int, 0, foefile::MaxReleases)
             .Held(fw::Keys::Q, edit::UpDown(1).Within(0, foefile::MaxReleases))
@@ -158,7 +158,7 @@ const FoeProperties& BeamWalker::FileProperties() {
             .Held(fw::Keys::W, edit::UpDown(RingTurnStep))
             .Shows(panel::Line2, "Ring turn (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

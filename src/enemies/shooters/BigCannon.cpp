@@ -64,9 +64,9 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
         const fw::Vector2 p = player->Position;
         if (p.X > Position.X - WakeWidth && p.X < Position.X + WakeWidth && p.Y > Position.Y - WakeHeight &&
             p.Y < Position.Y + WakeHeight && Stage == 0 && Frame <= 0)
-            Frame = 1;
+            Show(Clock(), 1);  // woken: the opening goes on from its second frame
     }
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Step();
     FacePlayer();
     Enemy::Update(gameTime);
@@ -75,13 +75,13 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
 void BigCannon::Step() {
     if (Stage != 0) {
         if (ShotCooldown > 0) return;
-        const SheetStep step = StepRow(FrameTimer, Frame, VolleyPose);
+        const SheetStep step = Advance(Clock(), VolleyPose);
         if (step && Frame == VolleyFrame) Volley();
         if (step.Ended) {
             Stage = 1;
             ShotCooldown = VolleyPause;
         }
-    } else if (StepRow(FrameTimer, Frame, OpeningPose).Ended) {
+    } else if (Advance(Clock(), OpeningPose).Ended) {
         Stage = 1;
     }
 }
@@ -146,10 +146,10 @@ void BigCannon::Wreck() {
 }
 
 const FoeProperties& BigCannon::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::WalkingFacing(),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -63,8 +63,7 @@ void BobbingTurret::Update(const fw::GameTime& gameTime) {
     Advance(Under, UnderSheet, static_cast<float>(ms));
     if (ShotCooldown >= 1) --ShotCooldown;
     if (ShotCooldown < 1) {
-        FrameTimer = 0.0f;
-        Frame = 0;
+        Restart(Clock(), 0);
         State = BobbingTurretState::Firing;
         ShotCooldown = GameState::SharedRandom.Next(90, 120);
     }
@@ -85,11 +84,11 @@ void BobbingTurret::Update(const fw::GameTime& gameTime) {
 
 void BobbingTurret::Animate(float ms) {
     if (State == BobbingTurretState::Firing) {
-        const SheetStep step = Advance(FrameTimer, Frame, FiringPose, ms);
+        const SheetStep step = Advance(Clock(), FiringPose, ms);
         if (step.Ended) State = BobbingTurretState::Hovering;
         if (step && Frame == FireFrame) Fire();
     } else {
-        Advance(FrameTimer, Frame, HoverPose, ms);
+        Advance(Clock(), HoverPose, ms);
     }
 }
 

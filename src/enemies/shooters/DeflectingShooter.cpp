@@ -59,7 +59,7 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void DeflectingShooter::Fire() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
@@ -83,7 +83,7 @@ void DeflectingShooter::Fire() {
 void DeflectingShooter::Walk() {
     Position.X += static_cast<float>(Facing);
     const int stepping = Frame;
-    if (const SheetStep step = StepRow(FrameTimer, Frame, WalkPose)) {
+    if (const SheetStep step = Advance(Clock(), WalkPose)) {
         if (stepping == 2 || stepping == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
         if (step.Ended) LookForPlayer();
     }
@@ -101,8 +101,7 @@ void DeflectingShooter::LookForPlayer() {
         Row = Firing;
     } else if (ahead < 0.0f && ahead > -SightReach) {
         Row = Turning;
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
 }
 

@@ -56,7 +56,7 @@ void DropPod::Update(const fw::GameTime& gameTime) {
 
 void DropPod::Animate(int ms) {
     const SheetAnimation& pose = Frame < FirstOpenFrame ? FallingPose : OpeningPose;
-    if (Advance(FrameTimer, Frame, pose, static_cast<float>(ms)).Ended && Frame == LastFrame) Open();
+    if (Advance(Clock(), pose, static_cast<float>(ms)).Ended && Frame == LastFrame) Open();
 }
 
 // The pod is gone and its rider steps out firing toward the side the pod faced.
@@ -65,8 +65,7 @@ void DropPod::Open() {
     auto rider = std::make_shared<HoppingGunner>(Position);
     const int side = Facing == -1 ? -1 : 1;
     rider->State = side == -1 ? HoppingGunner::ShootLeft : HoppingGunner::ShootRight;
-    rider->Frame = 0;
-    rider->FrameTimer = RiderFrameTimer;
+    Restart(*rider, 0, RiderFrameTimer);
     rider->Velocity.X = static_cast<float>(side);
     rider->Facing = side;
     rider->ShotDamage = RiderShotDamage;
@@ -83,8 +82,7 @@ void DropPod::Sink() {
         rules.OneWay = false;
         if (walkinggunner::VerticalPass(*this, window, rules).Landed) {
             OnGround = true;
-            Frame = FirstOpenFrame;
-            FrameTimer = 0.0f;
+            Restart(Clock(), FirstOpenFrame);
         }
     }
     if (OnGround) return;

@@ -67,14 +67,14 @@ void FixedTurret::Draw(fw::SpriteBatch& batch) {
 }
 
 void FixedTurret::Update(const fw::GameTime& gameTime) {
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (VolleyCountdown > 0) --VolleyCountdown;
     if (VolleyCountdown <= 0 && !VolleyActive) {
         VolleyActive = true;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
     }
     // The clock runs on between volleys and starts again with each; a step adds no more time.
-    const SheetStep step = VolleyActive ? StepRow(FrameTimer, Frame, BodySheet) : SheetStep{};
+    const SheetStep step = VolleyActive ? Advance(Clock(), BodySheet) : SheetStep{};
     if (step) {
         if (Frame == ShotFrame) Fire();
         if (step.Ended) {
@@ -114,12 +114,12 @@ void FixedTurret::ThrowWreck(fw::Vector2 at) {
 }
 
 const FoeProperties& FixedTurret::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity(Axis::X)
             .Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f))
             .ShowsText(panel::Line1, "W flattens the arc"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

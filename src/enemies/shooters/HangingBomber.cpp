@@ -46,8 +46,7 @@ void HangingBomber::Update(const fw::GameTime& gameTime) {
     if (Cooldown > 0) {
         Cooldown -= ms;
         if (Cooldown < 1) {  // done standing: the throw starts
-            Frame = 1;
-            FrameTimer = 0.0f;
+            Restart(Clock(), 1);
         }
     }
     Position += Velocity;
@@ -77,7 +76,7 @@ void HangingBomber::HangOrThrow(int elapsedMs) {
         }
         return;
     }
-    const SheetStep step = Advance(FrameTimer, Frame, BodySheet, static_cast<float>(elapsedMs));
+    const SheetStep step = Advance(Clock(), BodySheet, static_cast<float>(elapsedMs));
     if (!step) return;
     if (Frame == ThrowFrame) {
         GameState::PlaySound(cue::CueBomberThrow, Position);
@@ -105,7 +104,7 @@ void HangingBomber::Land() {
     Velocity.Y = 0.0f;
     Cooldown = StandMs;
     if (GameState::CameraInstance) GameState::CameraInstance->Shake(ShakeStrength, ShakeDecay);
-    FrameTimer = 0.0f;
+    Restart(Clock(), Frame);
     GameState::PlaySound(cue::CueBomberLand, Position);
     RaiseDust();
 }

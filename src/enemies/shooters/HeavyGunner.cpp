@@ -115,25 +115,25 @@ void HeavyGunner::TrailSmoke() {
 void HeavyGunner::Walk(float ms) {
     const bool stands = Stands();
     if (stands) {
-        Frame = 0;
+        Show(Clock(), 0);
         if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
     } else {
         Position += Velocity;
     }
     // Standing, its clock does not run.
-    if (!Advance(FrameTimer, Frame, WalkPose, stands ? 0.0f : ms).Ended) return;
+    if (!Advance(Clock(), WalkPose, stands ? 0.0f : ms).Ended) return;
     // A patrolling gunner only fires at the end of a walk cycle.
     if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
 }
 
 void HeavyGunner::Turn(float ms) {
-    if (!StepDue(FrameTimer, TurnPose, ms)) return;
-    Frame = 0;
+    if (!StepDue(Clock(), TurnPose, ms)) return;
+    Show(Clock(), 0);
     State = Walking;
 }
 
 void HeavyGunner::Fire(float ms) {
-    const SheetStep step = Advance(FrameTimer, Frame, FirePose, ms);
+    const SheetStep step = Advance(Clock(), FirePose, ms);
     if (!step) return;
     if (Frame == ShellFrame) FireShell();
     if (step.Ended) {
@@ -145,8 +145,7 @@ void HeavyGunner::Fire(float ms) {
 void HeavyGunner::StartTurn() {
     Velocity = -Velocity;
     State = Turning;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
 }
 
 fw::Vector2 HeavyGunner::ShellVelocity(float playerX) const {

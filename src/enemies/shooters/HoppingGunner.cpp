@@ -63,7 +63,7 @@ bool HoppingGunner::Attacking() const {
 
 void HoppingGunner::Update(const fw::GameTime& gameTime) {
     if (AttackCooldown > 0) --AttackCooldown;
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (State == WalkRight || State == WalkLeft) {
         Walk();
     } else if (State == Idle) {
@@ -94,8 +94,7 @@ void HoppingGunner::Walk() {
         const bool shoots = random.Next(0, 10) < hoppinggunner::ShootChances;
         State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
         AttackCooldown = random.Next(80, 150);
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
     walkinggunner::WalkStep(*this, WalkStepMs);
 }
@@ -106,7 +105,7 @@ void HoppingGunner::Shoot() {
 }
 
 void HoppingGunner::Throw() {
-    const SheetStep step = StepRow(FrameTimer, Frame, ThrowPose);
+    const SheetStep step = Advance(Clock(), ThrowPose);
     if (!step) return;
     const float side = State == ThrowRight ? 1.0f : -1.0f;
     if (Frame == FireFrame) {

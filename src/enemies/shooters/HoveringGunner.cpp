@@ -36,14 +36,14 @@ constexpr int WanderReach = 130;  // wander targets lie this close to its spawn 
 
 constexpr float ShotStepMs = 41.0f;
 constexpr int LastMuzzleFlashFrame = 5;
-constexpr float HoverStepMs = 83.0f;
+constexpr float FloatStepMs = 83.0f;
 constexpr float RowStepMs = 166.0f;
-constexpr int LastHoverFrame = 2;
+constexpr int LastFloatFrame = 2;
 constexpr int LastRowFrame = 3;
 // The hovering row's frames and every other row's, each in a loop; a burst's muzzle flash once,
 // resting on -1 (no burst) after its last frame; the thruster's strip (below) in a loop.
 constexpr SheetAnimation MuzzlePose{.FrameMs = ShotStepMs, .First = -1, .Last = LastMuzzleFlashFrame};
-constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .Last = LastHoverFrame};
+constexpr SheetAnimation FloatPose{.FrameMs = FloatStepMs, .Last = LastFloatFrame};
 constexpr SheetAnimation RowPose{.FrameMs = RowStepMs, .Last = LastRowFrame};
 constexpr float ThrusterStepMs = 62.0f;
 constexpr int LastThrusterFrame = 5;
@@ -52,8 +52,8 @@ constexpr SheetAnimation ThrusterPose{.FrameMs = ThrusterStepMs, .Last = LastThr
 // Steering toward the target, per update.
 constexpr float SteerAlerted = 0.1f;
 constexpr float SteerWandering = 0.05f;
-constexpr float HoverMaxSpeedX = 4.0f;
-constexpr float HoverMaxSpeedY = 3.0f;
+constexpr float MaxSpeedX = 4.0f;
+constexpr float MaxSpeedY = 3.0f;
 constexpr int FloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
 constexpr float BumpMs = 100.0f;
 
@@ -148,10 +148,10 @@ void HoveringGunner::Sense(float ms) {
         BumpTimer -= ms;
         if (Row == RowFiring || Row == RowFiringNear) {
             Row = RowHovering;
-            Frame = 0;
+            Show(Clock(), 0);
         }
     }
-    Advance(ThrusterTimer, ThrusterFrame, hoveringgunner::ThrusterPose, ms);
+    Advance(Thruster, hoveringgunner::ThrusterPose, ms);
     if (RetargetCooldown > 0) --RetargetCooldown;
 }
 
@@ -194,7 +194,7 @@ void HoveringGunner::ChooseTarget(float ms) {
 }
 
 void HoveringGunner::RunBurst(float ms) {
-    if (!Advance(MuzzleTimer, MuzzleFrame, hoveringgunner::MuzzlePose, MuzzleFrame >= 0 ? ms : 0.0f)) return;
+    if (!Advance(Muzzle, hoveringgunner::MuzzlePose, Muzzle.Frame >= 0 ? ms : 0.0f)) return;
     // The shot of the step that ends the burst leaves too: six shots a burst.
     auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
     if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
@@ -204,11 +204,11 @@ void HoveringGunner::RunBurst(float ms) {
 void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
     if (Row == RowHovering) {
-        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::HoverPose, ms);
+        const SheetStep step = Advance(Clock(), hoveringgunner::FloatPose, ms);
         if (!step) return;
         if (step.Ended) {
             if (random.Next(0, 10) < 5) {
-                Frame = random.Next(0, 3);
+                Frame = random.Next(0, 3);  // its own rule: a random frame of the float
             } else {
                 Row = random.Next(0, 4);
             }
@@ -216,10 +216,10 @@ void HoveringGunner::Animate(float ms) {
         Bob.Y = -Bob.Y;
         return;
     }
-    const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::RowPose, ms);
+    const SheetStep step = Advance(Clock(), hoveringgunner::RowPose, ms);
     if (!step) return;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
-        MuzzleFrame = 0;
+        Show(Muzzle, 0);
         GameState::PlaySound(cue::CueGunnerBurst, Position);
     }
     if (step.Ended) {
@@ -238,11 +238,11 @@ void HoveringGunner::Move() {
         if (v > d) v -= steer;
         v = std::clamp(v, -cap, cap);
     };
-    approach(Velocity.X, Target.X - Position.X, hoveringgunner::HoverMaxSpeedX);
+    approach(Velocity.X, Target.X - Position.X, hoveringgunner::MaxSpeedX);
     Position.X += Velocity.X * traits_.MoveFactor;
     if (DriftFrames > 0) Position.X += Drift.X;
     PushOutHorizontally(cells);
-    approach(Velocity.Y, Target.Y - Position.Y, hoveringgunner::HoverMaxSpeedY);
+    approach(Velocity.Y, Target.Y - Position.Y, hoveringgunner::MaxSpeedY);
     Position.Y += Bob.Y;
     Position.Y += Velocity.Y * traits_.MoveFactor;
     if (DriftFrames > 0) Position.Y += Drift.Y;
@@ -305,11 +305,11 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     const FrameLook look{.Effects = Flip, .Depth = Depth};
     DrawFrame(batch, sheets.Body, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row}, look);
     DrawFrame(batch, sheets.Thruster, ThrusterSheet,
-              Position + fw::Vector2(-hoveringgunner::ThrusterOffset, hoveringgunner::ThrusterOffset), ThrusterFrame,
+              Position + fw::Vector2(-hoveringgunner::ThrusterOffset, hoveringgunner::ThrusterOffset), Thruster.Frame,
               look);
     fw::Vector2 offset;
-    if (MuzzleFrame >= 0 && MuzzleOffset(offset)) {
-        DrawFrame(batch, sheets.Muzzle, MuzzleSheet, Position + offset, MuzzleFrame, look);
+    if (Muzzle.Frame >= 0 && MuzzleOffset(offset)) {
+        DrawFrame(batch, sheets.Muzzle, MuzzleSheet, Position + offset, Muzzle.Frame, look);
     }
 }
 

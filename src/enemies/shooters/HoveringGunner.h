@@ -62,10 +62,10 @@ public:
     // rows.
     bool MuzzleOffset(fw::Vector2& offset) const;
 
-    float MuzzleTimer = 0.0f;  // ms; runs only while a burst is under way
-    int MuzzleFrame = -1;      // -1: no burst; 0 to 5 the muzzle flash of the running burst
-    float ThrusterTimer = 0.0f;
-    int ThrusterFrame = 0;
+    // The running burst's muzzle flash, frames 0 to 5 (-1: no burst); its time runs only while a burst
+    // is under way.
+    SheetClock Muzzle{.Frame = -1};
+    SheetClock Thruster;
     fw::Vector2 Bob{0.1f, 0.1f};  // its y is added to the height each update outside the emerging
     bool Alerted = false;
     float BumpTimer = 0.0f;  // ms after it ran into a wall it faced: no firing rows meanwhile

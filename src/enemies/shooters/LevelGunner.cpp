@@ -63,30 +63,30 @@ void LevelGunner::Die() {
 void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Color white = fw::Color::White();
     fw::Vector2 offset;
-    const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);
+    const bool flash = Muzzle.Frame != -1 && MuzzleOffset(offset);
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     for (int k = 0; k < levelgunner::GlowsPerLight; ++k) {
         if (flash) {
-            DrawFrame(batch, renderer.GunnerFlashGlow, MuzzleSheet, Position + offset, MuzzleFrame,
+            DrawFrame(batch, renderer.GunnerFlashGlow, MuzzleSheet, Position + offset, Muzzle.Frame,
                       {.Colour = white, .Effects = flip, .Depth = 1.0f});
         }
         // The jet is dark while the gunner is still inside its nest.
         if (EmergeFrames < 1) {
             DrawFrame(batch, renderer.EyesGlow, ThrusterSheet,
-                      Position + fw::Vector2(-levelgunner::JetOffset, levelgunner::JetOffset), ThrusterFrame,
+                      Position + fw::Vector2(-levelgunner::JetOffset, levelgunner::JetOffset), Thruster.Frame,
                       {.Colour = white, .Depth = 1.0f});
         }
     }
 }
 
 const FoeProperties& LevelGunner::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&LevelGunner::WanderPeriod)
             .File(key::KeyLevelGunnerInterval, Stored::Int, 1, foefile::MaxWanderPeriod)
             .Held(fw::Keys::R, edit::UpDown(1, 10).Within(1, foefile::MaxWanderPeriod))
             .Shows(panel::Line1, "Wander (R): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ void MortarCarrier::Wait() {
 
 void MortarCarrier::Cycle(int ms) {
     const SheetAnimation pose = Frame <= LastQuickFrame ? CyclePose.WithFrameMs(QuickStepMs) : CyclePose;
-    const SheetStep step = Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
+    const SheetStep step = Advance(Clock(), pose, static_cast<float>(ms));
     if (!step) return;
     if (Frame == LoadFrame) {
         GameState::PlaySound(cue::CueSwarmToss, Position);
@@ -143,10 +143,10 @@ void MortarCarrier::Die() {
 }
 
 const FoeProperties& MortarCarrier::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::WalkingFacing(),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -48,9 +48,9 @@ void MountedCannon::Draw(fw::SpriteBatch& batch) {
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {
     // One clock, running in every row; the row's step below adds no more time.
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Row == WaitingRow) {
-        Frame = 0;
+        Show(Clock(), 0);  // waiting, it stands on its first frame
         if (WaitCountdown < 1) {
             Row = FiringRow;
         } else {
@@ -58,14 +58,14 @@ void MountedCannon::Update(const fw::GameTime& gameTime) {
         }
     } else if (Row == FiringRow) {
         StepFiring();
-    } else if (Row == CoolingRow && StepRow(FrameTimer, Frame, Cooling).Ended) {
+    } else if (Row == CoolingRow && Advance(Clock(), Cooling).Ended) {
         Row = WaitingRow;
     }
     Enemy::Update(gameTime);
 }
 
 void MountedCannon::StepFiring() {
-    const SheetStep step = StepRow(FrameTimer, Frame, Shot);
+    const SheetStep step = Advance(Clock(), Shot);
     if (!step) return;
     if (Frame == ShotFrame) {
         if (NearCamera()) Fire();
@@ -119,7 +119,7 @@ const FoeProperties& MountedCannon::FileProperties() {
     constexpr float FireAngleStep = 90.0f;  // degrees
     constexpr float LastFireAngle = 270.0f;
     constexpr float VolleyStep = 10.0f;  // updates
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&MountedCannon::FireDirection)
             .File(key::KeyMountedCannonAngle, Stored::Int)
             .Pressed(fw::Keys::R, edit::Cycle(FireAngleStep, 0.0f, LastFireAngle))
@@ -130,7 +130,7 @@ const FoeProperties& MountedCannon::FileProperties() {
             .Held(fw::Keys::W, edit::UpDown(VolleyStep))
             .Shows(panel::Line3, "Volley pause (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> MountedCannon::PlacedFromPreview(const Enemy& preview, fw::Point at, const Level&) {

@@ -13,7 +13,7 @@ constexpr int LastTurnFrame = 1;
 PacingShooter::PacingShooter(const Pacing& pacing) : pacing_(pacing) { Row = pacing.WalkingRow; }
 
 void PacingShooter::Update(const fw::GameTime& gameTime) {
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Row == pacing_.FiringRow) {
         Fire();
     } else if (Row == pacing_.TurningRow) {
@@ -28,7 +28,7 @@ void PacingShooter::Update(const fw::GameTime& gameTime) {
 void PacingShooter::Turn() {
     // The turn plays once through; the clock is advanced already.
     const SheetAnimation turning{.FrameMs = pacing_.TurnStepMs, .Last = pacingshooter::LastTurnFrame};
-    if (!StepRow(FrameTimer, Frame, turning).Ended) return;
+    if (!Advance(Clock(), turning).Ended) return;
     Row = pacing_.WalkingRow;
     Facing = -Facing;
 }
@@ -39,8 +39,7 @@ bool PacingShooter::TurnAtPatrolBound() {
     // Not std::clamp: a level file may give a negative range, and this form is defined for it too.
     Position.X = std::fmin(std::fmax(Position.X, SpawnPosition.X - range), SpawnPosition.X + range);
     Row = pacing_.TurningRow;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
     return true;
 }
 

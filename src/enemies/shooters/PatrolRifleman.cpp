@@ -26,15 +26,14 @@ constexpr int RowsAbove = 2;
 constexpr int RowsBelow = 3;
 
 // The eleven fragments of its death: kind and size in world units. The fourth flies in whole units.
-struct RifleFragment {
+struct Fragment {
     int Kind, Width, Height;
 };
-constexpr int RifleWholeUnitFragment = 3;
-constexpr RifleFragment RifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16},
-                                            {53, 12, 24}, {54, 48, 12}, {55, 28, 12}, {56, 12, 28},
-                                            {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
+constexpr int WholeUnitFragment = 3;
+constexpr Fragment Fragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16}, {53, 12, 24}, {54, 48, 12},
+                                  {55, 28, 12}, {56, 12, 28}, {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
 
-CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow WindowAround(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, RowsAbove, RowsBelow, ColumnsAround, ColumnsAround, grid);
 }
 
@@ -73,9 +72,9 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects mirror = rifleman::MirrorUnlessRight(Facing);
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), at, {Frame, State},
               {.Effects = mirror, .Depth = Depth});
-    if (MuzzleFrame >= 0) {
+    if (Muzzle.Frame >= 0) {
         DrawFrame(batch, MuzzleTexture, MuzzleSheet,
-                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), MuzzleFrame,
+                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), Muzzle.Frame,
                   {.Effects = mirror, .Depth = Depth + rifleman::MuzzleDepthAbove});
     }
 }
@@ -92,7 +91,7 @@ void PatrolRifleman::TakeHit(Projectile& shot) {
 void PatrolRifleman::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (FireCooldown > 0) --FireCooldown;
-    RunRowClock(FrameTimer, ms);
+    RunClock(Clock(), ms);
     StepState();
     StepMuzzle(ms);
     Fall();
@@ -123,7 +122,7 @@ void PatrolRifleman::StepState() {
             StepDown(DazePose, Recovering);
             break;
         case Recovering:
-            if (StepRow(FrameTimer, Frame, RecoverPose).Ended) {
+            if (Advance(Clock(), RecoverPose).Ended) {
                 const Player* player = GameState::PlayerInstance.get();
                 Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
                 GameState::PlaySound(cue::CueRiflemanRecover, Position);
@@ -144,15 +143,15 @@ void PatrolRifleman::StepPatrol() {
         if (level && near && FireCooldown <= 0 && toward) {
             State = Firing;
             GameState::PlaySound(cue::CueRiflemanAlert, Position);
-            Frame = 0;
+            Show(Clock(), 0);
         }
     }
     // The walking animation runs on in the update that raised the gun.
-    StepRow(FrameTimer, Frame, WalkPose);
+    Advance(Clock(), WalkPose);
 }
 
 void PatrolRifleman::StepFiring() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     if (step.Ended) {
         State = Patrol;
@@ -163,20 +162,19 @@ void PatrolRifleman::StepFiring() {
     } else if (Frame == ShotFrame) {
         FireDart();
     } else if (Frame == ReplayFrame && BurstLeft > 0) {
-        Frame = ShotFrame - 1;
-        FrameTimer = ReplayClockMs;  // the next step comes one update later
+        Restart(Clock(), ShotFrame - 1, ReplayClockMs);  // the next step comes one update later
         --BurstLeft;
     }
 }
 
 void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
-    if (StepRow(FrameTimer, Frame, pose).Ended) State = next;
+    if (Advance(Clock(), pose).Ended) State = next;
 }
 
 void PatrolRifleman::FireDart() {
     GameState::PlaySound(cue::CueRiflemanShot, Position);
     GameState::PlaySound(cue::CueRailTurretShot, Position);
-    MuzzleFrame = 0;
+    Show(Muzzle, 0);
     const float side = static_cast<float>(Facing);
     fw::Random& random = GameState::SharedRandom;
     auto dart = std::make_shared<Dart>(Position + fw::Vector2(side * DartAhead, -DartRise),
@@ -188,7 +186,7 @@ void PatrolRifleman::FireDart() {
 }
 
 void PatrolRifleman::StepMuzzle(float ms) {
-    if (MuzzleFrame >= 0) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, ms);
+    if (Muzzle.Frame >= 0) Advance(Muzzle, MuzzlePose, ms);
 }
 
 // Gravity, then the vertical pass: it lands on solid cells, foe walls and the top cell of a stack
@@ -200,7 +198,7 @@ void PatrolRifleman::Fall() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = rifleman::RifleWindow(Position, grid);
+    const CellWindow window = rifleman::WindowAround(Position, grid);
     const float halfHeight = Size.Y / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
@@ -224,7 +222,7 @@ void PatrolRifleman::Walk() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = rifleman::RifleWindow(Position, grid);
+    const CellWindow window = rifleman::WindowAround(Position, grid);
     const float halfWidth = Size.X / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float cellLeft = static_cast<float>(c * foegrid::Tile);
@@ -261,7 +259,7 @@ void PatrolRifleman::TouchPlayer() {
     player->ActivityTimer = StompSteerFrames;
     State = Squashed;
     GameState::PlaySound(cue::CueRiflemanStomp, Position);
-    Frame = 0;
+    Show(Clock(), 0);
 }
 
 void PatrolRifleman::Die() {
@@ -270,8 +268,8 @@ void PatrolRifleman::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const rifleman::RifleFragment& f : rifleman::RifleFragments) {
-        if (n++ == rifleman::RifleWholeUnitFragment) {
+    for (const rifleman::Fragment& f : rifleman::Fragments) {
+        if (n++ == rifleman::WholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -83,9 +83,8 @@ public:
     std::shared_ptr<fw::Texture2D> MuzzleTexture;
     bool OnGround = false;
     int State = Patrol;
-    float MuzzleTimer = 0.0f;  // ms
-    int MuzzleFrame = -1;      // -1: no flash
-    int FireCooldown = 0;      // frames before a burst may start
+    SheetClock Muzzle{.Frame = -1};  // the muzzle flash; frame -1: none
+    int FireCooldown = 0;            // frames before a burst may start
     int BurstLeft = ShotsAfterFirst;
 
 private:

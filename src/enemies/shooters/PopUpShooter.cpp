@@ -96,7 +96,7 @@ void PopUpShooter::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Cooldown > 0) --Cooldown;
     if (Cooldown < 1) TryTrigger();
-    RunRowClock(FrameTimer, ms);
+    RunClock(Clock(), ms);
     StepFrames();
     if (ShotTimer >= 1) Fire();
     if (Position.Y < SpawnPosition.Y - BobReach || Position.Y > SpawnPosition.Y + BobReach) Velocity.Y = -Velocity.Y;
@@ -129,8 +129,7 @@ void PopUpShooter::TryTrigger() {
         Position.X > static_cast<float>(view.X) && Position.X < static_cast<float>(view.X + view.Width) &&
         Position.Y > static_cast<float>(view.Y) && Position.Y < static_cast<float>(view.Y + view.Height);
     if (!ahead || !inView) return;
-    FrameTimer = 0.0f;
-    Frame = 0;
+    Restart(Clock(), 0);
     State = PopUpShooterState::Attacking;
     Cooldown = GameState::SharedRandom.Next(250, 350);
 }
@@ -138,12 +137,11 @@ void PopUpShooter::TryTrigger() {
 void PopUpShooter::StepFrames() {
     // The clock is advanced already; shut, it runs on untouched.
     if (State == PopUpShooterState::Attacking) {
-        if (!RowStepDue(FrameTimer, OpeningPose)) return;
-        if (Frame == LockFrame) LockOn();
-        StepFrame(Frame, OpeningPose);
+        const int from = Frame;
+        if (Advance(Clock(), OpeningPose) && from == LockFrame) LockOn();
     } else if (State == PopUpShooterState::Closing) {
-        if (!StepRow(FrameTimer, Frame, ClosingPose, true).Ended) return;
-        Frame = 0;
+        if (!Advance(Clock(), ClosingPose).Ended) return;
+        Show(Clock(), ShutFrame);
         State = PopUpShooterState::Closed;
     }
 }
@@ -169,7 +167,7 @@ void PopUpShooter::Fire() {
     }
     if (ShotTimer == CloseAt) {
         State = PopUpShooterState::Closing;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Frame);
         ShotTimer = 0;
     }
 }

@@ -26,7 +26,8 @@ public:
     // frame 0 it is shut.
     static constexpr SheetAnimation OpeningPose{.FrameMs = StepMs, .Last = OpenFrame, .End = SheetEnd::Hold};
     static constexpr SheetAnimation ClosingPose{
-        .FrameMs = StepMs, .First = 1, .Last = OpenFrame, .End = SheetEnd::Hold};
+        .FrameMs = StepMs, .First = 1, .Last = OpenFrame, .End = SheetEnd::Hold, .Reverse = true};
+    static constexpr int ShutFrame = 0;
     static constexpr float TriggerLead = 150.0f;  // the player must be this far ahead
     static constexpr float MuzzleReach = 192.0f;  // the stream starts this far out on the travel side
     static constexpr float MuzzleRise = 4.0f;

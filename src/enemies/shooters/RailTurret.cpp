@@ -105,7 +105,7 @@ void RailTurret::Update(const fw::GameTime& gameTime) {
         Move(ms);
     } else {
         // The animation clock runs while it opens, fires and closes; a row's step adds no more time.
-        RunRowClock(FrameTimer, ms);
+        RunClock(Clock(), ms);
         if (Row == OpeningRow) {
             StepOpening(FireMode == Sweep ? SweepRow : SpreadRow);
         } else if (Row == SweepRow) {
@@ -120,7 +120,7 @@ void RailTurret::Update(const fw::GameTime& gameTime) {
 }
 
 void RailTurret::Move(float ms) {
-    Frame = 0;
+    Show(Clock(), 0);
     Row = OpeningRow;  // the closed picture
     if (RailStart == RailEnd) {
         Position = RailStart;
@@ -133,16 +133,16 @@ void RailTurret::Move(float ms) {
         fw::Random& random = GameState::SharedRandom;
         FireMode = random.Next(Sweep, Spread + 1);
         ModeTimer = static_cast<float>(random.Next(MoveMinMs, MoveMaxMs));
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
 void RailTurret::StepOpening(int firingRow) {
-    if (StepRow(FrameTimer, Frame, DoorPose).Ended) Row = firingRow;
+    if (Advance(Clock(), DoorPose).Ended) Row = firingRow;
 }
 
 void RailTurret::StepSweep() {
-    const SheetStep step = StepRow(FrameTimer, Frame, SweepPose);
+    const SheetStep step = Advance(Clock(), SweepPose);
     if (!step) return;
     if (step.Ended) {
         Row = ClosingRow;
@@ -156,7 +156,7 @@ void RailTurret::StepSweep() {
 }
 
 void RailTurret::StepSpread() {
-    const SheetStep step = StepRow(FrameTimer, Frame, SpreadPose);
+    const SheetStep step = Advance(Clock(), SpreadPose);
     if (!step) return;
     if (step.Ended) {
         Row = ClosingRow;
@@ -175,7 +175,7 @@ void RailTurret::StepSpread() {
 }
 
 void RailTurret::StepClosing() {
-    if (!StepRow(FrameTimer, Frame, DoorPose).Ended) return;
+    if (!Advance(Clock(), DoorPose).Ended) return;
     Row = OpeningRow;
     FireMode = Moving;
 }
@@ -276,7 +276,7 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
 }
 
 const FoeProperties& RailTurret::FileProperties() {
-    static const FoeProperties properties{
+    static const FoeProperties Properties{
         {
             FoeProperty::Of(&RailTurret::RailStart)
                 .File(key::KeyRailTurretPointAX, key::KeyRailTurretPointAY, Stored::Whole)
@@ -297,7 +297,7 @@ const FoeProperties& RailTurret::FileProperties() {
                 .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
         },
         true};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<Enemy> RailTurret::PlacedFromPreview(const Enemy& preview, fw::Point at, const Level&) {

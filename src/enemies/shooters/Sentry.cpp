@@ -84,7 +84,7 @@ float Sentry::TowardPlayer() const {
 
 void Sentry::Update(const fw::GameTime& gameTime) {
     if (AttackCooldown > 0) --AttackCooldown;
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (State == Walking)
         Walk();
     else if (State == Shooting)
@@ -92,7 +92,7 @@ void Sentry::Update(const fw::GameTime& gameTime) {
     else if (State == Landing)
         Land();
     else if (State == Falling)
-        Frame = FallFrame;
+        Show(Clock(), FallFrame);
     MoveAndCollide();
     StopAtGates();
     ClampToBand();
@@ -110,7 +110,7 @@ void Sentry::Walk() {
     if (walkinggunner::PlayerInAttackWindow(*this) && AttackCooldown < 1) {
         Velocity.X = TowardPlayer();
         State = Shooting;
-        Frame = 0;
+        Show(Clock(), 0);
         ShotHold = HoldFrames;
         AttackCooldown = GameState::SharedRandom.Next(160, 300);
     }
@@ -119,7 +119,7 @@ void Sentry::Walk() {
 
 void Sentry::Shoot() {
     const int from = Frame;
-    if (StepRow(FrameTimer, Frame, ThrowPose) && from < ThrowFrame && Frame == ThrowFrame) {
+    if (Advance(Clock(), ThrowPose) && from < ThrowFrame && Frame == ThrowFrame) {
         GameState::PlaySound(cue::CueSentryShot, Position);
         auto shot = std::make_shared<Boomerang>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
         shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
@@ -129,12 +129,12 @@ void Sentry::Shoot() {
     ShotHold -= 1.0f;
     if (ShotHold < 1.0f) {
         State = Walking;
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
 void Sentry::Land() {
-    if (!StepRow(FrameTimer, Frame, LandingPose).Ended) return;
+    if (!Advance(Clock(), LandingPose).Ended) return;
     State = Walking;
     Velocity.X = TowardPlayer();
 }
@@ -149,8 +149,7 @@ void Sentry::MoveAndCollide() {
     OnGround = walkinggunner::VerticalPass(*this, window, rules).Landed;
     if (OnGround && State == Falling) {
         State = Landing;
-        Frame = TouchdownFrame;
-        FrameTimer = 0.0f;
+        Restart(Clock(), TouchdownFrame);
     }
     if (Velocity.Y > FallingSpeed) State = Falling;
     if (State == Walking && OnGround) Position.X += Velocity.X;

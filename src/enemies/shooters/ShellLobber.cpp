@@ -75,7 +75,7 @@ void ShellLobber::TakeHit(Projectile& shot) {
 }
 
 void ShellLobber::Update(const fw::GameTime& gameTime) {
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (Frame <= LastClosedFrame) {
         StepClosed();
     } else {
@@ -86,25 +86,26 @@ void ShellLobber::Update(const fw::GameTime& gameTime) {
 }
 
 void ShellLobber::StepClosed() {
-    StepRow(FrameTimer, Frame, ClosedPose);
+    Advance(Clock(), ClosedPose);
     if (OpenCountdown >= 1) {
         --OpenCountdown;
     } else if (!ShellOpen) {
         ShellOpen = true;
-        Frame = FirstOpenFrame;
-        FrameTimer = 0.0f;
+        Restart(Clock(), FirstOpenFrame);
     }
 }
 
 void ShellLobber::StepOpen() {
-    if (!RowStepDue(FrameTimer, OpenPose)) return;
-    Frame += ShellOpen ? 1 : -1;
-    if (Frame == ShotFrame && ShellOpen) {
-        Lob();
-    } else if (Frame == WideOpenFrame) {
+    if (!ShellOpen) {
+        Advance(Clock(), ClosingPose);
+        return;
+    }
+    const SheetStep step = Advance(Clock(), OpenPose);
+    if (step.Ended) {
         ShellOpen = false;
-        Frame = ShotFrame;
         OpenCountdown = GameState::SharedRandom.Next(lobber::Wait, lobber::WaitEnd);
+    } else if (step && Frame == ShotFrame) {
+        Lob();
     }
 }
 

@@ -13,13 +13,16 @@ public:
     static constexpr SpriteSheet BodySheet{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
     static constexpr int LastClosedFrame = 1;
     static constexpr int FirstOpenFrame = 2;
-    static constexpr int ShotFrame = 5;  // the drop leaves as the shell reaches this frame
-    static constexpr int WideOpenFrame = 6;
+    static constexpr int ShotFrame = 5;     // the drop leaves as the shell reaches this frame
     static constexpr int GuardedFrame = 2;  // up to this frame the shell still guards it
     static constexpr float StepMs = 70.0f;
-    // Shut, its frames loop; open, they run up to the wide-open frame and back by a rule of its own.
+    // Shut, its frames loop; opening, they run up to the shot frame and hold it a step more (the
+    // shell wide open); closing, they run back down to the shut frames.
     static constexpr SheetAnimation ClosedPose{.FrameMs = StepMs, .Last = LastClosedFrame};
-    static constexpr SheetAnimation OpenPose{.FrameMs = StepMs, .First = FirstOpenFrame, .Last = WideOpenFrame};
+    static constexpr SheetAnimation OpenPose{
+        .FrameMs = StepMs, .First = FirstOpenFrame, .Last = ShotFrame, .End = SheetEnd::Hold};
+    static constexpr SheetAnimation ClosingPose{
+        .FrameMs = StepMs, .First = LastClosedFrame, .Last = ShotFrame, .End = SheetEnd::Hold, .Reverse = true};
     static constexpr float DrawRise = 16.0f;  // the sprite sits this far above the centre
     static constexpr float LobDivisor = 40.0f;
     static constexpr double LobShare = 0.9;

@@ -68,7 +68,7 @@ void ShieldGunner::TakeHit(Projectile& shot) {
 
 void ShieldGunner::Update(const fw::GameTime& gameTime) {
     if (AttackCooldown > 0) --AttackCooldown;
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (State == WalkRight || State == WalkLeft)
         Walk();
     else
@@ -85,8 +85,7 @@ void ShieldGunner::Walk() {
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
         State = right ? ShootRight : ShootLeft;
         AttackCooldown = GameState::SharedRandom.Next(160, 300);
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
     walkinggunner::WalkStep(*this, shieldgunner::WalkStepMs);
 }

@@ -74,13 +74,12 @@ void ShieldedWalker::TakeHit(Projectile& shot) {
     shot.SpawnImpactDebris(0, Position);
     shot.OnHitWall(0, 0);
     State = ShieldedWalkerState::Hurt;
-    Frame = 0;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 0);
 }
 
 void ShieldedWalker::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
-    RunRowClock(FrameTimer, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    RunClock(Clock(), static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Animate();
     Fall();
     Walk();
@@ -100,14 +99,13 @@ void ShieldedWalker::Animate() {
                 Velocity.X = player->Position.X > Position.X ? WalkSpeed : -WalkSpeed;
                 State = ShieldedWalkerState::Firing;
                 ShotCooldown = GameState::SharedRandom.Next(160, 300);
-                Frame = 0;
-                FrameTimer = 0.0f;
+                Restart(Clock(), 0);
             }
-            StepRow(FrameTimer, Frame, WalkPose);
+            Advance(Clock(), WalkPose);
             break;
         case ShieldedWalkerState::Firing:
         case ShieldedWalkerState::FiringAgain: {
-            const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+            const SheetStep step = Advance(Clock(), FirePose);
             if (!step) break;
             const bool first = State == ShieldedWalkerState::Firing;
             if (Frame == ShotFrame)
@@ -118,7 +116,7 @@ void ShieldedWalker::Animate() {
             break;
         }
         case ShieldedWalkerState::Hurt:
-            if (StepRow(FrameTimer, Frame, HurtPose).Ended) {
+            if (Advance(Clock(), HurtPose).Ended) {
                 State = ShieldedWalkerState::Walking;
                 if (Health < 0) Die();
             }

@@ -29,13 +29,13 @@ std::shared_ptr<Projectile> StandingHeavyGunner::MakeShell(fw::Vector2 at, fw::V
 }
 
 const FoeProperties& StandingHeavyGunner::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         FoeProperty::Of(&StandingHeavyGunner::Stationary)
             .File(key::KeyHeavyTurns, Stored::Bool)
             .Pressed(fw::Keys::W, edit::Toggle())
             .Shows(panel::Line1, "Faces you (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

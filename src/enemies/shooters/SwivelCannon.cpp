@@ -41,7 +41,7 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
     Size = {64.0f, 64.0f};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = StartHealth;
-    Frame = 1;  // the first quiet phase is one step short
+    Show(Clock(), 1);  // the first quiet phase is one step short
     Facing = -1;
     Texture = LoadSheet(asset::AssetSwivelCannonSheet);
 }
@@ -64,8 +64,7 @@ void SwivelCannon::Draw(fw::SpriteBatch& batch) {
 }
 
 void SwivelCannon::Update(const fw::GameTime& gameTime) {
-    const SheetStep step =
-        Advance(FrameTimer, Frame, GunSheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    const SheetStep step = Advance(Clock(), GunSheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (step) {
         if (Row == FiringRow && Frame == ShotFrame) Fire();
         if (step.Ended) {

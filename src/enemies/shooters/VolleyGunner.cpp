@@ -52,13 +52,13 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
         MuzzleTimer += ms;
         if (MuzzleTimer > MuzzleMs) MuzzleTimer = -1.0f;
     }
-    RunRowClock(FrameTimer, ms);
+    RunClock(Clock(), ms);
     switch (State) {
         case Firing:
             StepVolley();
             break;
         case Turning:
-            if (StepRow(FrameTimer, Frame, TurnPose).Ended) {
+            if (Advance(Clock(), TurnPose).Ended) {
                 State = Walking;
                 Facing = -Facing;
             }
@@ -74,7 +74,7 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void VolleyGunner::StepVolley() {
-    const SheetStep step = StepRow(FrameTimer, Frame, FirePose);
+    const SheetStep step = Advance(Clock(), FirePose);
     if (!step) return;
     if (Frame == 1) {
         if (ShotCount < VolleyShots) Shoot();
@@ -101,21 +101,19 @@ void VolleyGunner::Shoot() {
 
 void VolleyGunner::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (StepRow(FrameTimer, Frame, WalkPose).Ended) {
+    if (Advance(Clock(), WalkPose).Ended) {
         if (PlayerInReach(false)) {
             State = Firing;
         } else if (PlayerInReach(true)) {
             State = Turning;
-            Frame = 0;
-            FrameTimer = 0.0f;
+            Restart(Clock(), 0);
         }
     }
     const float band = static_cast<float>(PatrolRange);
     if (Position.X > SpawnPosition.X + band || Position.X < SpawnPosition.X - band) {
         Position.X = Position.X > SpawnPosition.X + band ? SpawnPosition.X + band : SpawnPosition.X - band;
         State = Turning;
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
 }
 
@@ -148,12 +146,12 @@ void VolleyGunner::Draw(fw::SpriteBatch& batch) {
 const FoeProperties& VolleyGunner::FileProperties() {
     constexpr float DriftStep = 1.0f;  // world units per frame
     constexpr float LiftStep = 32.0f;
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity().Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
         foefile::PlacedVelocity(Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
         foefile::PlacedVelocity(Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -106,8 +106,7 @@ void BreakIntoPieces(const Enemy& foe) {
 
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
     const SheetAnimation shooting = Shooting.Between(0, orb.LastFrame);
-    const SheetStep step =
-        StepRow(foe.FrameTimer, foe.Frame, foe.Frame == 0 ? shooting.WithFrameMs(OrbFirstFrameMs) : shooting);
+    const SheetStep step = Advance(foe, foe.Frame == 0 ? shooting.WithFrameMs(OrbFirstFrameMs) : shooting);
     if (!step) return false;
     const float side = facingRight ? 1.0f : -1.0f;
     if (foe.Frame == orb.FireFrame) {
@@ -121,6 +120,6 @@ bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
     return step.Ended;
 }
 
-void WalkStep(Enemy& foe, float stepMs) { StepRow(foe.FrameTimer, foe.Frame, Walking.WithFrameMs(stepMs)); }
+void WalkStep(Enemy& foe, float stepMs) { Advance(foe, Walking.WithFrameMs(stepMs)); }
 
 }  // namespace game::walkinggunner

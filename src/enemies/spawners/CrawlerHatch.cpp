@@ -21,7 +21,7 @@ namespace crawlerhatch {
 constexpr float StripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
 constexpr float CapWidth = 64.0f;  // one segment in world units
 constexpr float SparkDepth = 70.6456f;
-constexpr float CrawlSpeed = 1.5f;
+constexpr float ReleaseSpeed = 1.5f;
 constexpr float LetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
 constexpr float RiserDepthBelow = 3.76f;
 }  // namespace crawlerhatch
@@ -81,7 +81,7 @@ void CrawlerHatch::Update(const fw::GameTime& gameTime) {
     if (!spawner::NearCamera(Position)) return;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     Sparks();
-    Advance(FrameTimer, Frame, SegmentSheet, static_cast<float>(ms));
+    Advance(Clock(), SegmentSheet, static_cast<float>(ms));
     if (Releasing) {
         WaveStep();
     } else if (IntervalTimer >= static_cast<float>(ReleaseInterval)) {
@@ -134,7 +134,7 @@ void CrawlerHatch::Release() {
         const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +
                                fw::Vector2(static_cast<float>(ReleaseOffset), -crawlerhatch::LetOutRise);
         auto crawler = std::make_shared<BigCrawler>(
-            at, Facing, fw::Vector2(Facing == 1 ? crawlerhatch::CrawlSpeed : -crawlerhatch::CrawlSpeed, 0.0f));
+            at, Facing, fw::Vector2(Facing == 1 ? crawlerhatch::ReleaseSpeed : -crawlerhatch::ReleaseSpeed, 0.0f));
         fw::Random& random = GameState::SharedRandom;
         const int whole = random.Next(65, 80);
         crawler->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
@@ -151,7 +151,7 @@ void CrawlerHatch::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 }
 
 const FoeProperties& CrawlerHatch::FileProperties() {
-    static const FoeProperties properties{
+    static const FoeProperties Properties{
         {
             foefile::VentWidth(),
             foefile::ReleaseCount(&CrawlerHatch::ReleasesPerWave, key::KeyCrawlerHatchCount),
@@ -159,7 +159,7 @@ const FoeProperties& CrawlerHatch::FileProperties() {
             foefile::ReleaseSupply(&CrawlerHatch::ReleasesLeft, key::KeyCrawlerHatchSupply),
         },
         true};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 namespace crawlerhive {
 
-constexpr float CrawlSpeed = 1.5f;
+constexpr float ReleaseSpeed = 1.5f;
 
 }  // namespace crawlerhive
 }  // namespace
@@ -60,10 +60,10 @@ void CrawlerHive::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigCrawler>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
-                                                fw::Vector2(crawlerhive::CrawlSpeed, 0.0f));
+                                                fw::Vector2(crawlerhive::ReleaseSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
-    crawler->Frame = 1;
+    Show(*crawler, 1);  // released dropping: the fall from its second frame
     fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(0, 5);
     crawler->Depth = Depth - static_cast<float>(whole) - static_cast<float>(random.Next(0, 1000)) / 1000.0f;
@@ -72,14 +72,14 @@ void CrawlerHive::Release() {
 }
 
 const FoeProperties& CrawlerHive::FileProperties() {
-    static const FoeProperties properties{
+    static const FoeProperties Properties{
         {
             foefile::ReleaseCount(&CrawlerHive::ReleasesPerWave, key::KeyCrawlerHiveCount),
             foefile::ReleaseInterval(&CrawlerHive::ReleaseInterval, key::KeyCrawlerHiveInterval),
             foefile::ReleaseSupply(&CrawlerHive::ReleasesLeft, key::KeyCrawlerHiveSupply),
         },
         true};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -83,7 +83,7 @@ const FoeProperties& FlyerNest::FileProperties() {
     constexpr float WidthStep = 4.0f;  // a tile with Shift
     constexpr float WidthShiftStep = 64.0f;
     constexpr float NarrowestWidth = 196.0f;  // the width key narrows only above this
-    static const FoeProperties properties{
+    static const FoeProperties Properties{
         {
             // Its width keeps its left edge.
             foefile::Box(Axis::X)
@@ -97,7 +97,7 @@ const FoeProperties& FlyerNest::FileProperties() {
                 .Shows(panel::Line5, "Sets out (F): "),
         },
         true};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

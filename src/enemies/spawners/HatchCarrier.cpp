@@ -53,8 +53,8 @@ void HatchCarrier::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, FlashRowOffset}), at - fw::Vector2(0.0f, carrier::BodyRise),
               {Frame, row}, {.Depth = Depth});
-    DrawFrame(batch, ThrusterTexture, ThrusterSheet, at + fw::Vector2(0.0f, carrier::ThrusterDrop),
-              ThrusterSheet.Cycle.FrameAt(ThrusterTimer), {.Depth = Depth + 0.01f});
+    DrawFrame(batch, ThrusterTexture, ThrusterSheet, at + fw::Vector2(0.0f, carrier::ThrusterDrop), Thruster.Frame,
+              {.Depth = Depth + 0.01f});
     const bool minionShows =
         (State == Opening && Frame > MinionShownFrom) || (State == Releasing && ReleaseClock < MinionShownUntil);
     if (minionShows) {
@@ -64,7 +64,7 @@ void HatchCarrier::Draw(fw::SpriteBatch& batch) {
 
 void HatchCarrier::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    RunCycle(ThrusterTimer, ThrusterSheet, ms);
+    RunCycle(Thruster, ThrusterSheet, ms);
     if (MinionsLeft > 0 && State == Waiting && WaitFrames > 0) {
         if (--WaitFrames == 0) State = Opening;
     }
@@ -77,7 +77,7 @@ void HatchCarrier::RunHatch(int ms) {
     switch (State) {
         case Opening:
             if (Frame >= OpenFrame + 1) break;
-            if (const SheetStep step = Advance(FrameTimer, Frame, OpeningPose, static_cast<float>(ms))) {
+            if (const SheetStep step = Advance(Clock(), OpeningPose, static_cast<float>(ms))) {
                 if (Frame == 1)
                     GameState::PlayCueSequence({cue::CueCarrierHatch, cue::CueCarrierHatch}, {HatchCueDelayMs});
                 if (step.Ended) {
@@ -88,18 +88,18 @@ void HatchCarrier::RunHatch(int ms) {
             break;
         case Releasing:
             SwallowBombs();
-            Frame = OpenFrame;
+            Show(Clock(), OpenFrame);  // held open while it releases
             ReleaseClock += ReleaseClockStep;
             for (float at : ReleaseAt)
                 if (ReleaseClock == at) Release();
             if (ReleaseClock > ReleaseEnd) {
                 State = Closing;
-                FrameTimer = 0.0f;
+                Restart(Clock(), OpenFrame);
             }
             break;
         case Closing:
-            if (!Advance(FrameTimer, Frame, ClosingPose, static_cast<float>(ms), true).Ended) break;
-            Frame = 0;
+            if (!Advance(Clock(), ClosingPose, static_cast<float>(ms)).Ended) break;
+            Show(Clock(), ShutFrame);
             State = Waiting;
             WaitFrames = WaitFrames0;
             break;

@@ -34,7 +34,8 @@ public:
     // is shut.
     static constexpr SheetAnimation OpeningPose{.FrameMs = HatchStepMs, .Last = OpenFrame, .End = SheetEnd::Hold};
     static constexpr SheetAnimation ClosingPose{
-        .FrameMs = HatchStepMs, .First = 1, .Last = OpenFrame, .End = SheetEnd::Hold};
+        .FrameMs = HatchStepMs, .First = 1, .Last = OpenFrame, .End = SheetEnd::Hold, .Reverse = true};
+    static constexpr int ShutFrame = 0;
     static constexpr int MinionShownFrom = 7;        // the minion shows in the hatch past this opening step
     static constexpr float ReleaseClockStep = 2.0f;  // per frame while releasing
     static constexpr float ReleaseAt[] = {20.0f, 60.0f, 100.0f};
@@ -55,7 +56,7 @@ public:
 
     std::shared_ptr<fw::Texture2D> ThrusterTexture;
     std::shared_ptr<fw::Texture2D> MinionTexture;  // the minion drawn in the open hatch
-    int ThrusterTimer = 0;                         // ms
+    SheetClock Thruster;                           // the thrusters' cycle
     float ReleaseClock = 0.0f;                     // ReleaseClockStep a frame while the hatch stands open
     int State = Waiting;
     int WaitFrames = WaitFrames0;

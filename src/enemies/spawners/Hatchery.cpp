@@ -38,10 +38,7 @@ Hatchery::Hatchery(fw::Vector2 position) {
 void Hatchery::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     TickTimer += ms;
-    if (++AnimCounter >= UpdatesPerFrame) {
-        AnimCounter = 0;
-        StepFrame(Frame, BodySheet.Animation);
-    }
+    Advance(Clock(), BodySheet, 1.0f);  // one update
     if (TickTimer > TickMs) {
         TickTimer = 0.0f;
         ++ReleaseTicks;
@@ -103,10 +100,10 @@ void Hatchery::Draw(fw::SpriteBatch& batch) {
 }
 
 const FoeProperties& Hatchery::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::Velocity(Axis::X).Held(fw::Keys::W, edit::UpDown(1)).Shows(panel::Line1, "Release pause (W): "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -13,9 +13,13 @@ public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     static constexpr int LastFrame = 3;
-    static constexpr int UpdatesPerFrame = 8;  // its frames step by updates counted, not by time
+    // Its frames step by updates counted, not by time: its clock's time counts updates.
+    static constexpr int UpdatesPerFrame = 8;
     static constexpr SpriteSheet BodySheet{
-        .FrameWidth = 29, .FrameHeight = 31, .Origin = {15.0f, 15.0f}, .Animation = {.Last = LastFrame}};
+        .FrameWidth = 29,
+        .FrameHeight = 31,
+        .Origin = {15.0f, 15.0f},
+        .Animation = {.FrameMs = UpdatesPerFrame, .Last = LastFrame, .StepsAtFrameMs = true}};
     static constexpr float TickMs = 150.0f;
     static constexpr float DefaultTicksPerRelease = 3.0f;  // its velocity's x, settable by its level entry
     static constexpr int StartHealth = 30;
@@ -39,7 +43,6 @@ public:
     float TickTimer = 0.0f;  // ms toward the next release tick
     int ReleaseTicks = 0;    // ticks counted toward the next release
     bool FirstReleaseDone = false;
-    int AnimCounter = 0;     // updates toward the next frame
     int ScatterRadius = 64;  // hatchlings appear this far from the centre on each axis at most
 };
 

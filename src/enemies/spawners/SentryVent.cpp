@@ -77,13 +77,13 @@ void SentryVent::Release() {
 }
 
 const FoeProperties& SentryVent::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::VentWidth(),
         foefile::ReleaseCount(&SentryVent::ReleasesPerWave, key::KeySentryVentCount),
         foefile::ReleaseInterval(&SentryVent::ReleaseInterval, key::KeySentryVentInterval),
         foefile::ReleaseSupply(&SentryVent::ReleasesLeft, key::KeySentryVentSupply),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

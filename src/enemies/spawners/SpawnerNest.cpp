@@ -98,11 +98,11 @@ void SpawnerNest::Release() const {
 }
 
 const FoeProperties& SpawnerNest::FileProperties() {
-    static const FoeProperties properties{{
+    static const FoeProperties Properties{{
         foefile::ReleaseCount(&SpawnerNest::ReleasesPerWave, key::KeyNestCount),
         foefile::ReleaseInterval(&SpawnerNest::ReleaseInterval, key::KeyNestInterval),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

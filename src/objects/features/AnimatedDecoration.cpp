@@ -19,8 +19,8 @@ AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
 
 void AnimatedDecoration::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    RunCycle(CycleMs, StreamSheet, ms);
-    Advance(FrameTimer, Frame, HeadSheet, ms);
+    RunCycle(Stream, StreamSheet, ms);
+    Advance(Clock(), HeadSheet, ms);
 }
 
 // The head, then three layers of the stream a third of its cycle apart.
@@ -35,7 +35,7 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
                                 : fw::Vector2(static_cast<float>(x + 4), static_cast<float>(y - 188));
     const int apart = StreamSheet.Cycle.Frames / StreamLayers;
     for (int layer = 0; layer < StreamLayers; ++layer) {
-        DrawFrame(batch, StreamTexture, StreamSheet, at, {StreamSheet.Cycle.FrameAt(CycleMs, apart * layer), row},
+        DrawFrame(batch, StreamTexture, StreamSheet, at, {StreamSheet.Cycle.FrameAt(Stream, apart * layer), row},
                   {.Depth = Depth + 0.1f * static_cast<float>(layer + 1)});
     }
 }
@@ -45,12 +45,12 @@ void AnimatedDecoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& AnimatedDecoration::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Y)
             .Pressed(fw::Keys::R, edit::Negate())
             .ShowsText(panel::Line1, "Look: R"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

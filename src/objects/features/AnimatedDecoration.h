@@ -34,7 +34,7 @@ public:
     bool PoursDown() const { return Parameter.Y == -1.0f; }
 
     std::shared_ptr<fw::Texture2D> StreamTexture;
-    int CycleMs = 0;  // the stream clock, 0..1120
+    SheetClock Stream;  // the stream's cycle, its time 0..1120
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
 }
 
 void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, arena_backdrop::PreviewSheet, FrameMs(gameTime));
+    Advance(Clock(), arena_backdrop::PreviewSheet, FrameMs(gameTime));
     Scroll();
     CarryAlong();
     StepSplitCycle();

@@ -44,7 +44,7 @@ BossEncounter::BossEncounter(fw::Vector2 position) {
 
 void BossEncounter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    Advance(FrameTimer, Frame, TorchSheet, ms);
+    Advance(Clock(), TorchSheet, ms);
     if (BackdropSpeed > BossSpeed) {
         BackdropSpeed -= BackdropSlowing;
         if (BackdropSpeed <= BossSpeed) BringInBoss();
@@ -58,7 +58,7 @@ void BossEncounter::BringInBoss() const {
     story::Take(BossStoryValue, story::ByObject);
     auto boss = std::make_shared<HiveMother>(boss_encounter::At);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
-    boss->Frame = boss_encounter::StartFrame;
+    Show(*boss, boss_encounter::StartFrame);
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(boss);
     if (Notices* notices = Notices::Current()) notices->Boss = boss;
 }

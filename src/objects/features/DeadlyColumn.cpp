@@ -141,7 +141,7 @@ void StartAsMode(DeadlyColumn& d, LevelFileContext&) {
 }  // namespace
 
 const ObjectPropertyList& DeadlyColumn::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         .Values = {
             ObjectProperty::Of(&DeadlyColumn::MaxSpeed)
                 .File(key::KeyColumnMaxSpeed, Stored::Int)
@@ -154,7 +154,7 @@ const ObjectPropertyList& DeadlyColumn::FileProperties() {
                 .Held(fw::Keys::G, edit::UpDown(1).Within(0, deadly_column::LastStartMode))
                 .Shows(panel::Line1, "Start: "),
         }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -80,8 +80,8 @@ void DeadlyPool::OnTouch(const std::string&) {
 }
 
 const ObjectPropertyList& DeadlyPool::FileProperties() {
-    static const ObjectPropertyList properties{{objectfile::AreaSize()}};
-    return properties;
+    static const ObjectPropertyList Properties{{objectfile::AreaSize()}};
+    return Properties;
 }
 
 }  // namespace game

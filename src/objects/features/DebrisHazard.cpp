@@ -148,7 +148,7 @@ void KeepsACycle(DebrisHazard& d) { d.CycleLength = std::max(d.CycleLength, 1); 
 }  // namespace
 
 const ObjectPropertyList& DebrisHazard::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&DebrisHazard::JetLength)
             .File(key::KeyDebrisLength, Stored::Whole, 0, objectfile::MaxExtent),
         objectfile::Box(objectfile::BoxPart::Height)
@@ -165,7 +165,7 @@ const ObjectPropertyList& DebrisHazard::FileProperties() {
             .ThenOnKey(debris_hazard::KeepsACycle)
             .Shows(panel::Line3, "Cycle ticks: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

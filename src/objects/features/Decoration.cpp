@@ -20,7 +20,7 @@ Decoration::Decoration(fw::Vector2 position) {
 }
 
 void Decoration::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, Frame >= StruckFrame ? StruckPlay : BodySheet.Animation, FrameMs(gameTime));
+    Advance(Clock(), Frame >= StruckFrame ? StruckPlay : BodySheet.Animation, FrameMs(gameTime));
 }
 
 void Decoration::Draw(fw::SpriteBatch& batch) {
@@ -35,8 +35,7 @@ void Decoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     if (!shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     if (Frame < StruckFrame) {
-        Frame = StruckFrame;
-        FrameTimer = 0.0f;
+        Restart(Clock(), StruckFrame);
         if (Level* level = GameState::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
                 if (auto* block = dynamic_cast<ArrowBlock*>(level->Objects[i].get())) {

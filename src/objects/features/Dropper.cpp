@@ -52,7 +52,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
     Scroll += speed;
     if (Scroll >= ScrollWrap || Scroll <= -ScrollWrap) {
         Scroll += Scroll > 0.0f ? -ScrollWrap : ScrollWrap;
-        StepFrame(Frame, StripSheet.Animation, !(speed < 0.0f));
+        StepFrame(Clock(), StripSheet.Animation.Reversed(!(speed < 0.0f)));  // on the scroll's wrap
     }
     TickTimer += FrameMs(gameTime);
     if (TickTimer <= TickMs) return;
@@ -112,16 +112,16 @@ void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(b
 namespace {
 namespace dropper {
 constexpr float LengthStep = 32.0f;
-constexpr float DropSpeedStep = 0.5f;
+constexpr float SpeedStep = 0.5f;
 constexpr int LongestCycle = 1 << 30;
 }  // namespace dropper
 }  // namespace
 
 const ObjectPropertyList& Dropper::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Y)
-                .Held(fw::Keys::Q, edit::UpDown(dropper::DropSpeedStep))
+                .Held(fw::Keys::Q, edit::UpDown(dropper::SpeedStep))
                 .Shows(panel::Line5, "Drop speed: "),
             ObjectProperty::Of(&Dropper::DropAt)
                 .File(key::KeyDropperEventStep, Stored::Int)
@@ -139,7 +139,7 @@ const ObjectPropertyList& Dropper::FileProperties() {
         TryLettersInOrder(list.Values, {K::E, K::T, K::W, K::Q});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ EnergyBoost::EnergyBoost(fw::Vector2 position) {
 }
 
 void EnergyBoost::Update(const fw::GameTime& gameTime) {
-    if (Alive) Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    if (Alive) Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void EnergyBoost::StartBoostMusic() {

@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 namespace explosive_charge {
-// Lit, its fuse burns down to the spent frame and stays there.
+// Lit, its fuse burns down to the spent frame and holds it: spent, it is never unlit again.
 constexpr SpriteSheet Sheet{
     .FrameWidth = 94,
     .FrameHeight = 79,
@@ -49,15 +49,16 @@ void ExplosiveCharge::OnTouch(const std::string&) {
     if (Frame != Unlit) return;  // once lit, a second press must not start the fuse again
     if (Player* p = GameState::PlayerInstance.get()) p->TalkPrompt = 1;
     if (!InputState::ActionSpacePressed()) return;
-    Frame = 1;
+    Restart(Clock(), FuseFrame);
     explosive_charge::StopLoopingCue();
     GameState::LoopingCue = GameState::SoundBank ? GameState::SoundBank->GetCue(cue::CueChargeFuse) : nullptr;
     if (GameState::LoopingCue) GameState::LoopingCue->Play();
 }
 
 void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
-    if (Frame < 1 || Frame >= SpentFrame) return;
-    if (!Advance(FrameTimer, Frame, explosive_charge::Sheet, FrameMs(gameTime))) return;
+    if (Frame == Unlit) return;
+    const SheetStep step = Advance(Clock(), explosive_charge::Sheet, FrameMs(gameTime));
+    if (!step || step.Ended) return;
     if (Frame == BlastFrame) Blast();
     if (Frame == SecondBurstFrame) Smoke(false);
 }

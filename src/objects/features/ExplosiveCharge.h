@@ -10,6 +10,7 @@ namespace game {
 class ExplosiveCharge : public LevelObject {
 public:
     static constexpr int Unlit = 0;
+    static constexpr int FuseFrame = 1;  // lit, the fuse's first frame
     static constexpr int BlastFrame = 5;
     static constexpr int SecondBurstFrame = 6;
     static constexpr int SpentFrame = 8;

@@ -124,12 +124,12 @@ void GiftGoneOnceAcquired(FlyingItemPickup& i, LevelFileContext&) {
 }  // namespace
 
 const ObjectPropertyList& FlyingItemPickup::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&FlyingItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
             .ThenOnRead(flying_item_pickup::GiftGoneOnceAcquired),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -53,15 +53,12 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
         if (!player) return;
         const fw::Vector2 p = player->Position;
         if (!(p.X > Position.X && p.X < Position.X + 64.0f && p.Y > Position.Y)) return;
-        Frame = 1;
+        Restart(Clock(), Steps.First);
         foe_spawner::AddChunk(Position + foe_spawner::Outlet, fw::Vector2(0.0f, 0.0f), 96, 16,
                               foe_spawner::FirstChunkKind, 0.0f);
         return;
     }
-    StepTimer += static_cast<float>(FrameMs(gameTime));
-    if (StepTimer <= static_cast<float>(StepMs)) return;
-    StepTimer = 0.0f;
-    ++Frame;
+    if (!Advance(Clock(), Steps, static_cast<float>(FrameMs(gameTime)))) return;
     if (Frame == LastStep)
         Alive = false;
     else if (Frame == FoeStep)
@@ -130,23 +127,23 @@ void KnownFoeKind(FoeSpawner& s) {
 }
 
 std::string KindName(FoeSpawner& s) {
-    static constexpr std::array<const char*, 4> names{"Carrier", "Hopper", "Hornet", "VentFoe"};
-    const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(names.size());
-    return named ? std::string(names[static_cast<size_t>(s.FoeKind)]) : levelvalue::IntText(s.FoeKind);
+    static constexpr std::array<const char*, 4> Names{"Carrier", "Hopper", "Hornet", "VentFoe"};
+    const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(Names.size());
+    return named ? std::string(Names[static_cast<size_t>(s.FoeKind)]) : levelvalue::IntText(s.FoeKind);
 }
 
 }  // namespace foe_spawner
 }  // namespace
 
 const ObjectPropertyList& FoeSpawner::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&FoeSpawner::FoeKind)
             .File(key::KeySpawnerKind, Stored::Int)
             .ThenOnRead(foe_spawner::KnownFoeKind)
             .Held(fw::Keys::T, foe_spawner::KindKeys)
             .ShowsMade(panel::Line1, "Foe: ", foe_spawner::KindName),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -12,9 +12,11 @@ public:
     static const ObjectPropertyList& FileProperties();
     enum FoeSpawnerKind { Carrier = 0, Hopper = 1, Hornet = 2, VentFoe = 3 };
     static constexpr int StepMs = 90;
+    // Woken, its frame counts its steps, one once more than StepMs has passed, up to the last.
+    static constexpr SheetAnimation Steps{.FrameMs = StepMs, .First = 1, .Last = 10, .End = SheetEnd::Hold};
     static constexpr SpriteSheet PreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
-    static constexpr int FoeStep = 8;    // the step that lets the foe out
-    static constexpr int LastStep = 10;  // gone
+    static constexpr int FoeStep = 8;            // the step that lets the foe out
+    static constexpr int LastStep = Steps.Last;  // gone
 
     explicit FoeSpawner(fw::Vector2 position);
 
@@ -23,8 +25,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
 
-    int FoeKind = Carrier;   // the foe it releases, 0..3
-    float StepTimer = 0.0f;  // ms toward its next step (Frame counts the steps)
+    int FoeKind = Carrier;  // the foe it releases, 0..3
 
 private:
     void ReleaseFoe() const;

@@ -93,7 +93,7 @@ void FoeWaveSpawner::WaitForPlayer() {
 
 void FoeWaveSpawner::Count(int ms, bool counting) {
     const SheetAnimation& count = OpenSheet.Animation;
-    if (!Advance(FrameTimer, Frame, counting ? count : count.WithFrameMs(NeverMs), ms) || Frame != LastCount) return;
+    if (!Advance(Clock(), counting ? count : count.WithFrameMs(NeverMs), ms) || Frame != LastCount) return;
     auto foe = std::make_shared<Sentry>(Position + foe_wave_spawner::Outlet - Offset());
     foe->State = foe_wave_spawner::AirborneEntry;
     foe->Velocity = foe_wave_spawner::Velocity;
@@ -102,9 +102,9 @@ void FoeWaveSpawner::Count(int ms, bool counting) {
     GameState::PlaySound(cue::CueWaveRelease, Position);
 }
 
+// Sand trickles once its clock's time, which runs on while it waits, is past SandMs.
 void FoeWaveSpawner::TrickleSand() {
-    if (FrameTimer <= static_cast<float>(SandMs)) return;
-    FrameTimer = 0.0f;
+    if (!StepDue(Clock(), SheetAnimation{.FrameMs = SandMs})) return;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const int w = static_cast<int>(Size.X);
@@ -175,7 +175,7 @@ void RangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Held(fw::Keys::E, foe_wave_spawner::NumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),
@@ -192,7 +192,7 @@ const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
             .File(key::KeyWaveRangeY, Stored::Int)
             .Shows(panel::WaveDepthLine, "Depth: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

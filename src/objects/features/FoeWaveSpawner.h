@@ -52,7 +52,7 @@ public:
     void Wake() { Parameter.Y = 0.0f; }
     // Shown open with its foe already gone: nothing more is released.
     void ShowOpen() {
-        Frame = LastCount;
+        Show(Clock(), LastCount);
         Parameter.Y = 1.0f;
     }
     // The parallax shift it is drawn and releases its foe with.

@@ -75,9 +75,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
 }
 
 // Idle frames cycle 0, 1, 2; a burst shows 3 and 4, then 0.
-void GeneratedObject::Animate(int ms) {
-    Advance(FrameTimer, Frame, Frame >= FiringFrame ? BurstPlay : BodySheet.Animation, ms);
-}
+void GeneratedObject::Animate(int ms) { Advance(Clock(), Frame >= FiringFrame ? BurstPlay : BodySheet.Animation, ms); }
 
 void GeneratedObject::Follow() {
     if (WanderFrames > 0) {
@@ -109,8 +107,7 @@ void GeneratedObject::LookForTarget() {
     if (!foe) return;
     AimAngle = std::atan2(foe->Position.X - Position.X, Position.Y - foe->Position.Y);
     FireTimer = BurstMs;
-    Frame = FiringFrame;
-    FrameTimer = 0.0f;
+    Restart(Clock(), FiringFrame);
     GameState::PlaySound(cue::CueDroneFire, query::CameraPosition());
 }
 

@@ -54,7 +54,7 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
     Size = {40.0f, 64.0f};
     Depth = RandomDepth(70.0, 100, 100.0);
     Parameter.X = 0.0f;
-    Frame = 1;
+    Show(Clock(), 1);
     Texture = LoadSheet(asset::AssetItemDispenser);
 }
 
@@ -71,7 +71,7 @@ void ItemDispenser::Draw(fw::SpriteBatch& batch) {
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void ItemDispenser::OnTouch(const std::string&) {
@@ -124,12 +124,12 @@ void NextUpgrade(float& upgrade, const EditArrows&) {
 }  // namespace
 
 const ObjectPropertyList& ItemDispenser::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::W, item_dispenser::NextUpgrade)
             .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -54,8 +54,8 @@ void ItemGiver::OnTouch(const std::string&) {
 void ItemGiver::Update(const fw::GameTime& gameTime) {
     const float ms = TimerRate * static_cast<float>(FrameMs(gameTime));
     if (IsLargeMoney())
-        Advance(FrameTimer, Frame, LargeMoneySheet, ms);
-    else if (StepDue(FrameTimer, FlipPlay, ms))
+        Advance(Clock(), LargeMoneySheet, ms);
+    else if (StepDue(Clock(), FlipPlay, ms))
         ShowsPartner = !ShowsPartner;
     BobCounter += 1.0f;
     if (BobCounter > static_cast<float>(BobPeriod)) BobCounter = 0.0f;
@@ -103,7 +103,7 @@ void GiftKeys(ItemGiver& g, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& ItemGiver::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ItemGiver::PickupSize)
             .File(key::KeyGiverSize, Stored::Int)
             .Held(fw::Keys::G, item_giver::GiftKeys)
@@ -111,7 +111,7 @@ const ObjectPropertyList& ItemGiver::FileProperties() {
             .ShowsText(panel::Line1, "Gift: G with the arrows"),
         ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> ItemGiver::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,

@@ -29,7 +29,7 @@ ItemPickup::ItemPickup(fw::Vector2 position) {
 
 void ItemPickup::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    if (Advance(FrameTimer, Frame, DeviceSheet, FrameMs(gameTime))) itemgifts::Sparkle(*this);
+    if (Advance(Clock(), DeviceSheet, FrameMs(gameTime))) itemgifts::Sparkle(*this);
 }
 
 void ItemPickup::OnTouch(const std::string&) {
@@ -75,14 +75,14 @@ void GoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
 }  // namespace
 
 const ObjectPropertyList& ItemPickup::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
             .ThenOnRead(item_pickup::GoneOnceAcquired)
             .Held(fw::Keys::N, item_pickup::RewardKeys)
             .Shows(panel::Line1, "Reward: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

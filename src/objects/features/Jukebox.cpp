@@ -206,13 +206,13 @@ void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
         float LabelY;
         const char* Label;
     };
-    static const Hint hints[3] = {
+    static const Hint Hints[3] = {
         {{1, 2}, {750.0f, 208.0f}, {8, 0}, {742.0f, 204.0f}, 229.0f, text::TextJukeboxPlay},
         {{1, 4}, {750.0f, 270.0f}, {4, 0}, {750.0f, 266.0f}, 291.0f, text::TextJukeboxPause},
         {{1, 3}, {750.0f, 332.0f}, {9, 0}, {746.0f, 328.0f}, 353.0f, text::TextJukeboxClose},
     };
     for (int row = Available.empty() ? 2 : 0; row < 3; ++row) {
-        const Hint& h = hints[row];
+        const Hint& h = Hints[row];
         const bool touch = InputState::PadActive;
         DrawFrame(batch, GameState::PauseButtonTexture, ButtonIcons, touch ? h.TouchAt : h.KeyAt,
                   touch ? h.TouchIcon : h.KeyIcon, {.Depth = 0.0f});

@@ -40,7 +40,7 @@ LoopingProp::LoopingProp(fw::Vector2 position) {
 
 void LoopingProp::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void LoopingProp::Draw(fw::SpriteBatch& batch) {

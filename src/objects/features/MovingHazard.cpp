@@ -48,7 +48,7 @@ void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
 }
 
 void MovingHazard::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, HubSheet, FrameMs(gameTime));
+    Advance(Clock(), HubSheet, FrameMs(gameTime));
     Angle += Parameter.Y * Parameter.X;
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
@@ -112,7 +112,7 @@ void ArmKeys(int& links, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& MovingHazard::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             // Every frame R is down, as the table has it: the sign after a press depends on its length.
             objectfile::KeptVector(objectfile::VectorKept::X)
@@ -130,7 +130,7 @@ const ObjectPropertyList& MovingHazard::FileProperties() {
         TryLettersInOrder(list.Values, {K::T, K::R, K::E});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
-    void OnTouch(const std::string&) override { Frame = 1; }
+    void OnTouch(const std::string&) override { Show(Clock(), 1); }
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // (sin a, -cos a): angle 0 points up, angles grow clockwise.
     static fw::Vector2 AngleToVector(float radians);

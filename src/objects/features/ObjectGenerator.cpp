@@ -33,7 +33,7 @@ ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
 
 void ObjectGenerator::Update(const fw::GameTime& gameTime) {
     if (Used()) return;
-    Advance(FrameTimer, Frame, DroneSheet, FrameMs(gameTime));
+    Advance(Clock(), DroneSheet, FrameMs(gameTime));
 }
 
 void ObjectGenerator::OnTouch(const std::string&) {

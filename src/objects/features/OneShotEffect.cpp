@@ -15,7 +15,7 @@ OneShotEffect::OneShotEffect(fw::Vector2 position) {
 }
 
 void OneShotEffect::Update(const fw::GameTime& gameTime) {
-    if (Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime)).Ended) Alive = false;
+    if (Advance(Clock(), BodySheet, FrameMs(gameTime)).Ended) Alive = false;
 }
 
 void OneShotEffect::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

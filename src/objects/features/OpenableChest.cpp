@@ -41,7 +41,7 @@ OpenableChest::OpenableChest(fw::Vector2 position) {
 
 // An opened chest stays open.
 bool OpenableChest::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
-    if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) Frame = OpenFrame;
+    if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) Show(Clock(), OpenFrame);
     return true;
 }
 
@@ -61,7 +61,7 @@ void OpenableChest::OnTouch(const std::string&) {
     if (!InputState::ActionSpacePressed()) return;
     p->Velocity = fw::Vector2(0.0f, 0.0f);
     p->PoseTimer = 1.0f;
-    Frame = OpeningFrame;
+    Show(Clock(), OpeningFrame);
     GameState::PlaySound(cue::CueChestOpen, Position);
     InputState::ActionConsumed = true;
 }
@@ -70,7 +70,7 @@ void OpenableChest::Update(const fw::GameTime& gameTime) {
     if (Frame > OpenFrame - 1) return;
     const int ms = FrameMs(gameTime);
     const bool opening = Frame >= OpeningFrame;
-    if (!Advance(FrameTimer, Frame, opening ? OpeningPlay : BodySheet.Animation, opening ? ms : ms / 2)) return;
+    if (!Advance(Clock(), opening ? OpeningPlay : BodySheet.Animation, opening ? ms : ms / 2)) return;
     if (Frame != OpenFrame) return;
     // Recorded when the coins come out, so that leaving while it opens keeps them for the next visit.
     RecordUsed();

@@ -129,7 +129,7 @@ std::string ModeName(ParticleEmitter& e) {
 
 const ObjectPropertyList& ParticleEmitter::FileProperties() {
     using P = ObjectProperty;
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         .Values = {
             P::Of(&ParticleEmitter::Count)
                 .File(key::KeyCount, Stored::Int, 0, objectfile::MaxPerBurst)
@@ -157,7 +157,7 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
                 .Pressed(fw::Keys::R, edit::Cycle(particle_emitter::AngleStep, 0.0f, particle_emitter::FullTurnDegrees))
                 .Shows(panel::Line6, "Angle: "),
         }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ PowerUpItem::PowerUpItem(fw::Vector2 position) {
 }
 
 void PowerUpItem::Update(const fw::GameTime& gameTime) {
-    if (Alive) Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    if (Alive) Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void PowerUpItem::OnTouch(const std::string&) {

@@ -30,15 +30,16 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level || level->Foes.empty()) {
         Enabled = 0;
-        Frame = 0;
+        Show(Clock(), 0);
     }
     const bool firing = Enabled != 0;
-    const SheetStep step = Advance(FrameTimer, Frame, firing ? FiringPlay : BodySheet.Animation, FrameMs(gameTime));
+    const SheetStep step = Advance(Clock(), firing ? FiringPlay : BodySheet.Animation, FrameMs(gameTime));
     if (!step) return;
     if (Frame == FiringFrame)
         GameState::Projectiles.push_back(
             std::make_shared<RapidShot>(Position + projectile_turret::Muzzle, projectile_turret::ShotVelocity, 0));
-    if (firing && step.Ended) FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once
+    if (firing && step.Ended)
+        Restart(Clock(), Frame, static_cast<float>(StepMs));  // the next update steps to frame 1 at once
 }
 
 void ProjectileTurret::Draw(fw::SpriteBatch& batch) {

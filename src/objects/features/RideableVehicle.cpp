@@ -101,8 +101,7 @@ fw::Rectangle RideableVehicle::Box() const {
 
 void RideableVehicle::SetState(int state, int frame, float timer) {
     State = state;
-    Frame = frame;
-    FrameTimer = timer;
+    Restart(Clock(), frame, timer);
 }
 
 // ---- Boarding ----------------------------------------------------------------------------------
@@ -172,9 +171,14 @@ void RideableVehicle::StepPrompt() {
 void RideableVehicle::StepAnimation(Player* player, int ms) {
     const bool known = State >= 0 && State < StateCount;
     const SheetAnimation& play = known ? rideable_vehicle::StatePlays[State] : rideable_vehicle::StillPlay;
-    if (!StepDue(FrameTimer, play, ms) || !known) return;
+    if (!known) {
+        StepDue(Clock(), play, ms);  // no state of its own: its time runs and its frame stands
+        return;
+    }
     // Boarding plays forwards, leaving backwards.
-    const bool ended = StepFrame(Frame, play, (State == Parked || State == Boarding) && !Riding);
+    const SheetStep step = Advance(Clock(), play.Reversed((State == Parked || State == Boarding) && !Riding), ms);
+    if (!step) return;
+    const bool ended = step.Ended;
     switch (State) {
         case Parked:
             StepParked(player, ended);
@@ -210,8 +214,9 @@ void RideableVehicle::StepParked(Player* player, bool ended) {
 void RideableVehicle::StepJumping(bool ended) {
     if (Frame == rideable_vehicle::JumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
     if (Frame == rideable_vehicle::JumpAirFrame && Parameter.Y < -2.0f)
-        Frame = rideable_vehicle::JumpTakeOffFrame;                                        // held while rising fast
-    if (Frame == rideable_vehicle::JumpLandFrame) Frame = rideable_vehicle::JumpAirFrame;  // held until the landing
+        Frame = rideable_vehicle::JumpTakeOffFrame;  // its own rule: held while rising fast
+    // and held in the air until the landing
+    if (Frame == rideable_vehicle::JumpLandFrame) Frame = rideable_vehicle::JumpAirFrame;
     if (ended) SetState(Idle);
 }
 

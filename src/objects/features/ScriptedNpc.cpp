@@ -26,7 +26,7 @@ ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
     Position = position;
     Size = {64.0f, 64.0f};
     Depth = RandomDepth(65.0, 100, 100.0);
-    Frame = Hidden;
+    Show(Clock(), Hidden);
     BaseY = static_cast<int>(position.Y);
     Texture = LoadSheet(asset::AssetScriptedNpcBody);
     GlowSheet = LoadSheet(asset::AssetScriptedNpcGlow);
@@ -64,7 +64,7 @@ void ScriptedNpc::Update(const fw::GameTime& gameTime) {
 
 void ScriptedNpc::WhilePresent(int ms) {
     if (Frame < Shown) {
-        if (Advance(FrameTimer, Frame, Cells, ms) && Frame == 1) GameState::PlaySound(cue::CueVisitorAppear, Position);
+        if (Advance(Clock(), Cells, ms) && Frame == 1) GameState::PlaySound(cue::CueVisitorAppear, Position);
     } else {
         Position.Y += BobSpeed;
         const float top = static_cast<float>(BaseY + BobRange);
@@ -80,8 +80,7 @@ void ScriptedNpc::WhilePresent(int ms) {
     }
     if (talk::BoxesEmpty(true)) {
         Present = false;
-        Frame = Shown;
-        FrameTimer = 0.0f;
+        Restart(Clock(), Shown);
     }
     GlowAlpha += GlowStep;
     if (GlowAlpha > GlowMax) {
@@ -94,14 +93,14 @@ void ScriptedNpc::WhilePresent(int ms) {
 }
 
 void ScriptedNpc::WhileAbsent(int ms) {
-    if (Frame > Hidden && Advance(FrameTimer, Frame, Cells, ms, true) && Frame == Shown - 1)
+    if (Frame > Hidden && Advance(Clock(), Cells.Animation.Reversed(), ms) && Frame == Shown - 1)
         GameState::PlaySound(cue::CueVisitorAppear, Position);
     if (ScriptId == 0 || ScriptDone || !talk::NothingShowing()) return;
     if (talk::PlayerBoxTouches(talk::ProximitySquare(Position, TriggerRadius))) ShowUp();
 }
 
 void ScriptedNpc::ShowUp() {
-    Frame = 0;
+    Show(Clock(), 0);
     ScriptDone = true;
     Present = true;
     Player* p = GameState::PlayerInstance.get();
@@ -111,8 +110,7 @@ void ScriptedNpc::ShowUp() {
     const std::shared_ptr<fw::Cue> loop = GameState::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
     loop->Stop(true);
-    p->EnergyBoostFrame = 0;
-    p->EnergyBoostFrameTimer = 0;
+    Restart(p->EnergyBoost, 0);
     p->EndPowerUp();
 }
 
@@ -133,7 +131,7 @@ constexpr int TriggerRadiusStep = 10;
 }  // namespace
 
 const ObjectPropertyList& ScriptedNpc::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ScriptedNpc::ScriptId)
             .File(key::KeyScriptedScript, Stored::Int)
             .Held(fw::Keys::X, objectfile::ScriptIdKeys)
@@ -144,7 +142,7 @@ const ObjectPropertyList& ScriptedNpc::FileProperties() {
             .TriedFirst()
             .Shows(panel::NearRadiusLine, "Near radius: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -24,15 +24,14 @@ ShieldStation::ShieldStation(fw::Vector2 position) {
 void ShieldStation::OnTouch(const std::string&) {
     if (RearmTimer >= 0) return;
     RearmTimer = RearmMs;
-    Frame = 1;
-    FrameTimer = 0.0f;
+    Restart(Clock(), 1);
 }
 
 void ShieldStation::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (RearmTimer >= 0) RearmTimer -= ms;  // running on below 0 re-arms it
     if (Frame < 1) return;
-    if (Advance(FrameTimer, Frame, BodySheet, ms) && Frame == ShieldFrame)
+    if (Advance(Clock(), BodySheet, ms) && Frame == ShieldFrame)
         if (Player* p = GameState::PlayerInstance.get()) p->Shield = FullShield;  // set, not added
 }
 

@@ -65,7 +65,7 @@ void ShootableNpc::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, DroneBody, Position + shootable_npc::DroneCentre + Bob, {Body.Frame, Row},
               {.Effects = flip, .Depth = Depth});
     DrawFrame(batch, StripSheet, EyeStrip,
-              Position + shootable_npc::DroneCentre + shootable_npc::DroneStripOffset + Bob, StripFrame,
+              Position + shootable_npc::DroneCentre + shootable_npc::DroneStripOffset + Bob, Strip.Frame,
               {.Effects = flip, .Depth = Depth});
 }
 
@@ -75,11 +75,11 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
     if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
     if (Bob.Y > shootable_npc::DroneBobLimit || Bob.Y < -shootable_npc::DroneBobLimit) BobSpeed = -BobSpeed;
-    Advance(StripTimer, StripFrame, EyeStrip, ms);
+    Advance(Strip, EyeStrip, ms);
     if (Talking) {
-        if (StepDue(Body.Ms, DroneBody.Animation, ms)) {
+        if (StepDue(Body, DroneBody.Animation, ms)) {
             Row = random.Next(0, 2);
-            Body.Frame = random.Next(0, DroneBody.Animation.Count());
+            Body.Frame = random.Next(0, DroneBody.Animation.Count());  // its own rule: a random frame
         }
         if (talk::BoxesEmpty(true)) Talking = false;
         return;
@@ -146,13 +146,13 @@ void ShootableNpc::Wreck() {
 
 // Its eyes shine, bobbing with it.
 void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFrame(batch, renderer.EyesGlow, EyeStrip, Position + fw::Vector2(4.0f, 60.0f) + Bob, StripFrame,
+    DrawFrame(batch, renderer.EyesGlow, EyeStrip, Position + fw::Vector2(4.0f, 60.0f) + Bob, Strip.Frame,
               {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
 }
 
 const ObjectPropertyList& ShootableNpc::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{ObjectProperty{}.ShowsText(panel::Line2, "Scripts: T, Y H I O P")}};
         const auto scripts = objectfile::CharacterScripts<ShootableNpc>(
             {KeyShootScriptCount,
@@ -171,7 +171,7 @@ const ObjectPropertyList& ShootableNpc::FileProperties() {
                           {K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -51,9 +51,8 @@ public:
     int AutoScriptId = 0;
     int ScriptIndex = 0;
     int ScriptCount = 0;
-    float StripTimer = 0.0f;  // the eyes' strip: ms toward its next frame
-    int StripFrame = 0;
-    fw::Vector2 Bob;  // drawing offset; only Y changes
+    SheetClock Strip;  // the eyes' strip
+    fw::Vector2 Bob;   // drawing offset; only Y changes
     float BobSpeed = 0.1f;
     fw::Vector2 Target;    // point it flies to
     fw::Vector2 PlacedAt;  // where the file or the editor put it: it flies about in play, the file keeps this

@@ -73,7 +73,7 @@ void SimpleNpc::Talk() {
 
 const ObjectPropertyList& SimpleNpc::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{objectfile::CharacterScripts<SimpleNpc>(
             {KeySimpleScriptCount,
              KeySimpleProximityScript,
@@ -88,7 +88,7 @@ const ObjectPropertyList& SimpleNpc::FileProperties() {
         TryLettersInOrder(list.Values, {K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::Q, K::B});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ SimpleSign::SimpleSign(fw::Vector2 position) {
 }
 
 void SimpleSign::Update(const fw::GameTime& gameTime) {
-    if (Alive) Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    if (Alive) Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void SimpleSign::OnTouch(const std::string&) {

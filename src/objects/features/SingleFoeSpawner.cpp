@@ -33,17 +33,11 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
             p.X + playertuning::BodyHalf > Position.X && p.X + playertuning::BodyHalf < Position.X + 64.0f;
         const bool feetAtTop = p.Y + 64.0f > Position.Y - FeetReach && p.Y + 64.0f < Position.Y + FeetReach;
         if (over && feetAtTop) {
-            Frame = 1;
+            Restart(Clock(), Delay.First);
             GameState::PlaySound(cue::CueHatchOpen, query::CameraPosition());
         }
     }
-    if (Frame >= 1 && Frame < ReleaseStep) {
-        StepTimer += static_cast<float>(FrameMs(gameTime));
-        if (StepTimer > static_cast<float>(StepMs)) {
-            StepTimer = 0.0f;
-            ++Frame;
-        }
-    }
+    if (Frame >= Delay.First && Frame < ReleaseStep) Advance(Clock(), Delay, static_cast<float>(FrameMs(gameTime)));
     if (Frame != ReleaseStep || Remaining <= 0) return;
     if (++ReleaseCounter < ReleaseFrames) return;
     ReleaseCounter = 0;

@@ -11,6 +11,8 @@ public:
     static constexpr int StepMs = 90;
     static constexpr SpriteSheet PreviewSheet{.FrameWidth = 26, .FrameHeight = 21};
     static constexpr int ReleaseStep = 5;  // steps 1..4 are the delay
+    // Woken, its frame counts the delay's steps, one once more than StepMs has passed.
+    static constexpr SheetAnimation Delay{.FrameMs = StepMs, .First = 1, .Last = ReleaseStep, .End = SheetEnd::Hold};
     static constexpr int FoeCount = 5;
     static constexpr int ReleaseFrames = 11;  // frames between two foes
     static constexpr float FeetReach = 8.0f;  // how near its top the player's feet must be
@@ -24,7 +26,6 @@ public:
 
     int Remaining = FoeCount;  // foes still to release
     int ReleaseCounter = 0;    // frames toward the next foe
-    float StepTimer = 0.0f;    // ms toward the next delay step (Frame counts the steps)
 };
 
 }  // namespace game

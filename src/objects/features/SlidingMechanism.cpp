@@ -22,8 +22,11 @@ SlidingMechanism::SlidingMechanism(fw::Vector2 position) {
 void SlidingMechanism::Update(const fw::GameTime& gameTime) {
     const bool retracting = Parameter.X == 0.0f;
     const bool extending = Parameter.X == 1.0f;
-    if (!StepDue(FrameTimer, HousingSheet.Animation, FrameMs(gameTime)) || !(retracting || extending)) return;
-    StepFrame(Frame, HousingSheet.Animation, retracting);
+    if (!retracting && !extending) {
+        StepDue(Clock(), HousingSheet.Animation, FrameMs(gameTime));  // at rest, its time runs on its frame
+        return;
+    }
+    if (!Advance(Clock(), HousingSheet.Animation.Reversed(retracting), FrameMs(gameTime))) return;
     if (retracting && Frame == Extended - 1) GameState::PlaySound(cue::CueMechanismRetract, Position);
     if (extending && Frame == 1) GameState::PlaySound(cue::CueMechanismExtend, Position);
 }

@@ -41,7 +41,7 @@ StripHazard::StripHazard(fw::Vector2 position) {
 void StripHazard::Arm() {
     if (!Idle()) return;
     ArmedLeftMs = ArmedMs;
-    Frame = 0;
+    Show(Clock(), 0);
 }
 
 bool StripHazard::EmittersLit(float c) {
@@ -54,7 +54,7 @@ bool StripHazard::EmittersLit(float c) {
 void StripHazard::Update(const fw::GameTime& gameTime) {
     if (ArmedLeftMs <= 0.0f) return;
     const int ms = FrameMs(gameTime);
-    if (Advance(BeamTimer, BeamFrame, BeamPlay, ms) && strip_hazard::BeamCueFrame(BeamFrame))
+    if (Advance(Beam, BeamPlay, ms) && strip_hazard::BeamCueFrame(Beam.Frame))
         GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
     ArmedLeftMs -= static_cast<float>(ms);
     if (GameState::TintCounter2 <= strip_hazard::FlashFloor)
@@ -70,7 +70,7 @@ void StripHazard::OnTouch(const std::string&) {
 
 void StripHazard::Draw(fw::SpriteBatch& batch) {
     if (ArmedLeftMs <= 0.0f) return;
-    DrawParts(batch, Position, EmittersLit(ArmedLeftMs), ArmedLeftMs < FiringMs && BeamFrame % 2 == 0);
+    DrawParts(batch, Position, EmittersLit(ArmedLeftMs), ArmedLeftMs < FiringMs && Beam.Frame % 2 == 0);
 }
 
 void StripHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at, true, true); }
@@ -81,20 +81,20 @@ void StripHazard::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitter
                   {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
         DrawFrame(batch, Texture, WholePicture, at + fw::Vector2(0.0f, 456.0f), 0, {.Depth = Depth});
     }
-    if (beam) DrawFrame(batch, BeamTexture, BeamSheet, at - fw::Vector2(32.0f, 0.0f), BeamFrame / 2, {.Depth = Depth});
+    if (beam) DrawFrame(batch, BeamTexture, BeamSheet, at - fw::Vector2(32.0f, 0.0f), Beam.Frame / 2, {.Depth = Depth});
 }
 
 // The beam's light, on its even frames while it fires.
 void StripHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (!(ArmedLeftMs > 0.0f && ArmedLeftMs < FiringMs) || BeamFrame % 2 != 0) return;
-    DrawFrame(batch, renderer.StripGlow, BeamSheet, Position - fw::Vector2(32.0f, 0.0f), BeamFrame / 2,
+    if (!(ArmedLeftMs > 0.0f && ArmedLeftMs < FiringMs) || Beam.Frame % 2 != 0) return;
+    DrawFrame(batch, renderer.StripGlow, BeamSheet, Position - fw::Vector2(32.0f, 0.0f), Beam.Frame / 2,
               {.Colour = fx::GlowWhite(255), .Depth = 0.0f});
 }
 
 const ObjectPropertyList& StripHazard::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         {ObjectProperty::Of(&StripHazard::Group).File(key::KeyStripSetting, Stored::Int)}};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

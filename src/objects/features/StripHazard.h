@@ -40,9 +40,8 @@ public:
     static bool EmittersLit(float countdown);
 
     std::shared_ptr<fw::Texture2D> BeamTexture;
-    int Group = 0;           // the arming group a boss picks
-    int BeamFrame = 0;       // 0..22; the beam cell is half of it
-    float BeamTimer = 0.0f;  // ms
+    int Group = 0;    // the arming group a boss picks
+    SheetClock Beam;  // its frame 0..22; the beam cell is half of it
 
 private:
     void DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitters, bool beam);

@@ -70,7 +70,7 @@ void Talker::Draw(fw::SpriteBatch& batch) {
 
 void Talker::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    Advance(FrameTimer, Frame, talker::NoteSheet, FrameMs(gameTime));
+    Advance(Clock(), talker::NoteSheet, FrameMs(gameTime));
     const Player* p = GameState::PlayerInstance.get();
     if (!p || !p->Riding) return;
     const fw::Rectangle reach(static_cast<int>(p->Position.X) - VehicleReach,
@@ -144,7 +144,7 @@ std::string NoteBoxText(Talker& t) {
 }  // namespace
 
 const ObjectPropertyList& Talker::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&Talker::TextId)
             .File(key::KeyTalkerNote, Stored::Int)
             .ThenOnRead(talker::GoneOnceCollected)
@@ -158,7 +158,7 @@ const ObjectPropertyList& Talker::FileProperties() {
             .Held(fw::Keys::W, edit::UpDown(1).Within(0, MaxExtraPages))
             .Shows(panel::Line3, "More lines: "),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> Talker::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

@@ -188,16 +188,16 @@ void TalkingNpc::StepAnimation(int ms) {
     const talking_npc::PoseFrames pose = talking_npc::FramesOf(Look, Pose);
     // A rate of 0 or less stands still, its clock running on.
     const float frameMs = AnimFps > 0.0f ? 1000.0f / AnimFps : NeverMs;
-    if (Advance(FrameTimer, Frame, SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
+    if (Advance(Clock(), SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
         WaitTimer = 0.0f;
-    if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
+    if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;  // its own rule: the early looks' pose 2 shows two
 }
 
 // Stands in its first walk cell facing the player until both boxes are empty. True while talking.
 bool TalkingNpc::TalkingStance() {
     if (!Talking) return false;
     Pose = 1;
-    Frame = 0;
+    Show(Clock(), 0);
     if (talk::BoxesEmpty(true)) {
         Talking = false;
         WaitTimer = 0.0f;
@@ -236,8 +236,7 @@ void TalkingNpc::Walk() {
         WaypointIndex = GameState::SharedRandom.Next(3);
         WaitTimer = static_cast<float>(GameState::SharedRandom.Next(30, 120));
         if (Look > talking_npc::LastPlainLook) WaitTimer = talking_npc::LongWaitUpdates;
-        Frame = 0;
-        FrameTimer = 0.0f;
+        Restart(Clock(), 0);
     }
 }
 
@@ -286,7 +285,7 @@ ObjectProperty PoseAt(size_t i, const char* name, fw::Keys key, void (*keys)(Tal
 
 const ObjectPropertyList& TalkingNpc::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             ObjectProperty::Of(&TalkingNpc::Look)
                 .File(KeyTalkLook, Stored::Held, 0, LookCount - 1)
@@ -321,7 +320,7 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
         TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> TalkingNpc::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

@@ -40,16 +40,16 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
         return;
     }
     const SheetAnimation play = TallSheet.Animation.WithFrameMs(static_cast<float>(FrameLength));
-    if (!Advance(FrameTimer, Frame, play, ms)) return;
+    if (!Advance(Clock(), play, ms)) return;
     if (Frame == 1) GameState::PlaySound(cue::CueTransform, Position);
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
         FrameLength = GameState::SharedRandom.Next(timed_foe_spawner::MaxFlickerMs);
-        Frame = props::Next(LastFrame - 1, LastFrame + 1);
+        Frame = props::Next(LastFrame - 1, LastFrame + 1);  // its own rule: it flickers about its last frame
         return;
     }
-    Frame = LastFrame;
+    Show(Clock(), LastFrame);
     BecomeFoe();
 }
 

@@ -31,7 +31,7 @@ void TouchHazard::Update(const fw::GameTime& gameTime) {
     Position.Y += Parameter.Y;
     if (Position.Y > StartPosition.Y + BobReach || Position.Y < StartPosition.Y - BobReach)
         Parameter = Parameter * -1.0f;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 // Both contact passes of a frame may touch it: the second finds it spent.
@@ -73,10 +73,10 @@ void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 }
 
 const ObjectPropertyList& TouchHazard::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&TouchHazard::StartPosition).Held(fw::Keys::Q, edit::NudgedPoint()),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -54,7 +54,7 @@ fw::Rectangle TouchSpawnedObject::SweepBox() const {
 }
 
 void TouchSpawnedObject::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BeamSheet, FrameMs(gameTime));
+    Advance(Clock(), BeamSheet, FrameMs(gameTime));
     Level* level = GameState::CurrentLevel.get();
     if (!Active || query::DialogueOpen() || !level) return;
     Position += Parameter;

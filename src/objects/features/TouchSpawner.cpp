@@ -106,7 +106,7 @@ constexpr float BandStep = 1.0f;
 }  // namespace
 
 const ObjectPropertyList& TouchSpawner::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&TouchSpawner::TriggerPoint)
             .File(key::KeySpawnStartX, key::KeySpawnStartY, Stored::Decimal)
             .Held(fw::Keys::W, edit::NudgedPoint())
@@ -120,7 +120,7 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
             .Held(fw::Keys::R, edit::Point(touch_spawner::BandStep, touch_spawner::BandStep))
             .Shows(panel::Line3, "Band velocity: "),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> TouchSpawner::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

@@ -16,14 +16,14 @@ TriggeredAnimProp::TriggeredAnimProp(fw::Vector2 position) {
 }
 
 void TriggeredAnimProp::Shake() {
-    if (Frame == 0) Frame = 1;
+    if (Frame == 0) Show(Clock(), 1);  // at rest, a shake starts its play
     Bump = static_cast<float>(GameState::SharedRandom.Next(12, 28));
 }
 
 void TriggeredAnimProp::Update(const fw::GameTime& gameTime) {
     if (Bump > 0.0f) Bump -= BumpDecay;
     if (Frame < 1) return;
-    Advance(FrameTimer, Frame, TopSheet, FrameMs(gameTime));
+    Advance(Clock(), TopSheet, FrameMs(gameTime));
 }
 
 void TriggeredAnimProp::Draw(fw::SpriteBatch& batch) {

@@ -70,8 +70,8 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     Bob.Y += BobSpeed;
     if (Bob.Y > wandering_npc::LanternBobLimit || Bob.Y < -wandering_npc::LanternBobLimit) BobSpeed = -BobSpeed;
     if (Talking && !Leaving) {
-        if (StepDue(Body.Ms, BodySheet.Animation, ms)) {
-            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
+        if (StepDue(Body, BodySheet.Animation, ms)) {
+            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());  // its own rule: random
             Row = 0;
         }
         if (talk::BoxesEmpty(true)) {
@@ -184,7 +184,7 @@ constexpr int LeavesLine = 5;
 
 const ObjectPropertyList& WanderingNpc::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{ObjectProperty{}.ShowsText(panel::Line2, "Leaving: K")}};
         const auto scripts = objectfile::CharacterScripts<WanderingNpc>(
             {KeyWanderScriptCount,
@@ -208,7 +208,7 @@ const ObjectPropertyList& WanderingNpc::FileProperties() {
                           {K::K, K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

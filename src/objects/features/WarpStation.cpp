@@ -57,7 +57,7 @@ void WarpStation::Draw(fw::SpriteBatch& batch) {
 }
 
 void WarpStation::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
     SelfUnlock();
 }
 

@@ -33,7 +33,7 @@ void Step(Flyer& npc, float glideShare, fw::Vector2 cap, float arrivedSquared) {
     npc.WaypointIndex = random.Next(0, last + 1);
     npc.Target = npc.Waypoints[static_cast<size_t>(npc.WaypointIndex)];
     npc.WaitTimer = static_cast<float>(random.Next(FirstWaitUpdates, WaitUpdatesEnd));
-    npc.Body.Frame = 0;
+    Show(npc.Body, 0);
     npc.Parameter = fw::Vector2(0.0f, 0.0f);
 }
 

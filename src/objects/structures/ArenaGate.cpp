@@ -35,7 +35,7 @@ ArenaGate::ArenaGate(fw::Vector2 position) {
     BodyTexture = LoadSheet(asset::AssetArenaGateBody);
 }
 
-void ArenaGate::Update(const fw::GameTime& gameTime) { Advance(FrameTimer, Frame, CapSheet, FrameMs(gameTime)); }
+void ArenaGate::Update(const fw::GameTime& gameTime) { Advance(Clock(), CapSheet, FrameMs(gameTime)); }
 
 // The blocks' side push with the gate's width, without their wall slide; the top lifts him on
 // whatever his speed, and leaves his speed and fall term alone.

@@ -61,12 +61,12 @@ ShotScan ArrowBlock::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox)
     if (Blocked || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     if (shot.StrikesHeavy()) {
         // The heavy shot turns the arrow a quarter turn clockwise, sliding or not.
-        Frame = StruckFrame;
+        Show(Clock(), StruckFrame);
         Parameter.X += 1.0f;
         if (Parameter.X > 3.0f) Parameter.X = 0.0f;
     } else if (MoveCounter == Resting) {
         MoveCounter = 0;
-        Frame = StruckFrame;
+        Show(Clock(), StruckFrame);
     }
     shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
     return ShotScan::Continue;
@@ -105,7 +105,7 @@ void ArrowBlock::Slide() {
 }
 
 void ArrowBlock::Animate(float ms, bool wasSliding) {
-    Advance(FrameTimer, Frame, wasSliding ? arrow_block::SlidePlay : arrow_block::BorderSheet.Animation, ms);
+    Advance(Clock(), wasSliding ? arrow_block::SlidePlay : arrow_block::BorderSheet.Animation, ms);
     Advance(Arrow, arrow_block::Sheet, ms);
 }
 
@@ -217,7 +217,7 @@ constexpr float LastDirection = 3.0f;
 }  // namespace
 
 const ObjectPropertyList& ArrowBlock::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, arrow_block::LastDirection))
             .Shows(panel::Line1, "Direction: "),
@@ -225,7 +225,7 @@ const ObjectPropertyList& ArrowBlock::FileProperties() {
             .Held(fw::Keys::W, edit::Point(arrow_block::Step, arrow_block::Step))
             .ShowsText(panel::Line2, "R turns, W sizes"),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> ArrowBlock::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

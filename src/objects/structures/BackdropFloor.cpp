@@ -32,7 +32,7 @@ void BackdropFloor::OnTouch(const std::string&) {
 }
 
 void BackdropFloor::Animate(int ms) {
-    Advance(FrameTimer, Frame, FloorSheet, ms);
+    Advance(Clock(), FloorSheet, ms);
     Advance(Blink, BlinkSheet, ms);
 }
 

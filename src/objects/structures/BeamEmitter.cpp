@@ -90,7 +90,7 @@ bool BeamEmitter::On(int direction) const {
 void BeamEmitter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Advance(Beam, beam_emitter::Sheet, ms);
-    Advance(FrameTimer, Frame, beam_emitter::BodySheet, ms);
+    Advance(Clock(), beam_emitter::BodySheet, ms);
     Travel();
     const Level* level = GameState::CurrentLevel.get();
     const int centreX = fw::Trunc(Position.X) + beam_emitter::Centre;
@@ -325,7 +325,7 @@ void RangeKeys(BeamEmitter& b, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& BeamEmitter::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
                 .Held(fw::Keys::A, edit::Point(beam_emitter::VelocityStep, beam_emitter::VelocityStep))
@@ -358,7 +358,7 @@ const ObjectPropertyList& BeamEmitter::FileProperties() {
         TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::R, K::T, K::A, K::Y});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

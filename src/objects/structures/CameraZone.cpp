@@ -82,7 +82,7 @@ void Y(int& bound, const EditArrows&) { bound = Axis(false); }
 
 const ObjectPropertyList& CameraZone::FileProperties() {
     using P = ObjectProperty;
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         P::Of(&CameraZone::Anchor)
             .File(key::KeyCamTargetX, key::KeyCamTargetY, Stored::Decimal)
             .Held(fw::Keys::W, edit::NudgedPoint())
@@ -125,7 +125,7 @@ const ObjectPropertyList& CameraZone::FileProperties() {
             .Held(fw::Keys::M, camera_zone::Y)
             .Shows(panel::Line8 + panel::HalfLine, "Max Y: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

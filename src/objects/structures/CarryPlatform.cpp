@@ -31,13 +31,17 @@ constexpr float LandingFallTerm = 1.0f;
 constexpr SpriteSheet ReelSheet{
     .FrameWidth = 19,
     .FrameHeight = 16,
-    .Animation = {.FrameMs = CarryPlatform::ReelSteps, .First = 1, .Last = CarryPlatform::ReelSteps}};
+    .Animation = {.FrameMs = CarryPlatform::ReelSteps, .First = 1, .Last = CarryPlatform::ReelSteps, .Reverse = true}};
 constexpr SpriteSheet BodyStrip{.FrameHeight = 8};
-// The trigger steps a frame with each of the platform's steps.
-constexpr SpriteSheet TriggerSheet{.FrameWidth = 11,
-                                   .FrameHeight = 20,
-                                   .Origin = {5.0f, 10.0f},
-                                   .Animation = {.Last = CarryPlatform::LastTriggerFrame}};
+// The trigger steps a frame with each of the platform's steps, once more than StepMs has passed; a
+// shot shows frame 6, past the loop.
+constexpr SpriteSheet TriggerSheet{
+    .FrameWidth = 11,
+    .FrameHeight = 20,
+    .Origin = {5.0f, 10.0f},
+    .Animation = {.FrameMs = CarryPlatform::StepMs, .Last = CarryPlatform::LastTriggerFrame}};
+constexpr int ShotTriggerFrame = 6;
+constexpr int ShotReelFrame = 5;  // a shot winds the reel up one frame past its count
 constexpr int Cell = CollisionGrid::CellSize;
 constexpr float FlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
 const fw::Vector2 TriggerOffset{100.0f, 100.0f};
@@ -67,12 +71,9 @@ void CarryPlatform::OnTouch(const std::string&) {
 
 void CarryPlatform::Update(const fw::GameTime& gameTime) {
     if (StandTimer > 0) --StandTimer;
-    StepTimer += static_cast<float>(FrameMs(gameTime));
-    if (StepTimer <= StepMs) return;
-    StepTimer = 0.0f;
-    StepFrame(TriggerFrame, carry_platform::TriggerSheet.Animation);
+    if (!Advance(Trigger, carry_platform::TriggerSheet, static_cast<float>(FrameMs(gameTime)))) return;
     if (Size.X <= IdleWidth) {
-        Frame = 0;
+        Frame = 0;  // idle: the reel stands at rest
         return;
     }
     const float d = std::fabs(std::trunc(Parameter.X));
@@ -110,24 +111,21 @@ void CarryPlatform::CarryRider(float step) {
 // The reel counts down a click every fifth step while the bridge is wide enough to show it turning.
 void CarryPlatform::TurnReel() {
     if (Frame > 0) {
-        if (Advance(FrameTimer, Frame, carry_platform::ReelSheet, 1.0f, true))
-            GameState::PlaySound(cue::CuePlatformClick, Position);
+        if (Advance(Clock(), carry_platform::ReelSheet, 1.0f)) GameState::PlaySound(cue::CuePlatformClick, Position);
     } else {
         // A stopped reel's count runs on: it starts again from its last frame.
-        Advance(FrameTimer, Frame, carry_platform::ReelSheet.Animation.WithFrameMs(NeverMs), 1.0f);
-        Frame = ReelSteps;
+        RunClock(Clock(), 1.0f);
+        Show(Clock(), ReelSteps);
     }
-    if (Size.X < ClickWidth) Frame = 0;
+    if (Size.X < ClickWidth) Frame = 0;  // too narrow to show it turning: it stands at rest
 }
 
 ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     const fw::Rectangle trigger(static_cast<int>(TriggerPoint.X) - TriggerHalf,
                                 static_cast<int>(TriggerPoint.Y) - TriggerHalf, 2 * TriggerHalf, 2 * TriggerHalf);
     if (!shotBox.Intersects(trigger)) return ShotScan::Continue;
-    TriggerFrame = 6;
-    StepTimer = 0.0f;
-    Frame = 5;
-    FrameTimer = 0.0f;
+    Restart(Trigger, carry_platform::ShotTriggerFrame);
+    Restart(Clock(), carry_platform::ShotReelFrame);
     Player* rider = StandTimer > 0 ? GameState::PlayerInstance.get() : nullptr;
     const float widest = static_cast<float>(MaxWidth);
     Size.X += GrowStep;
@@ -172,7 +170,7 @@ void CarryPlatform::Draw(fw::SpriteBatch& batch) {
     if (TriggerFacing == 0) turn = fw::PiOver2;
     if (TriggerFacing == 1) turn = fw::Pi;
     if (TriggerFacing == 2) turn = -fw::PiOver2;
-    DrawFrame(batch, TriggerTexture, carry_platform::TriggerSheet, TriggerPoint, TriggerFrame,
+    DrawFrame(batch, TriggerTexture, carry_platform::TriggerSheet, TriggerPoint, Trigger.Frame,
               {.Rotation = turn, .Depth = Depth + 0.1f});
 }
 
@@ -196,7 +194,7 @@ void TurnRound(CarryPlatform& p, const EditArrows&) { p.Parameter = -p.Parameter
 
 const ObjectPropertyList& CarryPlatform::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::X)
                 .Held(fw::Keys::E, edit::UpDown(1.0f))
@@ -221,7 +219,7 @@ const ObjectPropertyList& CarryPlatform::FileProperties() {
         TryLettersInOrder(list.Values, {K::Q, K::R, K::T, K::W, K::E});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -26,10 +26,11 @@ public:
     std::shared_ptr<fw::Texture2D> TriggerTexture;
     fw::Vector2 TriggerPoint;  // centre of the trigger (mount) point
     int TriggerFacing = 0;     // 0, 1, 2 turn the trigger sprite; other values none
-    int TriggerFrame = 0;      // the trigger's own animation frame (6 right after a shot)
-    float StepTimer = 0.0f;    // ms toward the next retraction step
-    int StandTimer = 0;        // frames in which the player still counts as standing on it
-    int MaxWidth = 256;        // widest a shot makes it
+    // The trigger's own frame (6 right after a shot), stepped with each retraction step; its time is
+    // the ms toward the next step.
+    SheetClock Trigger;
+    int StandTimer = 0;  // frames in which the player still counts as standing on it
+    int MaxWidth = 256;  // widest a shot makes it
 
     static constexpr int TriggerHalf = 28;  // the trigger's shootable box is 56x56 around its point
     static constexpr float GrowStep = 32.0f;

@@ -54,8 +54,11 @@ void ChannelSwitch::OnShot(Projectile& shot) {
     shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);  // the shot ends at the switch, as at a wall
     ShotCooldown = CooldownFrames;
     On = !On;
-    Frame = TurnFrame;
-    if (!On) FrameTimer = 0.0f;
+    // Turned off, its turn starts from time 0; turned on, the time runs on.
+    if (On)
+        Show(Clock(), TurnFrame);
+    else
+        Restart(Clock(), TurnFrame);
     GameState::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
     if (const Level* level = GameState::CurrentLevel.get()) {
         switchchannel::Toggle(*level, Channel);
@@ -70,7 +73,7 @@ void ChannelSwitch::OnAreaHit() {
 
 void ChannelSwitch::Activate() {
     On = !On;
-    Frame = On ? TurnFrame : 0;
+    Show(Clock(), On ? TurnFrame : 0);
     GameState::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
     if (const Level* level = GameState::CurrentLevel.get()) switchchannel::Toggle(*level, Channel);
 }
@@ -78,7 +81,7 @@ void ChannelSwitch::Activate() {
 void ChannelSwitch::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
     const bool turningOff = !On && (Frame == TurnFrame || Frame == TurnFrame + 1);
-    Advance(FrameTimer, Frame,
+    Advance(Clock(),
             On           ? channel_switch::OnPlay
             : turningOff ? channel_switch::ShotOffPlay
                          : BodySheet.Animation,
@@ -97,7 +100,7 @@ void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& ChannelSwitch::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ChannelSwitch::Channel)
             .File(key::KeySwitchChannel, Stored::Int)
             .Held(fw::Keys::N, objectfile::ChannelKeys)
@@ -107,7 +110,7 @@ const ObjectPropertyList& ChannelSwitch::FileProperties() {
             .Pressed(fw::Keys::F, edit::Toggle())
             .Shows(panel::Line4, "On: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -77,7 +77,7 @@ void Checkpoint::Update(const fw::GameTime& gameTime) {
         if (PlayerPassesOver()) Reach();
         return;
     }
-    Advance(FrameTimer, Frame, checkpoint::Sheet, FrameMs(gameTime));
+    Advance(Clock(), checkpoint::Sheet, FrameMs(gameTime));
     Sparkle();
 }
 
@@ -103,7 +103,7 @@ void Checkpoint::Reach() {
     const fw::Vector2 respawn = RespawnPointFor(Position);
     if (Player* p = GameState::PlayerInstance.get()) p->Checkpoint = respawn;
     if (const auto progress = GameState::ProgressRecordInstance) {
-        // The level's file, never a mark a death left on its name.
+        // The file the level was read from.
         const std::string levelName = GameState::CurrentLevel ? GameState::CurrentLevel->FileName() : std::string();
         const std::shared_ptr<fw::Song> song = GameState::CurrentSong;
         progress->CheckpointMarker = ProgressCheckpointMark;
@@ -149,8 +149,8 @@ void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& Checkpoint::FileProperties() {
-    static const ObjectPropertyList properties{{objectfile::KeptVector(objectfile::VectorKept::X)}};
-    return properties;
+    static const ObjectPropertyList Properties{{objectfile::KeptVector(objectfile::VectorKept::X)}};
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> Checkpoint::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {

@@ -146,7 +146,7 @@ void ConveyorBlock::Turn(ConveyorBlock& p, const EditArrows&) {
 }
 
 const ObjectPropertyList& ConveyorBlock::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&ConveyorBlock::Flipped)
             .File(key::KeyMovingVariant, Stored::Bool)
@@ -155,7 +155,7 @@ const ObjectPropertyList& ConveyorBlock::FileProperties() {
             .Shows(panel::Line2, "Flipped: "),
         ObjectProperty{}.Pressed(fw::Keys::R, Turn).AlsoOnThePreview().ShowsText(panel::Line1, "F flips, R turns"),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> ConveyorBlock::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,

@@ -255,25 +255,25 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
 
 // The rods of a row for its segment count, centred on their offsets.
 void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const {
-    constexpr float mid = 0.5f;
-    static const std::vector<crusher::Rod> rows[] = {
+    constexpr float Mid = 0.5f;
+    static const std::vector<crusher::Rod> Rows[] = {
         {},
         {},
         {{true, 64.0f}},
         {{false, 64.0f}, {false, -64.0f}},
         {{true, 64.0f}, {true, -64.0f}},
-        {{false, 64.0f}, {false, -64.0f}, {true, mid}},
-        {{true, 64.0f}, {false, mid}, {true, -64.0f}},
+        {{false, 64.0f}, {false, -64.0f}, {true, Mid}},
+        {{true, 64.0f}, {false, Mid}, {true, -64.0f}},
         {{true, 64.0f}, {false, 176.0f}, {false, -176.0f}, {true, -64.0f}},
-        {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, mid}},
-        {{true, 64.0f}, {false, 176.0f}, {true, mid}, {false, -176.0f}, {true, -64.0f}},
+        {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, Mid}},
+        {{true, 64.0f}, {false, 176.0f}, {true, Mid}, {false, -176.0f}, {true, -64.0f}},
         {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, 272.0f}, {false, -272.0f}},
     };
     const int n = fw::Trunc(breadth) / 64;
     if (n < 2 || n > 10) return;
     const float depth = Depth + crusher::RodShift;
-    for (const crusher::Rod& rod : rows[n]) {
-        const float offset = rod.Offset == mid ? breadth / 2.0f : rod.Offset < 0.0f ? breadth + rod.Offset : rod.Offset;
+    for (const crusher::Rod& rod : Rows[n]) {
+        const float offset = rod.Offset == Mid ? breadth / 2.0f : rod.Offset < 0.0f ? breadth + rod.Offset : rod.Offset;
         const SpriteSheet& sheet = rod.Thick ? crusher::ThickRod : crusher::ThinRod;
         const std::shared_ptr<fw::Texture2D>& texture = rod.Thick ? ThickRodTexture : ThinRodTexture;
         fw::Vector2 at;
@@ -396,7 +396,7 @@ void StartsInPhase(Crusher& c, LevelFileContext&) {
 
 const ObjectPropertyList& Crusher::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
                 .Held(fw::Keys::E, crusher::VelocityKeys)
@@ -423,7 +423,7 @@ const ObjectPropertyList& Crusher::FileProperties() {
         TryLettersInOrder(list.Values, {K::W, K::E, K::R, K::T, K::P});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

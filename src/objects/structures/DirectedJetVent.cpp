@@ -54,8 +54,8 @@ ObjectPropertyList Properties() {
 }  // namespace
 
 const ObjectPropertyList& DirectedJetVent::FileProperties() {
-    static const ObjectPropertyList properties = directed_jet_vent::Properties();
-    return properties;
+    static const ObjectPropertyList Made = directed_jet_vent::Properties();
+    return Made;
 }
 
 }  // namespace game

@@ -103,9 +103,9 @@ void EffectPlatform::CountDown() {
     if (std::find(std::begin(effect_platform::RaftBeeps), std::end(effect_platform::RaftBeeps), IdleCount) !=
         std::end(effect_platform::RaftBeeps)) {
         GameState::PlaySound(cue::CuePlatformClick, Position);
-        Frame = effect_platform::RaftBeepFrame;
+        Show(Clock(), effect_platform::RaftBeepFrame);
     } else {
-        Frame = 0;
+        Show(Clock(), 0);
     }
     if (++IdleCount > ExplodeCount) Explode();
 }
@@ -117,10 +117,10 @@ void EffectPlatform::Move(int ms) {
         return;
     }
     if (State > 0) {
-        if (--State == 0) FrameTimer = 0.0f;
+        if (--State == 0) Restart(Clock(), Frame);
         Position = Position + Parameter;
     }
-    Advance(FrameTimer, Frame, effect_platform::RaftBodySheet, ms);
+    Advance(Clock(), effect_platform::RaftBodySheet, ms);
 }
 
 bool EffectPlatform::FellOutOfPlayfield() const {
@@ -257,12 +257,12 @@ void VelocityKeys(EffectPlatform& p, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& EffectPlatform::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Both)
             .Held(fw::Keys::T, effect_platform::VelocityKeys)
             .Shows(panel::Line1, "Velocity: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -130,7 +130,7 @@ void Elevator::Update(const fw::GameTime& gameTime) {
             p->Position.X += elevator::RiderWalk;
     }
     Advance(RailClock, elevator::RailSheet, ms);
-    Advance(FrameTimer, Frame, elevator::CarSheet, ms);
+    Advance(Clock(), elevator::CarSheet, ms);
     if (State == StateClosing) {
         StateTimer += ms;
         if (StateTimer > DoorMs) {
@@ -228,7 +228,7 @@ void AddStop(std::vector<ObjectProperty>& values, size_t stop, const std::array<
 const ObjectPropertyList& Elevator::FileProperties() {
     using namespace key;
     using K = fw::Keys;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
                 .Held(K::H, elevator::ShaftKeys)
@@ -247,7 +247,7 @@ const ObjectPropertyList& Elevator::FileProperties() {
         TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::T, K::H});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -185,7 +185,7 @@ void PreviewTurn(ExtendingBarrier& b, const EditArrows&) {
 }  // namespace
 
 const ObjectPropertyList& ExtendingBarrier::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ExtendingBarrier::Length)
             .File(key::KeyBarrierMaxLength, Stored::Held, 0, objectfile::MaxExtent)
             .Held(fw::Keys::H, extending_barrier::LengthKeys)
@@ -207,7 +207,7 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
             .Shows(panel::Line4, "On: "),
         ObjectProperty{}.Pressed(fw::Keys::R, extending_barrier::PreviewTurn).OnlyOnThePreview(),
     }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> ExtendingBarrier::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,

@@ -34,8 +34,8 @@ void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& FadingCover::FileProperties() {
-    static const ObjectPropertyList properties{{objectfile::AreaSize()}};
-    return properties;
+    static const ObjectPropertyList Properties{{objectfile::AreaSize()}};
+    return Properties;
 }
 
 }  // namespace game

@@ -101,10 +101,10 @@ void FadingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& FadingPlatform::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&FadingPlatform::Home).File(key::KeyFadeHomeX, key::KeyFadeHomeY, Stored::Whole),
     }};
-    return properties;
+    return Properties;
 }
 
 void FadingPlatform::AfterPlacing(const LevelObject& placed, Level& level) {

@@ -121,12 +121,12 @@ void FerryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& FerryPlatform::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{objectfile::ShuttleValues<FerryPlatform>(
             {KeyCrumblePointAX, KeyCrumblePointAY, KeyCrumblePointBX, KeyCrumblePointBY, KeyCrumbleMaxSpeed})};
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ void GeneratedPlatform::Update(const fw::GameTime& gameTime) {
     Position = Position + Parameter;
     TakenInByGenerators();
     if (FarOutsidePlayfield()) Alive = false;
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 // Any ready generator at its height takes it in, however far away; every one of them is marked.
@@ -47,7 +47,7 @@ void GeneratedPlatform::TakenInByGenerators() {
         if (g->Position.Y - AbsorbBand < Position.Y && Position.Y < g->Position.Y + AbsorbBand) {
             Alive = false;
             g->Occupied = true;
-            g->Frame = 0;
+            Show(*g, 0);  // its hatch shuts at once
         }
     }
 }

@@ -54,12 +54,12 @@ constexpr float WidthStep = 4.0f, WidthStepShift = 32.0f;
 }  // namespace
 
 const ObjectPropertyList& HiddenLedge::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::Box(objectfile::BoxPart::Width)
             .Held(fw::Keys::W, edit::LeftRight(hidden_ledge::WidthStep, hidden_ledge::WidthStepShift))
             .Shows(panel::Line1, "Width: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ HitBreakBlock::HitBreakBlock(fw::Vector2 position) {
 // keeps to it.
 int HitBreakBlock::Column() const { return std::clamp(Frame, 0, HitsToBreak); }
 
-void HitBreakBlock::CountHit(bool finishing) { Frame = finishing ? HitsToBreak : Frame + 1; }
+void HitBreakBlock::CountHit(bool finishing) { Frame = finishing ? HitsToBreak : Frame + 1; }  // a counter: the hits
 
 void HitBreakBlock::Update(const fw::GameTime&) {
     if (!Alive || Frame < HitsToBreak) return;
@@ -96,12 +96,12 @@ void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& HitBreakBlock::FileProperties() {
     constexpr float PlainLook = 0.0f, OtherLook = 17.0f;
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::Y)
             .Pressed(fw::Keys::W, edit::Switch(PlainLook, OtherLook))
             .ShowsText(panel::Line1, "Look: W"),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

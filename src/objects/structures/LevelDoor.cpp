@@ -87,7 +87,7 @@ void LevelDoor::OnTouch(const std::string& axis) {
         p->TalkPrompt = 1;
         if (InputState::ActionSpacePressed()) {
             AnimationRow = RowOpening;
-            DoorFrame = 0;
+            Show(Door, 0);
             p->LookHoldTimer = 0;
             p->TalkPrompt = 0;
             p->Frozen = true;
@@ -133,17 +133,17 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (AnimationRow == RowIdle) {
         const float idleMs = static_cast<float>(1000.0 / static_cast<double>(AnimationRate));
-        Advance(DoorTimer, DoorFrame, BodySheet.Animation.WithFrameMs(idleMs), ms);
+        Advance(Door, BodySheet.Animation.WithFrameMs(idleMs), ms);
     } else if (AnimationRow == RowOpening && Closing) {
-        if (Advance(DoorTimer, DoorFrame, StripPlay, ms, true).Ended) {
+        if (Advance(Door, StripPlay.Reversed(), ms).Ended) {
             AnimationRow = RowIdle;
-            DoorFrame = 0;
+            Show(Door, 0);
             Closing = false;
         }
     } else if (AnimationRow == RowOpening) {
         // While the level change is pending the strip waits, its time running on.
         const SheetAnimation opening = StripPlay.WithFrameMs(GameState::SwitchPending ? NeverMs : StripPlay.FrameMs);
-        if (Advance(DoorTimer, DoorFrame, opening, ms) && DoorFrame >= OpenedFrame) Opened();
+        if (Advance(Door, opening, ms) && Door.Frame >= OpenedFrame) Opened();
     }
 }
 
@@ -155,7 +155,7 @@ void LevelDoor::Opened() {
         Requested = false;
         WaitForLeave = true;
         AnimationRow = RowIdle;
-        DoorFrame = 0;
+        Show(Door, 0);
         if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
         return;
     }
@@ -164,7 +164,7 @@ void LevelDoor::Opened() {
     if (!Level::IsSafeLevelName(TargetLevel)) {
         fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
         AnimationRow = RowIdle;
-        DoorFrame = 0;
+        Show(Door, 0);
         if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
         return;
     }
@@ -182,17 +182,17 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
     }
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - level_door::DrawnFrom, DoorFrame,
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - level_door::DrawnFrom, Door.Frame,
               {.Depth = Depth});
 }
 
 void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at - level_door::DrawnFrom, DoorFrame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - level_door::DrawnFrom, Door.Frame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         .Values = {
             ObjectProperty::Of(&LevelDoor::EntryId)
                 .File(key::KeyDoorEntryId, Stored::Int)
@@ -210,7 +210,7 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
                 .TriedFirst()
                 .Shows(panel::Line3, "Parallax: "),
         }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> LevelDoor::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,

@@ -71,8 +71,7 @@ public:
     std::string TargetLevel;     // level loaded when the door has opened
     int EntryId = 0;             // entry id handed to the load; also how an arriving player finds this door
     float AnimationRate = 6.0f;  // idle frames per second
-    float DoorTimer = 0.0f;      // milliseconds toward the next door frame
-    int DoorFrame = 0;           // 0..7 idle, 0..8 opening, 11 down to 1 closing
+    SheetClock Door;             // its frame: 0..7 idle, 0..8 opening, 11 down to 1 closing
     int AnimationRow = RowIdle;  // sheet row y, which is also the state
     bool Closing = false;        // the closing strip after an arrival runs
     bool Enabled = true;         // the door reacts to the player (while the story opens its room)

@@ -170,7 +170,7 @@ void ArrivalSideKeys(int& side, const EditArrows&) { side = side == 1 ? -1 : 1; 
 }  // namespace
 
 const ObjectPropertyList& LevelExitZone::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         .Values = {
             ObjectProperty::Of(&LevelExitZone::EntryId)
                 .File(key::KeyExitEntryId, Stored::Int)
@@ -186,7 +186,7 @@ const ObjectPropertyList& LevelExitZone::FileProperties() {
                 .Shows(panel::Line3, "Arrive side: "),
             objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-level_exit_zone::HeightStep)),
         }};
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> LevelExitZone::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,

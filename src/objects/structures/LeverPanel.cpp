@@ -67,12 +67,12 @@ void LeverPanel::Work() {
 
 void LeverPanel::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(FrameMs(gameTime));
-    Advance(FrameTimer, Frame, LightSheet, ms);
+    Advance(Clock(), LightSheet, ms);
     // Off runs the handle 0, 1, 2, 3; on runs 3, 4, 5, 0.
     if ((On && Handle.Frame > OnRest) || (!On && Handle.Frame != OffRest)) Advance(Handle, HandleSheet, ms);
     if (RoomRulesHere<Rules>().SpringBack && !On && Handle.Frame == OffRest) {
         On = true;
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
@@ -99,7 +99,7 @@ void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
 }
 
 const ObjectPropertyList& LeverPanel::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&LeverPanel::Channel)
             .File(key::KeyLeverChannel, Stored::Int)
             .Held(fw::Keys::N, objectfile::ChannelKeys)
@@ -109,7 +109,7 @@ const ObjectPropertyList& LeverPanel::FileProperties() {
             .Pressed(fw::Keys::F, edit::Toggle())
             .Shows(panel::Line4, "On: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

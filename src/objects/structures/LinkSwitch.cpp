@@ -50,7 +50,7 @@ constexpr float BoxStep = 4.0f;
 }  // namespace
 
 const ObjectPropertyList& LinkSwitch::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&LinkSwitch::LinkId)
             .File(key::KeyLinkSwitchId, Stored::Held, 0, SwitchLinkedObject::SheetCount - 1)
             .Held(fw::Keys::C, edit::UpDown(1).Within(0, SwitchLinkedObject::SheetCount - 1))
@@ -58,7 +58,7 @@ const ObjectPropertyList& LinkSwitch::FileProperties() {
         objectfile::Box(objectfile::BoxPart::Both)
             .Held(fw::Keys::E, edit::Point(link_switch::BoxStep, link_switch::BoxStep)),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

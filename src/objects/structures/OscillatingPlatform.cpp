@@ -34,7 +34,7 @@ OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB,
 }
 
 void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, RowPlay, FrameMs(gameTime));
+    Advance(Clock(), RowPlay, FrameMs(gameTime));
     if (PauseTimer >= 1) {
         --PauseTimer;
         return;
@@ -69,12 +69,12 @@ void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& OscillatingPlatform::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{objectfile::ShuttleValues<OscillatingPlatform>(
             {KeyOscPointAX, KeyOscPointAY, KeyPointBX, KeyPointBY, KeyMaxSpeed})};
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> OscillatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,

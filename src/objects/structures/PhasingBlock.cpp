@@ -37,8 +37,8 @@ void PhasingBlock::OnTouch(const std::string& axis) {
 
 void PhasingBlock::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    if (StepDue(FrameTimer, BodySheet.Animation, ms))
-        Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
+    if (StepDue(Clock(), BodySheet.Animation, ms))
+        Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());  // random
     Fade();
     Timetable(ms);
 }
@@ -89,10 +89,10 @@ void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
 }
 
 const ObjectPropertyList& PhasingBlock::FileProperties() {
-    static const ObjectPropertyList properties{
+    static const ObjectPropertyList Properties{
         objectfile::SecondsCycle(&PhasingBlock::AppearAt, &PhasingBlock::VanishAt, &PhasingBlock::CycleLength,
                                  {key::KeyBreakFirstStep, key::KeyBreakSecondStep, key::KeyBreakStepCount})};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

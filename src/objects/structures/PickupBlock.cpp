@@ -46,10 +46,10 @@ void PickupBlock::Release() {
 void PickupBlock::Update(const fw::GameTime& gameTime) {
     if (static_cast<int>(Releases) % static_cast<int>(ReleaseStep) != 0) Releases += 1.0f;
     if (Releases >= Spent) {
-        Frame = SpentFrame;
+        Show(Clock(), SpentFrame);
         return;
     }
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
 }
 
 void PickupBlock::Draw(fw::SpriteBatch& batch) {

@@ -33,13 +33,13 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Countdown = std::max(Countdown - ms, CountdownFloor);
     if (Countdown >= 1) {
-        Advance(FrameTimer, Frame, WarningPlay, ms);
+        Advance(Clock(), WarningPlay, ms);
         Parameter.Y = 0.0f;
         return;
     }
     Parameter.Y = Home.Y > Position.Y ? 1.0f : (Home.Y < Position.Y ? -1.0f : 0.0f);
     Position.Y += Parameter.Y;
-    Advance(FrameTimer, Frame, PlatformSheet, ms);
+    Advance(Clock(), PlatformSheet, ms);
 }
 
 void PillarPlatform::OnTouch(const std::string&) {

@@ -66,16 +66,16 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
         Open(ms);
     } else if (Frame > 0) {
         if (Frame == platform_generator::ClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
-        Advance(FrameTimer, Frame, HatchSheet, ms, true);
-    } else {
-        Advance(FrameTimer, IdleFrame, IdlePlay, ms);
+        Advance(Clock(), HatchSheet.Animation.Reversed(), ms);
+    } else if (StepDue(Clock(), IdlePlay, ms)) {
+        StepFrame(Idle, IdlePlay);  // the idle row steps on the hatch's clock
     }
 }
 
 void PlatformGenerator::Open(float ms) {
     --OpenTimer;
     if (Frame == platform_generator::OpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
-    if (!Advance(FrameTimer, Frame, HatchSheet, ms).Ended) return;
+    if (!Advance(Clock(), HatchSheet, ms).Ended) return;
     Cooldown = CooldownFrames;
     GameState::PlaySound(cue::CueGeneratorEmit, Position);
     if (GameState::CurrentLevel)
@@ -84,7 +84,7 @@ void PlatformGenerator::Open(float ms) {
 }
 
 void PlatformGenerator::Draw(fw::SpriteBatch& batch) {
-    const SheetCell cell = Frame == 0 ? SheetCell{IdleFrame, 1} : SheetCell{Frame, 0};
+    const SheetCell cell = Frame == 0 ? SheetCell{Idle.Frame, 1} : SheetCell{Frame, 0};
     DrawFrame(batch, Texture, HatchSheet, Position + platform_generator::SpriteOffset, cell, {.Depth = Depth});
 }
 
@@ -94,13 +94,13 @@ void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& PlatformGenerator::FileProperties() {
     constexpr float RiseStep = 1.0f;
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X),
         objectfile::KeptVector(objectfile::VectorKept::Y)
             .Held(fw::Keys::W, edit::UpDown(RiseStep))
             .Shows(panel::Line2, "Rise speed: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ public:
     int OpenTimer = 0;  // frames the hatch keeps opening
     int Cooldown = 0;   // frames after an emission
     bool Occupied = false;
-    int IdleFrame = 0;
+    SheetClock Idle;  // the idle row's frame while the hatch is shut
 
 private:
     void Open(float ms);

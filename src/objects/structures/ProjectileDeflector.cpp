@@ -55,9 +55,7 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     shot.SpawnImpactDebris(Projectile::SideNone, Position + projectile_deflector::Centre);
 }
 
-void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
-}
+void ProjectileDeflector::Update(const fw::GameTime& gameTime) { Advance(Clock(), BodySheet, FrameMs(gameTime)); }
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
@@ -94,10 +92,10 @@ void NextQuarterTurn(float& turn, const EditArrows&) {
 }  // namespace
 
 const ObjectPropertyList& ProjectileDeflector::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::KeptVector(objectfile::VectorKept::X).Pressed(fw::Keys::R, projectile_deflector::NextQuarterTurn),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ bool ProximityGate::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void ProximityGate::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, CapSheet, FrameMs(gameTime));
+    Advance(Clock(), CapSheet, FrameMs(gameTime));
     const int height = static_cast<int>(Size.Y);
     if (Closed && BarHeight < height) BarHeight += Slide;
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);
@@ -157,7 +157,7 @@ void SideKeys(int& side, const EditArrows&) {
 }  // namespace
 
 const ObjectPropertyList& ProximityGate::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ProximityGate::BarHeight)
             .File(key::KeyGateOffset, Stored::Held, 0, objectfile::MaxExtent)
             .Held(fw::Keys::W, proximity_gate::HeightKeys),
@@ -167,7 +167,7 @@ const ObjectPropertyList& ProximityGate::FileProperties() {
             .Pressed(fw::Keys::E, proximity_gate::SideKeys)
             .Shows(panel::Line2, "Open side: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

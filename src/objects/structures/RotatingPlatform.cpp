@@ -68,7 +68,7 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    Advance(FrameTimer, Frame, rotating_platform::OrbitHubSheet,
+    Advance(Clock(), rotating_platform::OrbitHubSheet,
             Parameter.X != 0.0f ? ms : 0);  // stands still while it does not turn
     if (StandTimer >= 1) --StandTimer;
     Angle += Parameter.Y * Parameter.X;
@@ -181,7 +181,7 @@ void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAn
 
 const ObjectPropertyList& RotatingPlatform::FileProperties() {
     using namespace key;
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::X)
                 .Pressed(fw::Keys::R, edit::Negate())
@@ -205,7 +205,7 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
         TryLettersInOrder(list.Values, {K::T, K::R, K::E, K::W, K::Q});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> RotatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,

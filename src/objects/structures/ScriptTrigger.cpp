@@ -61,7 +61,7 @@ bool ScriptTrigger::NearPlayer() const {
 }
 
 void ScriptTrigger::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    Advance(Clock(), BodySheet, FrameMs(gameTime));
     if (Talking && script_trigger::BoxEmpty() && script_trigger::AltBoxEmpty()) Talking = false;
     // It waits while anything is being said, then fires if he is still near.
     if (ProximityScript >= 1 && !Used && NearPlayer() && script_trigger::AltBoxEmpty() &&
@@ -83,7 +83,7 @@ void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 const ObjectPropertyList& ScriptTrigger::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&ScriptTrigger::ActionScript)
             .File(key::KeyTriggerScript, Stored::Int)
             .Held(fw::Keys::N, objectfile::ScriptNumberKeys)
@@ -97,7 +97,7 @@ const ObjectPropertyList& ScriptTrigger::FileProperties() {
             .Held(fw::Keys::B, objectfile::ScriptNumberKeys)
             .Shows(panel::Line3, "Icon: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ Shutter::Shutter(fw::Vector2 position) {
 
 int Shutter::ClosedFrame(float height) { return height == 192.0f ? 9 : (height == 256.0f ? 11 : 13); }
 
-void Shutter::FinishReading(Level&, LevelFileContext&) { Frame = ClosedFrame(Size.Y); }
+void Shutter::FinishReading(Level&, LevelFileContext&) { Show(Clock(), ClosedFrame(Size.Y)); }
 
 // Closed, the frames step toward the closed frame of the three known heights (a shutter of another
 // height, once opened, never steps closed again); open, toward 0.
@@ -43,7 +43,7 @@ void Shutter::StepFrames(int ms) {
         Closed && ((h == 192.0f && Frame <= 8) || (h == 256.0f && Frame <= 10) || (h == 320.0f && Frame <= 12));
     const bool opening = !Closed && Frame >= 1;
     if (!closing && !opening) return;
-    Advance(FrameTimer, Frame, SlidePlay.Between(0, ClosedFrame(h)), ms, opening);
+    Advance(Clock(), SlidePlay.Between(0, ClosedFrame(h)).Reversed(opening), ms);
 }
 
 void Shutter::Update(const fw::GameTime& gameTime) {
@@ -105,14 +105,14 @@ void HeightKeys(float& h, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& Shutter::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, shutter::HeightKeys),
         ObjectProperty::Of(&Shutter::Side)
             .File(key::KeyShutterDirection, Stored::Int)
             .Pressed(fw::Keys::E, edit::Negate())
             .Shows(panel::Line2, "Open side: "),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

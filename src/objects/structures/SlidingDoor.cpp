@@ -114,7 +114,7 @@ void KeyKeys(int& variant, const EditArrows& k) {
 }  // namespace
 
 const ObjectPropertyList& SlidingDoor::FileProperties() {
-    static const ObjectPropertyList properties{{
+    static const ObjectPropertyList Properties{{
         ObjectProperty::Of(&SlidingDoor::ClosedHeight)
             .File(key::KeyDoorSpan, Stored::Held, 0, objectfile::MaxExtent)
             .Held(fw::Keys::W, sliding_door::HeightKeys),
@@ -124,7 +124,7 @@ const ObjectPropertyList& SlidingDoor::FileProperties() {
             .Shows(panel::Line1, "Key: "),
         objectfile::ShownHeight(panel::Line2),
     }};
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     }
     if (Bouncing == 0) {
         Bouncing = 1;
-        Frame = FirstBounceFrame;
+        Show(Clock(), FirstBounceFrame);
         GameState::PlaySound(cue::CueSpringBounce, Position);
     }
     // Held on top until the launch; the pad gives no ground to jump from.
@@ -68,7 +68,7 @@ void SpringPad::OnTouch(const std::string& axis) {
 
 void SpringPad::Update(const fw::GameTime& gameTime) {
     if (Bouncing != 1) return;
-    const SheetStep step = Advance(FrameTimer, Frame, spring_pad::Sheet, FrameMs(gameTime));
+    const SheetStep step = Advance(Clock(), spring_pad::Sheet, FrameMs(gameTime));
     if (!step) return;
     if (step.Ended) Bouncing = 0;
     Player* p = GameState::PlayerInstance.get();

@@ -26,23 +26,19 @@ void SwitchLinkedObject::Trigger() {
     }
     Running = true;
     if (PingPong) {
-        if (Frame != 0) Reverse = true;  // one trigger opens, the next closes
+        if (Frame != 0) Backwards = true;  // one trigger opens, the next closes
     } else if (HiddenWhenIdle) {
-        Frame = 0;
+        Show(Clock(), 0);
     }
 }
 
 void SwitchLinkedObject::Update(const fw::GameTime& gameTime) {
     if (!Running) return;
-    SheetClock clock{.Ms = FrameTimer, .Frame = Frame, .Backwards = Reverse};
-    const SheetStep step = Advance(clock, Play(), FrameMs(gameTime));
-    FrameTimer = clock.Ms;
-    Frame = clock.Frame;
-    Reverse = clock.Backwards;
+    const SheetStep step = Advance(Clock(), Play(), FrameMs(gameTime));
     // Played once, it stops at the end it reached, ready to play the other way.
     if (step.Ended && !Looping) {
         Running = false;
-        Reverse = false;
+        Backwards = false;
     }
 }
 
@@ -83,7 +79,7 @@ std::string SheetSize(SwitchLinkedObject& l) {
 }  // namespace
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{{
             ObjectProperty::Of(&SwitchLinkedObject::LinkId)
                 .File(key::KeyLinkedId, Stored::Held, 0, SheetCount - 1)
@@ -117,7 +113,7 @@ const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
         TryLettersInOrder(list.Values, {K::C, K::F, K::T, K::E, K::P, K::B, K::K});
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 }  // namespace game

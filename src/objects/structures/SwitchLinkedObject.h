@@ -31,7 +31,7 @@ public:
     int FrameCount = 8;
     bool Running = false;
     bool Looping = false;
-    bool Reverse = false;
+    // Backwards (its clock's direction): playing from the last frame toward the first.
     bool PingPong = false;        // looping: bounce at the ends; one-way: each trigger plays the other way
     bool HiddenWhenIdle = false;  // drawn only while running; a plain trigger restarts it at frame 0
     int FramesPerSecond = 6;      // 0 or less counts as 1

@@ -48,11 +48,11 @@ void TimedInteractiveObject::StepClock(float ms) {
     ++Step;
     if (Step == OnStep) {
         Burning = true;
-        Frame = IgniteFrame;
+        Show(Clock(), IgniteFrame);
         GameState::PlaySound(cue::CueTimedHazardOn, Position);
     } else if (Step == OffStep) {
         Burning = false;
-        Frame = OutFrame;
+        Show(Clock(), OutFrame);
         GameState::PlaySound(cue::CueTimedHazardOff, Position);
     }
     if (Step >= CycleSteps) Step = 0;
@@ -61,12 +61,12 @@ void TimedInteractiveObject::StepClock(float ms) {
 void TimedInteractiveObject::Animate(float ms) {
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
-        Advance(FrameTimer, Frame, IgnitePlay, ms);
+        Advance(Clock(), IgnitePlay, ms);
     } else if (!Burning && Frame >= 3) {
         // Going out: 6, 7, 8, 9, then 0.
-        Advance(FrameTimer, Frame, BodySheet, ms);
+        Advance(Clock(), BodySheet, ms);
     } else if (!Burning) {
-        Frame = 0;
+        Frame = 0;  // its own rule: out, it shows its cold frame, or a warning flicker read off its step time
         const bool flicker =
             (StepTimer > timed_interactive_object::FlickerAOpen &&
              StepTimer < timed_interactive_object::FlickerAClose) ||
@@ -119,7 +119,7 @@ void TimedInteractiveObject::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Positi
 void TimedInteractiveObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, 0); }
 
 const ObjectPropertyList& TimedInteractiveObject::FileProperties() {
-    static const ObjectPropertyList properties = [] {
+    static const ObjectPropertyList Properties = [] {
         ObjectPropertyList list{objectfile::SecondsCycle(
             &TimedInteractiveObject::OnStep, &TimedInteractiveObject::OffStep, &TimedInteractiveObject::CycleSteps,
             {key::KeyTimedFirstStep, key::KeyTimedSecondStep, key::KeyTimedStepCount}, "Cycle ticks: ")};
@@ -130,7 +130,7 @@ const ObjectPropertyList& TimedInteractiveObject::FileProperties() {
                                   .Shows(panel::Line4, "Facing: "));
         return list;
     }();
-    return properties;
+    return Properties;
 }
 
 std::shared_ptr<LevelObject> TimedInteractiveObject::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,

@@ -36,7 +36,7 @@ TransportCapsule::TransportCapsule(fw::Vector2 position) {
 }
 
 void TransportCapsule::Update(const fw::GameTime& gameTime) {
-    Advance(FrameTimer, Frame, LightSheet, FrameMs(gameTime));
+    Advance(Clock(), LightSheet, FrameMs(gameTime));
     Player* p = GameState::PlayerInstance.get();
     if (Open && CoverOffset > FullyOpen) {
         CoverOffset -= 1.0f;

@@ -45,8 +45,7 @@ void UpdraftColumn::OnTouch(const std::string&) {
 }
 
 void UpdraftColumn::Update(const fw::GameTime& gameTime) {
-    if (Advance(Base, updraft_column::BaseSheet, FrameMs(gameTime)))
-        StepFrame(ColumnFrame, updraft_column::Sheet.Animation);
+    if (Advance(Base, updraft_column::BaseSheet, FrameMs(gameTime))) StepFrame(Column, updraft_column::Sheet.Animation);
 }
 
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
@@ -54,7 +53,7 @@ void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position);
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawFrame(batch, Texture, updraft_column::BaseSheet, at + fw::Vector2(0.0f, updraft_column::BaseOffset), Base.Frame,
               {.Depth = Depth});
-    DrawFrame(batch, ColumnTexture, updraft_column::Sheet, at - fw::Vector2(0.0f, updraft_column::Rise), ColumnFrame,
+    DrawFrame(batch, ColumnTexture, updraft_column::Sheet, at - fw::Vector2(0.0f, updraft_column::Rise), Column.Frame,
               {.Depth = Depth});
 }
 

@@ -24,8 +24,8 @@ public:
     void OnTouch(const std::string& axis) override;
 
     std::shared_ptr<fw::Texture2D> ColumnTexture;
-    SheetClock Base;      // the base strip's frame, 0..8
-    int ColumnFrame = 0;  // 0..11
+    SheetClock Base;    // the base strip's frame, 0..8
+    SheetClock Column;  // the column strip's frame, 0..11, stepped with the base's steps
 };
 
 }  // namespace game

@@ -2,12 +2,16 @@
 // its actions' lengths and what each leaves, the slam that takes a close player's turn, the beams'
 // two aims, the crate drops, a swallowed bomb, and a defeat that ends every other foe, stops the
 // conveyors and breaks the arena section.
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../EnemyTestSupport.h"
+#include "BossForesightSupport.h"
 #include "combat/AimedRay.h"
 #include "combat/FoeBullet.h"
 #include "dialogue/DialogueBox.h"
@@ -32,14 +36,14 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t MawShotsOf() {
+size_t ShotsInFlight() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
 }
 
 template <class T>
-size_t MawFoesOf(const Level& level) {
+size_t FoesIn(const Level& level) {
     size_t n = 0;
     for (const auto& f : level.Foes) n += f && typeid(*f) == typeid(T) ? 1 : 0;
     return n;
@@ -106,14 +110,14 @@ TEST_F(ChainedMawTest, EachActionsLengthAndWhatItLeaves) {
         const int frames = RunEntry(c.Action);
         EXPECT_TRUE(boss->ActionDone) << c.Action;
         EXPECT_EQ(frames, c.Frames) << c.Action;
-        EXPECT_EQ(MawShotsOf<FoeBullet>(), c.Bullets) << c.Action;
-        EXPECT_EQ(MawShotsOf<AimedRay>(), c.Rays) << c.Action;
+        EXPECT_EQ(ShotsInFlight<FoeBullet>(), c.Bullets) << c.Action;
+        EXPECT_EQ(ShotsInFlight<AimedRay>(), c.Rays) << c.Action;
         for (const auto& p : MainGame::Projectiles) {
             if (dynamic_cast<AimedRay*>(p.get())) {
                 EXPECT_EQ(p->Damage, 3) << "a beam's ray";
             }
         }
-        EXPECT_EQ(MawFoesOf<CarrierMinion>(*level), c.Minions) << c.Action;
+        EXPECT_EQ(FoesIn<CarrierMinion>(*level), c.Minions) << c.Action;
         size_t marks = 0;
         for (const auto& o : level->Objects) marks += dynamic_cast<OneShotEffect*>(o.get()) ? 1 : 0;
         EXPECT_EQ(marks, c.Marks) << c.Action;
@@ -136,10 +140,10 @@ TEST_F(ChainedMawTest, ItForeseesTheShotsItsVolleysAndAimedShotsFire) {
         boss->Frame = 0;
         boss->FrameTimer = 0.0f;
         boss->RepeatCount = 0;
-        constexpr int horizon = 600;
-        const ChainedMaw::Outlook ahead = boss->Ahead(horizon);
+        constexpr int Horizon = 600;
+        const ChainedMaw::Outlook ahead = boss->Ahead(Horizon);
         std::vector<ChainedMaw::ComingShot> fired;
-        for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
+        for (int t = 1; t <= Horizon && !boss->ActionDone; ++t) {
             const size_t before = MainGame::Projectiles.size();
             boss->Update(Time());
             for (size_t i = before; i < MainGame::Projectiles.size(); ++i)
@@ -170,11 +174,11 @@ TEST_F(ChainedMawTest, ItForeseesItsBeamsAimsAndFire) {
     boss->ActionIndex = 0;
     boss->ActionDone = true;
     boss->Update(Time());
-    constexpr int horizon = 400;
-    const ChainedMaw::Outlook ahead = boss->Ahead(horizon);
+    constexpr int Horizon = 400;
+    const ChainedMaw::Outlook ahead = boss->Ahead(Horizon);
     std::vector<int> first, second;
     int firstAim = -1, secondAim = -1;
-    for (int t = 1; t <= horizon && !boss->ActionDone; ++t) {
+    for (int t = 1; t <= Horizon && !boss->ActionDone; ++t) {
         const float a1 = boss->BeamAngle1, a2 = boss->BeamAngle2;
         const size_t before = MainGame::Projectiles.size();
         boss->Update(Time());
@@ -189,6 +193,119 @@ TEST_F(ChainedMawTest, ItForeseesItsBeamsAimsAndFire) {
     EXPECT_EQ(ahead.SecondAim, secondAim);
     EXPECT_EQ(ahead.FirstBeam, first);
     EXPECT_EQ(ahead.SecondBeam, second);
+}
+
+// Its fighting bob moves, then turns once past its reach: a maw its ceiling butts leave above the
+// reach (they settle it up to 100 above its spawn height, the reach is 92) goes one step further up
+// before it turns back down.
+TEST_F(ChainedMawTest, AMawTheButtsLeaveAboveItsReachBobsOneStepFurtherOutThenBack) {
+    boss->Actions = {ChainedMaw::CeilingButts, ChainedMaw::Volleys};
+    boss->ActionIndex = static_cast<int>(boss->Actions.size()) - 1;
+    boss->ActionDone = true;
+    boss->Velocity = {0.0f, -ChainedMaw::BobSpeed};
+    int frames = 0;
+    do {
+        boss->Update(Time());
+    } while (!(boss->CurrentAction == ChainedMaw::CeilingButts && boss->ActionDone) && ++frames < 1000);
+    ASSERT_TRUE(boss->ActionDone);
+    const float left = boss->Position.Y;
+    ASSERT_LT(left, boss->SpawnPosition.Y - ChainedMaw::FightBob) << "the butts leave it above its reach";
+    std::vector<float> bob;
+    for (int t = 0; t < 3; ++t) {
+        boss->Update(Time());
+        ASSERT_EQ(boss->CurrentAction, ChainedMaw::Volleys);
+        bob.push_back(boss->Position.Y);
+    }
+    EXPECT_EQ(bob, (std::vector<float>{left - 1.0f, left, left + 1.0f}));
+}
+
+// What it foresees at every frame of a table (every action whose moves it draws nothing for), from a
+// fight whose ceiling butts leave it above its bob's reach, is what it then does until the action
+// under way ends: its body each frame, its beams' aims and rays, and each shot, where from and how
+// fast. Past the action's end the foresight goes on as if the action did (what comes next waits on
+// where the player stands then), so only the frames before it are pinned.
+TEST_F(ChainedMawTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoesToTheActionsEnd) {
+    constexpr int Horizon = 80;
+    constexpr int Frames = 2400;
+    struct Seen {
+        fw::Vector2 Centre;
+        bool Done = false;  // the action ended in this frame
+        int Action = 0;
+        int Rays = 0;
+        bool FirstAim = false, SecondAim = false;
+        std::vector<ChainedMaw::ComingShot> Shots;
+    };
+    boss->Actions = {ChainedMaw::CeilingButts, ChainedMaw::Volleys, ChainedMaw::Beams,    ChainedMaw::Minions,
+                     ChainedMaw::AimedShots,   ChainedMaw::Roar,    ChainedMaw::CueCycles};
+    boss->ActionIndex = static_cast<int>(boss->Actions.size()) - 1;
+    boss->ActionDone = true;
+    std::vector<ChainedMaw::Outlook> foreseen;
+    std::vector<Seen> seen(1);
+    seen[0].Done = boss->ActionDone;  // the table hands over in the first frame
+    for (int t = 1; t <= Frames; ++t) {
+        const WorldBefore before;
+        foreseen.push_back(boss->Ahead(Horizon));
+        ASSERT_TRUE(before.Untouched()) << t;
+        const size_t shots = MainGame::Projectiles.size(), marks = level->Objects.size();
+        boss->Update(Time());
+        Seen s;
+        s.Centre = boss->Position;
+        s.Done = boss->ActionDone;
+        s.Action = boss->CurrentAction;
+        // An aim marks its target; the first one starts the beams' timer.
+        s.FirstAim = boss->BeamTimer == ChainedMaw::BeamStartMs;
+        s.SecondAim = level->Objects.size() > marks && !s.FirstAim;
+        for (size_t i = shots; i < MainGame::Projectiles.size(); ++i) {
+            const Projectile& shot = *MainGame::Projectiles[i];
+            if (dynamic_cast<const AimedRay*>(&shot)) ++s.Rays;
+            if (dynamic_cast<const FoeBullet*>(&shot)) s.Shots.push_back({t, shot.Position, shot.Velocity, false, {}});
+        }
+        seen.push_back(s);
+    }
+    std::set<int> met;
+    for (const Seen& s : seen) met.insert(s.Action);
+    for (const int action : boss->Actions) EXPECT_TRUE(met.count(action)) << action << " never ran";
+    for (int k = 0; k + Horizon <= Frames; ++k) {
+        const ChainedMaw::Outlook& o = foreseen[static_cast<size_t>(k)];
+        // The frames before the real run hands over: the action ends in frame k + end.
+        int end = Horizon;
+        for (int t = 1; t <= Horizon; ++t)
+            if (seen[static_cast<size_t>(k + t)].Done) {
+                end = t;
+                break;
+            }
+        if (seen[static_cast<size_t>(k)].Done) continue;  // the table hands over next: the foresight goes on
+        std::vector<int> first, second;
+        int firstAim = -1, secondAim = -1;
+        size_t shot = 0;
+        for (int t = 1; t <= end; ++t) {
+            const Seen& s = seen[static_cast<size_t>(k + t)];
+            ASSERT_EQ(o.Centres[static_cast<size_t>(t)], s.Centre) << k << "+" << t;
+            if (s.Rays > 0) first.push_back(t);
+            if (s.Rays > 1) second.push_back(t);
+            if (s.FirstAim && firstAim < 0) firstAim = t;
+            if (s.SecondAim && secondAim < 0) secondAim = t;
+            for (const ChainedMaw::ComingShot& fired : s.Shots) {
+                ASSERT_LT(shot, o.Shots.size()) << k << "+" << t;
+                const ChainedMaw::ComingShot& coming = o.Shots[shot++];
+                EXPECT_EQ(coming.Frame, t) << k;
+                EXPECT_EQ(coming.From, fired.From) << k << "+" << t;
+                if (coming.Aimed)
+                    EXPECT_EQ(coming.AimedFrom, ChainedMaw::MuzzleAt(o.Centres[static_cast<size_t>(t)]));
+                else
+                    EXPECT_EQ(coming.Velocity, fired.Velocity) << k << "+" << t;
+            }
+        }
+        EXPECT_EQ(shot, o.Shots.size()) << k << ": shots foreseen that it does not fire";
+        const auto within = [end](std::vector<int> v) {
+            v.erase(std::remove_if(v.begin(), v.end(), [end](int t) { return t > end; }), v.end());
+            return v;
+        };
+        EXPECT_EQ(within(o.FirstBeam), first) << k;
+        EXPECT_EQ(within(o.SecondBeam), second) << k;
+        EXPECT_EQ(o.FirstAim <= end ? o.FirstAim : -1, firstAim) << k;
+        EXPECT_EQ(o.SecondAim <= end ? o.SecondAim : -1, secondAim) << k;
+    }
 }
 
 // The actions it foresees taking a bomb into its mouth are those that swallow one.
@@ -213,7 +330,7 @@ TEST_F(ChainedMawTest, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeThePro
     EXPECT_GE(boss->Position.Y, 348.0f - 100.0f);
     boss->Actions = {ChainedMaw::Bob};                   // nothing more of its own while the crates come down
     for (int i = 0; i < 120; ++i) boss->Update(Time());  // the rest of the crate run
-    EXPECT_EQ(MawFoesOf<FallingCrate>(*level), 3u);
+    EXPECT_EQ(FoesIn<FallingCrate>(*level), 3u);
     EXPECT_EQ(boss->CrateCountdown, ChainedMaw::NoCrateRun);
     for (const auto& foe : level->Foes)
         if (dynamic_cast<FallingCrate*>(foe.get())) {

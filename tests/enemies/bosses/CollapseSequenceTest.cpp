@@ -41,7 +41,7 @@ TEST_F(CollapseSequenceTest, WaitsAnimatingInPlaceAndIgnoresShotsAndTouch) {
     for (int i = 0; i < 100; ++i) scene->Update(Time());
     EXPECT_EQ(scene->State, CollapseSequence::Waiting);
     EXPECT_EQ(scene->Position, fw::Vector2(956.0f, 464.0f));
-    EXPECT_GT(scene->TopFrame + scene->Frame, 0);
+    EXPECT_GT(scene->Slab.Frame + scene->Frame, 0);
     auto shot = AddShot(scene->Position, 5);
     scene->TakeHit(*shot);
     scene->TouchPlayer();

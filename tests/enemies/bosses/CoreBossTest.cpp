@@ -28,7 +28,7 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t CoreShotCount() {
+size_t ShotsOfTheCore() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
@@ -95,9 +95,9 @@ TEST_F(CoreBossTest, ActionsFireTheirCounts) {
         boss->SecondVolley = false;
         RunEntry(c.Action);
         EXPECT_TRUE(boss->ActionDone) << c.Action;
-        EXPECT_EQ(CoreShotCount<BossOrb>(), c.Fans) << c.Action;
-        EXPECT_EQ(CoreShotCount<ReboundingBossOrb>(), c.Cannon) << c.Action;
-        EXPECT_EQ(CoreShotCount<SmallBossMissile>(), c.Missiles) << c.Action;
+        EXPECT_EQ(ShotsOfTheCore<BossOrb>(), c.Fans) << c.Action;
+        EXPECT_EQ(ShotsOfTheCore<ReboundingBossOrb>(), c.Cannon) << c.Action;
+        EXPECT_EQ(ShotsOfTheCore<SmallBossMissile>(), c.Missiles) << c.Action;
     }
 }
 

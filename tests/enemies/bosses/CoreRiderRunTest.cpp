@@ -26,12 +26,12 @@
 namespace game {
 namespace {
 
-constexpr int RiderArenaDoor = 135;                        // the lift hall's door into the arena
-constexpr int RiderFightStory = StoryBeat::SentToTheCore;  // the story while the rider waits
-constexpr int RiderLandingFrames = 900;                    // it drops in from far above and speaks
-constexpr int RiderRideFrames = 900;                       // the dying blasts, then the slide out of the arena
-constexpr float RiderPlayerHeight = 64.0f;
-constexpr float RiderDropOnto = 8.0f;  // world units above the platform he is let fall from
+constexpr int DoorToTheRiderArena = 135;              // the lift hall's door into the arena
+constexpr int FightStory = StoryBeat::SentToTheCore;  // the story while the rider waits
+constexpr int LandingFrames = 900;                    // it drops in from far above and speaks
+constexpr int SlideOutFrames = 900;                   // the dying blasts, then the slide out of the arena
+constexpr float PlayerHeight = 64.0f;
+constexpr float DropOnto = 8.0f;  // world units above the platform he is let fall from
 
 class CoreRiderRunTest : public test::InProcessRun {
 protected:
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
     ASSERT_TRUE(StartNewGame(17));
-    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, RiderFightStory);
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameCoreBossRoom, RiderArenaDoor));
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, FightStory);
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameCoreBossRoom, DoorToTheRiderArena));
     Level& level = *MainGame::CurrentLevel;
     std::shared_ptr<CoreBoss> rider;
     for (const auto& foe : level.Foes)
@@ -62,7 +62,7 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
     {
         const Unseen unseen(game);
         ASSERT_TRUE(
-            PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible && !Talking(); }, RiderLandingFrames));
+            PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible && !Talking(); }, LandingFrames));
     }
     Steps(2);  // frames with pixels for the picture
     Screenshot("fight");
@@ -72,8 +72,8 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
     ASSERT_TRUE(platform);
     Player& player = *MainGame::PlayerInstance;
     const int lives = player.Lives;
-    player.Position = platform->Position + fw::Vector2(platform->Size.X / 2.0f - RiderPlayerHeight / 2.0f,
-                                                       -RiderPlayerHeight - RiderDropOnto);
+    player.Position =
+        platform->Position + fw::Vector2(platform->Size.X / 2.0f - PlayerHeight / 2.0f, -PlayerHeight - DropOnto);
     player.Velocity = fw::Vector2(0.0f, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return player.OnGround; }, 60));
 
@@ -90,15 +90,14 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
         60));
 
     // The ride: out past the arena's right side and on into the next room.
-    const bool rode =
-        StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameSplitterRoomB; },
-                  RiderRideFrames);
+    const bool rode = StepUntil(
+        [&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameSplitterRoomB; }, SlideOutFrames);
     ASSERT_TRUE(rode) << "still in " << MainGame::CurrentLevelName() << ", the player at " << player.Position.X << ","
                       << player.Position.Y << " (controls held " << player.ControlsLocked << ")";
     EXPECT_EQ(player.Lives, lives);
     EXPECT_EQ(player.DeathTimer, 0.0f);
     // The ride ends there: its platform stops and bursts, and he lands with his controls back.
-    const bool landed = StepUntil([&] { return !player.ControlsLocked && player.OnGround; }, RiderRideFrames);
+    const bool landed = StepUntil([&] { return !player.ControlsLocked && player.OnGround; }, SlideOutFrames);
     EXPECT_TRUE(landed) << "the player at " << player.Position.X << "," << player.Position.Y;
     EXPECT_EQ(player.DeathTimer, 0.0f);
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameSplitterRoomB);

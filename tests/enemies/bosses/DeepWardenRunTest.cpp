@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-constexpr int WardenHallDoor = 170;
+constexpr int DoorToTheWardenHall = 170;
 constexpr int BossHealth = 60;  // a short fight: three heavy shots
 
 class DeepWardenRunTest : public test::BossRun {
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("deep_boss.tmx", WardenHallDoor));
+    ASSERT_TRUE(EnterLevel("deep_boss.tmx", DoorToTheWardenHall));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_EQ(level.Foes.size(), 2u);
     auto boss = std::dynamic_pointer_cast<DeepWarden>(level.Foes.front());

@@ -39,7 +39,7 @@
 namespace game::test {
 namespace {
 
-constexpr int WardenFloorRow = 11;  // floor top at y 704
+constexpr int HallFloorRow = 11;  // floor top at y 704
 
 template <class T, class List>
 int CountOfKind(const List& list) {
@@ -56,7 +56,7 @@ class DeepWardenTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        for (int c = 0; c < Columns; ++c) Cell(WardenFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(HallFloorRow, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         AtTheStepTo(StoryBeat::DeepGuardianDefeated);
@@ -84,7 +84,7 @@ protected:
         boss->CurrentAction = static_cast<int>(action);
         boss->Frame = frame;
         boss->FrameTimer = 0.0f;
-        boss->Position = {448.0f, static_cast<float>(WardenFloorRow * 64 - DeepWarden::Half)};
+        boss->Position = {448.0f, static_cast<float>(HallFloorRow * 64 - DeepWarden::Half)};
         boss->Velocity = {0.0f, 0.0f};
     }
     // Updates until the action hands over or raises ActionDone; the count of updates.
@@ -308,7 +308,7 @@ TEST_F(DeepWardenTest, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpact
             }
         }
         EXPECT_GE(impact, 0);
-        EXPECT_EQ(boss->Position.Y, WardenFloorRow * 64 - 32.0f);
+        EXPECT_EQ(boss->Position.Y, HallFloorRow * 64 - 32.0f);
         EXPECT_EQ(player->Health, c.hurt ? health - DeepWarden::SlamDamage : health) << c.playerAt.X;
         // Below seven appearances left it hops on; otherwise it winds up facing the player.
         EXPECT_TRUE(boss->IsAction(DeepWardenAction::Hop));
@@ -428,7 +428,7 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
         d->Kind = kind;
         level->Decorations.push_back(d);
     }
-    Cell(WardenFloorRow - 1, 3, collision::Hazard);
+    Cell(HallFloorRow - 1, 3, collision::Hazard);
     Cell(0, 29, collision::Hazard);
     auto shot = AddShot({100.0f, 100.0f}, 1);
 
@@ -448,9 +448,9 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
     EXPECT_EQ(level->Scenery[0]->Kind, "prop001");
     ASSERT_EQ(level->Decorations.size(), 1u);
     EXPECT_EQ(level->Decorations[0]->Kind, "decor01");
-    EXPECT_EQ(level->Collision(WardenFloorRow - 1, 3), collision::Empty);
+    EXPECT_EQ(level->Collision(HallFloorRow - 1, 3), collision::Empty);
     EXPECT_EQ(level->Collision(0, 29), collision::Empty);
-    EXPECT_EQ(level->Collision(WardenFloorRow, 3), collision::Solid);
+    EXPECT_EQ(level->Collision(HallFloorRow, 3), collision::Solid);
 
     // Dying runs 1 -> 299 over 298 updates; the next one, reaching 300, ends it.
     MainGame::TimedEffects.clear();

@@ -21,6 +21,7 @@
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/TimedTableSpawner.h"
 #include "enemies/EnemyTestSupport.h"
+#include "enemies/bosses/BossForesightSupport.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "enemies/contact/DartingHornet.h"
 #include "enemies/contact/SwarmHopper.h"
@@ -589,7 +590,9 @@ TEST_F(FinalFortressTest, TheNextActionIsTheOneTheSequencerTakes) {
             boss->Actions.assign(FinalFortress::ActionTable.begin(), FinalFortress::ActionTable.end());
             boss->ActionIndex = index;
             boss->SkipSweepAndFans = skip;
+            const WorldBefore before;
             const int foreseen = boss->NextAction();
+            ASSERT_TRUE(before.Untouched());
             boss->ActionDone = true;
             Step();
             EXPECT_EQ(foreseen, boss->CurrentAction) << "after entry " << index << (skip ? ", skipping" : "");
@@ -606,7 +609,9 @@ TEST_F(FinalFortressTest, TheTrackAheadIsWhereItsSteeringAndDriftTakeIt) {
     boss->DriftFrames = 40;
     boss->Drift = {0.5f, -0.75f};
     const int frames = 120;
+    const WorldBefore before;
     const std::vector<fw::Vector2> track = boss->TrackAhead(frames);
+    ASSERT_TRUE(before.Untouched());
     ASSERT_EQ(track.size(), static_cast<size_t>(frames) + 1);
     EXPECT_EQ(track[0], boss->Position);
     for (int t = 1; t <= frames; ++t) {
@@ -637,7 +642,9 @@ TEST_F(FinalFortressTest, TheBeamsAheadAreTheRaysItFires) {
             boss->BeamFrame[0] = 0;
             while (boss->BeamCountdown[0] <= 0) Step();
         }
+        const WorldBefore before;
         const std::vector<FinalFortress::BeamFiring> foreseen = boss->BeamFiringsAhead(c.Frames, FrameMs);
+        ASSERT_TRUE(before.Untouched());
         std::vector<FinalFortress::BeamFiring> fired;
         for (int t = 1; t <= c.Frames; ++t) {
             const size_t before = MainGame::Projectiles.size();
@@ -673,7 +680,9 @@ TEST_F(FinalFortressTest, TheVolleysAheadAreTheShotsItsGunsFire) {
         boss->GunFrame = {0, -1, 1, -1, 0, -1};
         boss->GunTimer = {0, 0, 30, 0, 50, 0};
         const int frames = 30;
+        const WorldBefore before;
         const std::vector<FinalFortress::GunFiring> foreseen = boss->GunFiringsAhead(frames, FrameMs);
+        ASSERT_TRUE(before.Untouched());
         const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(static_cast<int>(action));
         int volleys = 0;
         for (int t = 1; t <= frames; ++t) {

@@ -22,8 +22,8 @@
 namespace game {
 namespace {
 
-constexpr int GateArenaDoor = 132;
-constexpr int GateHealth = 60;  // a short fight: three heavy shots
+constexpr int DoorToTheGateArena = 132;
+constexpr int ShortGateFightHealth = 60;  // a short fight: three heavy shots
 
 class GateBossRunTest : public test::BossRun {
 protected:
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     ASSERT_TRUE(StartNewGame(7, true));
-    ASSERT_TRUE(EnterLevel("gate_boss.tmx", GateArenaDoor));
+    ASSERT_TRUE(EnterLevel("gate_boss.tmx", DoorToTheGateArena));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_FALSE(level.Foes.empty());
     auto boss = std::dynamic_pointer_cast<GateBoss>(level.Foes.front());
@@ -48,7 +48,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
                          << MainGame::PlayerInstance->OnGround;
     EXPECT_GT(DrawsOf(asset::AssetGateBossSheet), 0);
     Screenshot("arrival");
-    boss->Health = GateHealth;
+    boss->Health = ShortGateFightHealth;
     PutTheLineAway(story::trigger::GateBossFightLine);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);

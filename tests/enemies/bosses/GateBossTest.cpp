@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../EnemyTestSupport.h"
+#include "BossForesightSupport.h"
 #include "combat/AimedRay.h"
 #include "combat/GateBossMissile.h"
 #include "combat/TripleShotSide.h"
@@ -30,7 +31,7 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t BossShotsIn(const std::vector<std::shared_ptr<Projectile>>& list) {
+size_t ShotsOfTheBoss(const std::vector<std::shared_ptr<Projectile>>& list) {
     size_t n = 0;
     for (const auto& p : list)
         if (dynamic_cast<T*>(p.get())) ++n;
@@ -88,7 +89,7 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
         boss->Health = c.Health;
         boss->Position = {932.0f, 524.0f};
         RunEntry(GateBoss::Beam);
-        EXPECT_EQ(BossShotsIn<AimedRay>(MainGame::Projectiles), c.Shots) << c.Health;
+        EXPECT_EQ(ShotsOfTheBoss<AimedRay>(MainGame::Projectiles), c.Shots) << c.Health;
         EXPECT_EQ(boss->BeamTimer, -100.0f);
         ASSERT_FALSE(MainGame::Projectiles.empty());
         // The beam shots leave the boss's centre.
@@ -99,7 +100,7 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
 TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
     const int frames = RunEntry(GateBoss::Missiles, 4000);
     // Missiles hand over to two idle loops, which end the entry.
-    const size_t first = BossShotsIn<GateBossMissile>(MainGame::Projectiles);
+    const size_t first = ShotsOfTheBoss<GateBossMissile>(MainGame::Projectiles);
     EXPECT_GE(first, 9u);
     EXPECT_LE(first, 14u);
     // The first leaves 4 frames into the volley, then one every 50 frames.
@@ -107,7 +108,7 @@ TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
     MainGame::Projectiles.clear();
     boss->BeamHeat = 250;
     RunEntry(GateBoss::Missiles, 4000);
-    const size_t later = BossShotsIn<GateBossMissile>(MainGame::Projectiles);
+    const size_t later = ShotsOfTheBoss<GateBossMissile>(MainGame::Projectiles);
     EXPECT_GE(later, 6u);
     EXPECT_LE(later, 8u);
 }
@@ -128,14 +129,14 @@ TEST_F(GateBossTest, ThrowEntryLobsFourBombsInItsOrder) {
 // It foresees its body and its bombs: from a walk to the wall through both throw passes, each frame's
 // centre and each bomb's frame, place and speed are what it then does.
 TEST_F(GateBossTest, ItForeseesItsWalkAndItsThrowsAsItMakesThem) {
-    constexpr int frames = 320;  // the walk to the wall and the four throws
+    constexpr int FramesRun = 320;  // the walk to the wall and the four throws
     boss->Actions = {GateBoss::Walk, GateBoss::FirstThrow, GateBoss::Missiles};
     boss->ActionIndex = 0;
     boss->CurrentAction = GateBoss::Walk;
     boss->Facing = 1;
-    const GateBoss::Outlook ahead = boss->Ahead(frames);
+    const GateBoss::Outlook ahead = boss->Ahead(FramesRun);
     std::vector<GateBoss::ComingThrow> thrown;
-    for (int t = 1; t <= frames; ++t) {
+    for (int t = 1; t <= FramesRun; ++t) {
         const size_t before = MainGame::ThrownObjects.size();
         boss->Update(Time());
         if (MainGame::ThrownObjects.size() > before) {
@@ -159,8 +160,8 @@ TEST_F(GateBossTest, ItForeseesItsWalkAndItsThrowsAsItMakesThem) {
 // action and facing, each bomb, each aim (the frame, and the aim it takes at the player from the
 // foreseen point) and each frame its beam fires.
 TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
-    constexpr int horizon = 80;
-    constexpr int frames = 1400;  // the table once round and into the beam again
+    constexpr int Horizon = 80;
+    constexpr int FramesRun = 1400;  // the table once round and into the beam again
     struct Seen {
         GateBoss::Moment At;
         bool Aimed = false, Fired = false, Threw = false;
@@ -179,8 +180,10 @@ TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
         boss->ActionDone = true;
         std::vector<GateBoss::Outlook> foreseen;
         std::vector<Seen> seen(1);
-        for (int t = 1; t <= frames; ++t) {
-            foreseen.push_back(boss->Ahead(horizon));
+        for (int t = 1; t <= FramesRun; ++t) {
+            const WorldBefore before;
+            foreseen.push_back(boss->Ahead(Horizon));
+            ASSERT_TRUE(before.Untouched()) << t;
             const size_t objects = level->Objects.size(), shots = MainGame::Projectiles.size();
             const size_t thrown = MainGame::ThrownObjects.size();
             boss->Update(Time());
@@ -202,26 +205,26 @@ TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
         EXPECT_GE(count(&Seen::Aimed), health < 300 ? 4 : 3);  // the first attack's aims at least
         EXPECT_EQ(count(&Seen::Threw), 4);
         const fw::Vector2 target = player->Position + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf);
-        for (int k = 0; k < frames; ++k) {
+        for (int k = 0; k < FramesRun; ++k) {
             const GateBoss::Outlook& o = foreseen[static_cast<size_t>(k)];
             std::vector<int> aims, fires(o.BeamFires), throws;
             for (const GateBoss::ComingAim& aim : o.Aims) {
                 aims.push_back(aim.Frame);
                 for (int t = aim.FireFrom; t <= aim.FireTo; ++t) fires.push_back(t);
-                if (k + aim.Frame > frames) continue;
+                if (k + aim.Frame > FramesRun) continue;
                 const Seen& s = seen[static_cast<size_t>(k + aim.Frame)];
                 EXPECT_NEAR(s.Angle, std::atan2(target.X - aim.From.X, aim.From.Y - target.Y), 1e-5f) << k;
             }
             std::sort(fires.begin(), fires.end());
             for (const GateBoss::ComingThrow& th : o.Throws) {
                 throws.push_back(th.Frame);
-                if (k + th.Frame > frames) continue;
+                if (k + th.Frame > FramesRun) continue;
                 const Seen& s = seen[static_cast<size_t>(k + th.Frame)];
                 EXPECT_EQ(th.From, s.From) << k;
                 EXPECT_EQ(th.Velocity, s.Velocity) << k;
             }
             std::vector<int> aimsSeen, firesSeen, throwsSeen;
-            for (int t = 1; t <= horizon && k + t <= frames; ++t) {
+            for (int t = 1; t <= Horizon && k + t <= FramesRun; ++t) {
                 const Seen& s = seen[static_cast<size_t>(k + t)];
                 const GateBoss::Moment& m = o.Frames[static_cast<size_t>(t)];
                 ASSERT_NEAR(m.Centre.X, s.At.Centre.X, 0.01f) << k << "+" << t;
@@ -232,7 +235,7 @@ TEST_F(GateBossTest, WhatItForeseesAtEveryFrameOfItsTableIsWhatItThenDoes) {
                 if (s.Fired) firesSeen.push_back(t);
                 if (s.Threw) throwsSeen.push_back(t);
             }
-            if (k + horizon > frames) continue;
+            if (k + Horizon > FramesRun) continue;
             ASSERT_EQ(aims, aimsSeen) << k;
             ASSERT_EQ(fires, firesSeen) << k;
             ASSERT_EQ(throws, throwsSeen) << k;

@@ -30,19 +30,19 @@
 namespace game::test {
 namespace {
 
-bool CrusherPlayed(const std::string& cue) {
+bool CuePlayed(const std::string& cue) {
     for (const std::string& name : MainGame::RecentCueNames)
         if (name == cue) return true;
     return false;
 }
 
-size_t CrusherCrates(const Level& level) {
+size_t CratesIn(const Level& level) {
     size_t n = 0;
     for (const auto& f : level.Foes) n += dynamic_cast<FallingCrate*>(f.get()) && f->Alive ? 1 : 0;
     return n;
 }
 
-size_t CrusherBolts() {
+size_t BoltsInFlight() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(GhostTrailBolt) ? 1 : 0;
     return n;
@@ -89,7 +89,7 @@ TEST_F(GatehouseCrusherTest, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndS
     auto boss = std::dynamic_pointer_cast<GatehouseCrusher>(level->Foes.front());
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->Position, GatehouseCrusher::DropPoint);
-    EXPECT_EQ(CrusherCrates(*level), 3u);
+    EXPECT_EQ(CratesIn(*level), 3u);
     EXPECT_TRUE(boss->RunsOffView()) << "it falls in from above the view";
     int frames = 0;
     while (!boss->OnGround && frames < 300) {
@@ -98,7 +98,7 @@ TEST_F(GatehouseCrusherTest, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndS
     }
     EXPECT_EQ(boss->Position.Y, StandY);
     boss->Update(Time());
-    EXPECT_TRUE(CrusherPlayed(cue::CueCrusherLand));
+    EXPECT_TRUE(CuePlayed(cue::CueCrusherLand));
     EXPECT_EQ(boss->CurrentAction, GatehouseCrusher::Taunt);
     for (int i = 0; i < 30; ++i) boss->Update(Time());
     EXPECT_EQ(boss->Position.Y, StandY);
@@ -184,7 +184,7 @@ TEST_F(GatehouseCrusherTest, EachActionsLengthAndWhatItLeaves) {
             ++frames;
         } while (!boss->ActionDone && frames < 2000);
         EXPECT_EQ(frames, c.Frames) << c.Action << " " << c.Health;
-        EXPECT_EQ(CrusherBolts(), c.Bolts) << c.Action << " " << c.Health;
+        EXPECT_EQ(BoltsInFlight(), c.Bolts) << c.Action << " " << c.Health;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(GatehouseCrusherTest, TheSecondLandingStunsItUnderThreeCratesFallingOverT
     EXPECT_EQ(boss->RepeatCount, 0);
     EXPECT_LT(boss->Position.X, 1200.0f) << "it leapt towards the player";
     EXPECT_EQ(boss->Position.Y, StandY);
-    const size_t before = CrusherCrates(*level);
+    const size_t before = CratesIn(*level);
     std::vector<float> dropX;
     for (int i = 0; i < 121; ++i) {
         player->Position.X = 600.0f + static_cast<float>(i);
@@ -210,7 +210,7 @@ TEST_F(GatehouseCrusherTest, TheSecondLandingStunsItUnderThreeCratesFallingOverT
         boss->Update(Time());
         if (level->Foes.size() > n) dropX.push_back(level->Foes.back()->Position.X - player->Position.X);
     }
-    EXPECT_EQ(CrusherCrates(*level), before + 3);
+    EXPECT_EQ(CratesIn(*level), before + 3);
     for (float dx : dropX) EXPECT_EQ(dx, 32.0f);
     EXPECT_EQ(boss->CrateCountdown, GatehouseCrusher::NoCrateRun);
 }
@@ -228,7 +228,7 @@ TEST_F(GatehouseCrusherTest, ALeapThatLandsOnThePlayerCostsHimFour) {
     ASSERT_TRUE(airborne);
     ASSERT_TRUE(boss->OnGround);
     EXPECT_EQ(player->Health, 16);
-    EXPECT_TRUE(CrusherPlayed(cue::CueCrusherLand));
+    EXPECT_TRUE(CuePlayed(cue::CueCrusherLand));
 }
 
 TEST_F(GatehouseCrusherTest, ARamStunsItAgainstAWallOrGateButPinsAPlayerCaughtBetween) {
@@ -354,7 +354,7 @@ TEST_F(GatehouseCrusherTest, AShotLightsItsEyeForFiveFramesAndTheTallFlareForThr
         batch.SetRecording(true);
         batch.Begin();
         GatehouseCrusher boss(fw::Vector2(800.0f, StandY));
-        boss.MuzzleFlashFrame = stage;
+        boss.MuzzleFlash.Frame = stage;
         boss.DrawGlow(batch, renderer);
         batch.End();
         EXPECT_EQ(batch.Recorded().size(), draws) << stage;

@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 constexpr int ShaftDoor = 137;
-constexpr int HiveHealth = 75;  // a short fight: three heavy shots
+constexpr int ShortHiveFightHealth = 75;  // a short fight: three heavy shots
 
 class HiveBossRunTest : public test::BossRun {
 protected:
@@ -80,7 +80,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     Screenshot("fight");
 
     // Heavy shots from the player's side until she dies.
-    boss->Health = HiveHealth;
+    boss->Health = ShortHiveFightHealth;
     ASSERT_TRUE(ShootUntilDying(*boss, 60));
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, HiveMother::DefeatStoryValue);
     EXPECT_EQ(encounter->FoeTimer, -1);

@@ -22,8 +22,8 @@
 namespace game {
 namespace {
 
-constexpr int AmbushDoor = 97;
-constexpr const char* AmbushHall = "ambush_hall.tmx";
+constexpr int DoorToTheAmbush = 97;
+constexpr const char* MapOfTheAmbush = "ambush_hall.tmx";
 constexpr int Strangers = 4;
 constexpr int StoryOnEntry = StoryBeat::AtTheAmbushHall;   // the hall's set-up marks the ambush as ahead
 constexpr int StoryAfter = StoryBeat::AmbushFoesStanding;  // a stranger turned: the ambush is under way
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(AmbushHallRunTest, TheStrangersTurnIntoGunnersWhenThePlayerComesNear) {
     ASSERT_TRUE(StartNewGame(3));
-    ASSERT_TRUE(EnterLevel(AmbushHall, AmbushDoor));  // as the door in the spawn yard asks for it
+    ASSERT_TRUE(EnterLevel(MapOfTheAmbush, DoorToTheAmbush));  // as the door in the spawn yard asks for it
     Level& level = *MainGame::CurrentLevel;
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryOnEntry);
     int strangers = 0;

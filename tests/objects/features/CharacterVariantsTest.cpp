@@ -208,14 +208,14 @@ TEST_F(CharacterVariantsTest, VisitorEndsAPowerUpOnlyWhileItsSongPlays) {
         if (playing) song->Play();
         MainGame::LoopingCue = song;
         player->PowerUpTimer = 500;
-        player->EnergyBoostFrame = 3;
+        player->EnergyBoost.Frame = 3;
         player->Afterimages = {fw::Vector2(1.0f, 2.0f)};
         ScriptedNpc visitor(fw::Vector2(1000.0f, 448.0f));
         visitor.ScriptId = 13;
         visitor.Update(Ms(16));
         ASSERT_TRUE(visitor.Present);
         EXPECT_EQ(player->PowerUpTimer, playing ? 0 : 500) << playing;
-        EXPECT_EQ(player->EnergyBoostFrame, playing ? 0 : 3) << playing;
+        EXPECT_EQ(player->EnergyBoost.Frame, playing ? 0 : 3) << playing;
         EXPECT_EQ(player->Afterimages.empty(), playing) << playing;
         EXPECT_FALSE(song->IsPlaying());
         EndDialogue();

@@ -155,9 +155,9 @@ TEST_F(DecorationTest, SpoutPicksItsVariantAndRunsItsStreamClock) {
         EXPECT_FALSE(spout.PoursDown()) << y;
     }
     for (int i = 0; i < 70; ++i) spout.Update(Time(16));
-    EXPECT_EQ(spout.CycleMs, 1120);
+    EXPECT_EQ(spout.Stream.FrameTimer, 1120.0f);
     spout.Update(Time(16));
-    EXPECT_EQ(spout.CycleMs, 0) << "reaching 1121 starts it again";
+    EXPECT_EQ(spout.Stream.FrameTimer, 0.0f) << "reaching 1121 starts it again";
 }
 
 TEST_F(DecorationTest, SlidingMechanismFollowsItsCommandWithACueAtEachStart) {

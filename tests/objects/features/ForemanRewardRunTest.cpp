@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr int ForemanScript = 132;
+constexpr int TalkScript = 132;
 constexpr int SettleFrames = 30;
 constexpr int JumpFrames = 18;
 constexpr int JumpTries = 4;

@@ -20,8 +20,8 @@
 namespace game {
 namespace {
 
-constexpr int RoverDoor = 81;
-constexpr const char* RoverRun = "rover_run.tmx";
+constexpr int DoorToTheRun = 81;
+constexpr const char* MapOfTheRun = "rover_run.tmx";
 constexpr float DaisRight = 15 * 64.0f;  // the dais ends at column 15
 
 class RoverRunRunTest : public test::InProcessRun {
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
     ASSERT_TRUE(StartNewGame(5));
-    ASSERT_TRUE(EnterLevel(RoverRun, RoverDoor));  // as the door in the spike gully asks for it
+    ASSERT_TRUE(EnterLevel(MapOfTheRun, DoorToTheRun));  // as the door in the spike gully asks for it
     Level& level = *MainGame::CurrentLevel;
     Player& player = *MainGame::PlayerInstance;
     const auto vehicle = levelquery::First<RideableVehicle>(level);

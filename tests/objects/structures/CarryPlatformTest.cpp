@@ -38,7 +38,7 @@ TEST_F(OneWayPlatformTest, CarryBridgeRetractsOneStepPerFortyOddMillisecondsUnti
         for (int i = 0; i < c.Frames; ++i) UpdatePass();
         EXPECT_FLOAT_EQ(bridge->Size.X, c.WidthAfter) << c.Step << " " << c.Frames;
         EXPECT_FLOAT_EQ(bridge->Position.X, c.XAfter) << c.Step << " " << c.Frames;
-        EXPECT_EQ(bridge->TriggerFrame, c.TriggerFrame) << c.Step << " " << c.Frames;
+        EXPECT_EQ(bridge->Trigger.Frame, c.TriggerFrame) << c.Step << " " << c.Frames;
         level->Objects.clear();
     }
 }
@@ -116,7 +116,7 @@ TEST_F(OneWayPlatformTest, ACarriedPlayerIsStoppedFlushOnlyBySolidCells) {
         bridge->StandTimer = 2;
         player->Position = {636.0f, 704.0f};  // his box from x 644
         player->Velocity = {5.0f, 4.0f};
-        bridge->StepTimer = 40.0f;
+        bridge->Trigger.FrameTimer = 40.0f;
         UpdatePass();
         EXPECT_FLOAT_EQ(player->Position.X, c.Pushed ? 632.0f : 628.0f) << c.Cell;
         EXPECT_FLOAT_EQ(player->Velocity.X, c.Pushed ? 0.0f : 5.0f) << c.Cell;
@@ -146,7 +146,7 @@ TEST_F(OneWayPlatformTest, AShotExtendsTheBridgeUpToItsWidestWithItsRider) {
         bridge.Parameter.X = c.Step;
         bridge.Size.X = c.Width;
         bridge.StandTimer = 1;
-        bridge.StepTimer = 30.0f;
+        bridge.Trigger.FrameTimer = 30.0f;
         player->Position = {700.0f, 704.0f};
         Projectile shot;
         shot.Position = {420.0f, 420.0f};
@@ -157,8 +157,8 @@ TEST_F(OneWayPlatformTest, AShotExtendsTheBridgeUpToItsWidestWithItsRider) {
         EXPECT_FLOAT_EQ(bridge.Position.X, c.XAfter);
         EXPECT_FLOAT_EQ(player->Position.X, 700.0f + c.RiderMoved);
         EXPECT_EQ(bridge.Frame, 5);
-        EXPECT_EQ(bridge.TriggerFrame, 6);
-        EXPECT_FLOAT_EQ(bridge.StepTimer, 0.0f);
+        EXPECT_EQ(bridge.Trigger.Frame, 6);
+        EXPECT_FLOAT_EQ(bridge.Trigger.FrameTimer, 0.0f);
     }
     // A shot beside the trigger's 56-unit box passes it by.
     CarryPlatform bridge(PlatformAt);

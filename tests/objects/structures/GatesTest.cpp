@@ -20,7 +20,7 @@ namespace {
 
 using GateTest = test::ObjectTest;
 
-const fw::Vector2 GateAt{1024.0f, 448.0f};
+const fw::Vector2 CentreOfTheGate{1024.0f, 448.0f};
 
 TEST_F(GateTest, DoorPushRuleByKind) {
     const struct {
@@ -49,9 +49,9 @@ TEST_F(GateTest, DoorPushRuleByKind) {
         player->OnGround = c.OnGround;
         player->WallLeft = player->WallRight = false;
         std::shared_ptr<LevelObject> barrier;
-        if (c.Kind == 0) barrier = std::make_shared<SlidingDoor>(GateAt);
-        if (c.Kind == 1) barrier = std::make_shared<ProximityGate>(GateAt);
-        if (c.Kind == 2) barrier = std::make_shared<Shutter>(GateAt);
+        if (c.Kind == 0) barrier = std::make_shared<SlidingDoor>(CentreOfTheGate);
+        if (c.Kind == 1) barrier = std::make_shared<ProximityGate>(CentreOfTheGate);
+        if (c.Kind == 2) barrier = std::make_shared<Shutter>(CentreOfTheGate);
         barrier->OnTouch(Player::AxisVertical);  // falling onto one holds nobody up
         EXPECT_FLOAT_EQ(player->Position.X, c.Px);
         barrier->OnTouch(Player::AxisHorizontal);
@@ -67,7 +67,7 @@ TEST_F(GateTest, DoorPushRuleByKind) {
 // player's body as he stands in the doorway.
 TEST_F(GateTest, SlidingDoorIsDrawnInFrontOfThePlayer) {
     for (int n = 0; n < 20; ++n) {
-        SlidingDoor door(GateAt);
+        SlidingDoor door(CentreOfTheGate);
         EXPECT_GE(door.Depth, 79.0f);
         EXPECT_LT(door.Depth, 80.0f);
         door.Texture = fw::Texture2D::FromPixels("caps", 1, 1, std::vector<fw::Color>{fw::Color::White()});
@@ -86,9 +86,9 @@ TEST_F(GateTest, SlidingDoorIsDrawnInFrontOfThePlayer) {
 }
 
 TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
-    SlidingDoor door(GateAt);
+    SlidingDoor door(CentreOfTheGate);
     door.Variant = 3;
-    player->Position = GateAt - fw::Vector2(150.0f, 0.0f);
+    player->Position = CentreOfTheGate - fw::Vector2(150.0f, 0.0f);
     for (int i = 0; i < 20; ++i) door.Update(Time());
     EXPECT_TRUE(door.Closed);
     EXPECT_FLOAT_EQ(door.Size.Y, 192.0f);
@@ -98,7 +98,7 @@ TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
     EXPECT_TRUE(Heard(cue::CueSlidingDoorOpen));
     for (int i = 0; i < 20; ++i) door.Update(Time());
     EXPECT_FLOAT_EQ(door.Size.Y, 0.0f) << "twelve frames of 16";
-    player->Position = GateAt - fw::Vector2(200.0f, 0.0f);  // no longer near (strict)
+    player->Position = CentreOfTheGate - fw::Vector2(200.0f, 0.0f);  // no longer near (strict)
     door.Update(Time());
     EXPECT_TRUE(door.Closed);
     EXPECT_TRUE(Heard(cue::CueSlidingDoorClose));
@@ -109,7 +109,7 @@ TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
     door.Update(Time());
     EXPECT_FLOAT_EQ(door.Size.Y, 40.0f);
     door.Closed = false;
-    player->Position = GateAt - fw::Vector2(100.0f, 0.0f);
+    player->Position = CentreOfTheGate - fw::Vector2(100.0f, 0.0f);
     for (int i = 0; i < 4; ++i) door.Update(Time());
     EXPECT_FLOAT_EQ(door.Size.Y, 0.0f);
 }
@@ -121,25 +121,25 @@ TEST_F(GateTest, GateOpensFromItsSideForGoodAndRecordsItself) {
         bool Opens;
         bool Recorded;
     } cases[] = {
-        {ProximityGate::OpenLeft, GateAt.X - 200.0f, true, true},
-        {ProximityGate::OpenLeft, GateAt.X + 100.0f, false, false},  // from the wrong side
-        {ProximityGate::OpenLeft, GateAt.X - 224.0f, false, false},  // not closer than 224
-        {ProximityGate::OpenRight, GateAt.X + 100.0f, true, true},
-        {ProximityGate::OpenNear, GateAt.X + 100.0f, true, false},
-        {5, GateAt.X - 100.0f, false, false},
+        {ProximityGate::OpenLeft, CentreOfTheGate.X - 200.0f, true, true},
+        {ProximityGate::OpenLeft, CentreOfTheGate.X + 100.0f, false, false},  // from the wrong side
+        {ProximityGate::OpenLeft, CentreOfTheGate.X - 224.0f, false, false},  // not closer than 224
+        {ProximityGate::OpenRight, CentreOfTheGate.X + 100.0f, true, true},
+        {ProximityGate::OpenNear, CentreOfTheGate.X + 100.0f, true, false},
+        {5, CentreOfTheGate.X - 100.0f, false, false},
     };
     for (const auto& c : cases) {
         progress->UsedObjects.clear();
-        ProximityGate gate(GateAt);
+        ProximityGate gate(CentreOfTheGate);
         gate.Side = c.Side;
-        player->Position = {c.Px, GateAt.Y + 50.0f};
+        player->Position = {c.Px, CentreOfTheGate.Y + 50.0f};
         gate.Update(Time());
         EXPECT_EQ(!gate.Closed, c.Opens) << c.Side << " " << c.Px;
         EXPECT_EQ(progress->UsedObjects.size(), c.Recorded ? 1u : 0u) << c.Side << " " << c.Px;
         if (c.Opens) {
             EXPECT_EQ(gate.Side, ProximityGate::OpenNear);
             // Away again: it stays open.
-            player->Position = {GateAt.X - 1000.0f, GateAt.Y};
+            player->Position = {CentreOfTheGate.X - 1000.0f, CentreOfTheGate.Y};
             gate.Update(Time());
             EXPECT_FALSE(gate.Closed);
         }
@@ -149,37 +149,37 @@ TEST_F(GateTest, GateOpensFromItsSideForGoodAndRecordsItself) {
 TEST_F(GateTest, GateRecordMatchesOnTheNextReadAndTheGatehouseOpensItsTwin) {
     level->Name = levelname::LevelNameGateRoom;
     level->GiveRoomRules<ProximityGate::Rules>().TwinLevel = levelname::LevelNameGateRoomAlt;  // as its set-up gives it
-    ProximityGate gate(GateAt);
+    ProximityGate gate(CentreOfTheGate);
     gate.Side = ProximityGate::OpenLeft;
-    player->Position = {GateAt.X - 100.0f, GateAt.Y};
+    player->Position = {CentreOfTheGate.X - 100.0f, CentreOfTheGate.Y};
     gate.Update(Time());
     gate.Update(Time());  // once only, however often it is seen open
     ASSERT_EQ(progress->UsedObjects.size(), 2u);
     for (const char* room : {levelname::LevelNameGateRoom, levelname::LevelNameGateRoomAlt}) {
-        ProximityGate again(GateAt);
+        ProximityGate again(CentreOfTheGate);
         again.Side = ProximityGate::OpenLeft;
         again.RestoreSavedState(*progress, room);
         EXPECT_FALSE(again.Closed) << room;
         EXPECT_EQ(again.BarHeight, 0);
         EXPECT_EQ(again.Side, ProximityGate::OpenNear);
     }
-    ProximityGate elsewhere(GateAt);
+    ProximityGate elsewhere(CentreOfTheGate);
     elsewhere.RestoreSavedState(*progress, "room.tmx");
     EXPECT_TRUE(elsewhere.Closed);
 }
 
 TEST_F(GateTest, GateBarFollowsEightAFrameAndClosesWhenOpenedByOtherCode) {
-    ProximityGate gate(GateAt);
+    ProximityGate gate(CentreOfTheGate);
     gate.Side = ProximityGate::OpenLeft;
     gate.Closed = false;  // opened by a script that left its side
-    player->Position = {GateAt.X - 100.0f, GateAt.Y};
+    player->Position = {CentreOfTheGate.X - 100.0f, CentreOfTheGate.Y};
     int frames = 0;
     while (gate.BarHeight > 0 && frames < 100) {
         gate.Update(Time());
         ++frames;
     }
     EXPECT_EQ(frames, 24);
-    player->Position = {GateAt.X - 1000.0f, GateAt.Y};
+    player->Position = {CentreOfTheGate.X - 1000.0f, CentreOfTheGate.Y};
     gate.Update(Time());
     EXPECT_TRUE(gate.Closed);
     for (int i = 0; i < 30; ++i) gate.Update(Time());
@@ -194,20 +194,20 @@ TEST_F(GateTest, GateBarFollowsEightAFrameAndClosesWhenOpenedByOtherCode) {
 }
 
 TEST_F(GateTest, ShutterOpensForItsSideAndClosesWhenHeLeaves) {
-    Shutter shutter(GateAt);
+    Shutter shutter(CentreOfTheGate);
     shutter.Side = Shutter::OpenLeft;
     shutter.Frame = Shutter::ClosedFrame(shutter.Size.Y);
-    player->Position = {GateAt.X + 100.0f, GateAt.Y};
+    player->Position = {CentreOfTheGate.X + 100.0f, CentreOfTheGate.Y};
     shutter.Update(Time());
     EXPECT_TRUE(shutter.Closed) << "near on the other side";
-    player->Position = {GateAt.X - 200.0f, GateAt.Y};
+    player->Position = {CentreOfTheGate.X - 200.0f, CentreOfTheGate.Y};
     MainGame::FadeAlpha = 200;
     shutter.Update(Time());
     EXPECT_FALSE(shutter.Closed);
     EXPECT_TRUE(Heard(cue::CueBarrierOpen)) << "a shutter sounds whatever the fade";
     for (int i = 0; i < 60; ++i) shutter.Update(Time());
     EXPECT_EQ(shutter.Frame, 0);
-    player->Position = {GateAt.X - 400.0f, GateAt.Y};
+    player->Position = {CentreOfTheGate.X - 400.0f, CentreOfTheGate.Y};
     for (int i = 0; i < 60; ++i) shutter.Update(Time());
     EXPECT_TRUE(shutter.Closed);
     EXPECT_EQ(shutter.Frame, 9);
@@ -221,10 +221,10 @@ TEST_F(GateTest, ShutterClosedFrameByHeight) {
     } cases[] = {{192, 9, true}, {256, 11, true}, {320, 13, true}, {200, 13, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Shutter::ClosedFrame(c.Height), c.Closed);
-        Shutter shutter(GateAt);
+        Shutter shutter(CentreOfTheGate);
         shutter.Size.Y = c.Height;
         shutter.Frame = 0;
-        player->Position = {GateAt.X - 2000.0f, GateAt.Y};
+        player->Position = {CentreOfTheGate.X - 2000.0f, CentreOfTheGate.Y};
         for (int i = 0; i < 100; ++i) shutter.Update(Time());
         EXPECT_EQ(shutter.Frame, c.StepsClosed ? c.Closed : 0) << c.Height;
     }

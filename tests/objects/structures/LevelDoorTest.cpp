@@ -23,13 +23,13 @@
 namespace game {
 namespace {
 
-using DoorTest = test::ObjectTest;
+using ObjectFixtureBase = test::ObjectTest;
 
 // A door at (1000, 640) and the player standing in front of it on the ground.
-class DoorFixture : public DoorTest {
+class DoorFixture : public ObjectFixtureBase {
 protected:
     void SetUp() override {
-        DoorTest::SetUp();
+        ObjectFixtureBase::SetUp();
         door = std::make_shared<LevelDoor>(10, "ember_grotto.tmx", fw::Vector2(1000.0f, 640.0f),
                                            fw::Vector2(64.0f, 64.0f));
         player->Position = {1000.0f, 640.0f};
@@ -93,13 +93,13 @@ TEST_F(DoorFixture, ActionOpensAndEighthStepRequestsTheLevel) {
     }
     // Each step needs more than 71 ms: five 16 ms frames; the request comes with the eighth step.
     EXPECT_EQ(frames, 40);
-    EXPECT_EQ(door->DoorFrame, 8);
+    EXPECT_EQ(door->Door.Frame, 8);
     EXPECT_EQ(MainGame::NextLevelName, "ember_grotto.tmx");
     EXPECT_EQ(MainGame::NextEntryId.load(), 10);
     // Pressing again while it opens does nothing.
     Keys({InputState::ActionKey});
     door->OnTouch(Player::AxisHorizontal);
-    EXPECT_EQ(door->DoorFrame, 8);
+    EXPECT_EQ(door->Door.Frame, 8);
 }
 
 // A dialogue that starts as the player arrives at a door holds him until its lines are read with
@@ -194,7 +194,7 @@ TEST_F(DoorFixture, DisabledDoorNeitherPromptsNorOpensButAnimates) {
     EXPECT_EQ(player->TalkPrompt, 0);
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
     for (int i = 0; i < 11; ++i) door->Update(Time(16));  // 176 ms > 166.7: one idle step
-    EXPECT_EQ(door->DoorFrame, 1);
+    EXPECT_EQ(door->Door.Frame, 1);
 }
 
 // A door the story keeps shut looks shut (its barred row, where an open door shows its idle loop)
@@ -280,7 +280,7 @@ TEST(LevelDoorSheetTest, TheSheetHoldsAShutRowUnlikeTheIdleLoop) {
 
 TEST_F(DoorFixture, ArrivalDoorClosesAndPullsThePlayer) {
     door->AnimationRow = LevelDoor::RowOpening;
-    door->DoorFrame = LevelDoor::ArrivalFrame;
+    door->Door.Frame = LevelDoor::ArrivalFrame;
     door->Closing = true;
     player->Position = {990.0f, 640.0f};
     door->OnTouch(Player::AxisHorizontal);
@@ -288,7 +288,7 @@ TEST_F(DoorFixture, ArrivalDoorClosesAndPullsThePlayer) {
     EXPECT_EQ(player->TalkPrompt, 0);
     for (int i = 0; i < 55; ++i) door->Update(Time(16));
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
-    EXPECT_EQ(door->DoorFrame, 0);
+    EXPECT_EQ(door->Door.Frame, 0);
     EXPECT_FALSE(door->Closing);
     EXPECT_FALSE(MainGame::SwitchPending);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string HallMap = "lift_hall.tmx";
+const std::string MapOfTheLifts = "lift_hall.tmx";
 // On the car at the hall's floor (its top 4 units above the floor at y 1408).
 constexpr int OnTheCarX = 530;
 constexpr int OnTheCarY = 1344;
@@ -28,7 +28,7 @@ protected:
     LiftHallRunTest() : ContinuedSlotRun("objects-lift-hall") {}
 
     void Seed() {
-        game::SlotData seed = SeedIn(HallMap);
+        game::SlotData seed = SeedIn(MapOfTheLifts);
         seed.CheckpointMarker = game::ProgressCheckpointMark;
         seed.CheckpointX = OnTheCarX;
         seed.CheckpointY = OnTheCarY;
@@ -51,10 +51,10 @@ TEST_F(LiftHallRunTest, RideTheElevatorReachTheCheckpointDieAndComeBackAtIt) {
     ASSERT_EQ(Run("ride", input, 1080, ShotAt(520, "riding") + ShotAt(700, "gallery") + ShotAt(750, "checkpoint")), 0)
         << ReadText(dir_ / "ride.out");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
-    EXPECT_EQ(Count(log, game::log::LogLevelLoaded + HallMap), 2) << log;
-    EXPECT_EQ(Count(log, game::log::LogPlayerRespawnLoad + HallMap), 1) << log;
+    EXPECT_EQ(Count(log, game::log::LogLevelLoaded + MapOfTheLifts), 2) << log;
+    EXPECT_EQ(Count(log, game::log::LogPlayerRespawnLoad + MapOfTheLifts), 1) << log;
     const game::SlotData slot = ReadSlot();
-    EXPECT_EQ(slot.CheckpointLevel, HallMap);
+    EXPECT_EQ(slot.CheckpointLevel, MapOfTheLifts);
     EXPECT_EQ(slot.CheckpointX, CheckpointX);
     EXPECT_EQ(slot.CheckpointY, CheckpointY);
     EXPECT_EQ(slot.CheckpointMarker, game::ProgressCheckpointMark);

@@ -136,7 +136,7 @@ TEST_F(LiftTest, TheBeltRunsTheWayOfItsVelocity) {
         for (int step = 0; step < 4; ++step) {
             belt.Update(Time(50));  // 50 ms is not past the step
             EXPECT_EQ(belt.Belt.Frame, step == 0 ? 0 : c.Frames[step - 1]);
-            belt.Belt.Ms = 50.0f;
+            belt.Belt.FrameTimer = 50.0f;
             belt.Update(Time(1));
             EXPECT_EQ(belt.Belt.Frame, c.Frames[step]) << c.Velocity.X << "," << c.Velocity.Y << " step " << step;
         }
@@ -464,7 +464,7 @@ TEST_F(LiftTest, AnUpdraftLiftsByHowDeepThePlayerIsOverBothPasses) {
     EXPECT_EQ(column.Base.Frame, 0);
     for (int i = 0; i < 9; ++i) column.Update(Time(19));
     EXPECT_EQ(column.Base.Frame, 0) << "nine base frames";
-    EXPECT_EQ(column.ColumnFrame, 9);
+    EXPECT_EQ(column.Column.Frame, 9);
 }
 
 // ---- Orbiting platforms ---------------------------------------------------------------------------

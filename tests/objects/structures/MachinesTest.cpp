@@ -103,7 +103,7 @@ TEST_F(MachineTest, GeneratorClosesAfterThePlayerLeavesThenIdles) {
     UpdatePass(71);
     EXPECT_EQ(generator->Frame, 0);
     for (int i = 0; i < 9; ++i) UpdatePass(71);
-    EXPECT_EQ(generator->IdleFrame, 0) << "nine idle steps wrap 8 to 0";
+    EXPECT_EQ(generator->Idle.Frame, 0) << "nine idle steps wrap 8 to 0";
 }
 
 TEST_F(MachineTest, GeneratorsTakeInPlatformsAtTheirHeightOnlyOnceTheirCooldownIsOver) {
@@ -333,7 +333,7 @@ TEST_F(MachineTest, JetVentEruptsEveryOtherTwoSecondsWithItsFrames) {
 
 TEST_F(MachineTest, VentTimersStepOnlyAboveTheirLength) {
     auto vent = Place<DirectedJetVent>(At);
-    vent->Vent.Ms = 34.0f;
+    vent->Vent.FrameTimer = 34.0f;
     vent->SecondTimer = 984.0f;
     UpdatePass(16);  // exactly 50 and 1000: no step
     EXPECT_EQ(vent->Vent.Frame, 0);
@@ -341,7 +341,7 @@ TEST_F(MachineTest, VentTimersStepOnlyAboveTheirLength) {
     UpdatePass(1);
     EXPECT_EQ(vent->Vent.Frame, 1);
     EXPECT_EQ(vent->SecondCount, 1);
-    EXPECT_EQ(vent->Vent.Ms, 0.0f) << "the remainder is dropped";
+    EXPECT_EQ(vent->Vent.FrameTimer, 0.0f) << "the remainder is dropped";
 }
 
 TEST_F(MachineTest, DirectedVentSecondsTable) {
@@ -468,7 +468,7 @@ TEST_F(MachineTest, VentParticlesRiseFromTheMouthOrTheColumn) {
         MainGame::Particles.clear();
         vent->Vent.Frame = blaze;
         for (int i = 0; i < 200; ++i) {
-            vent->Vent.Ms = 0.0f;
+            vent->Vent.FrameTimer = 0.0f;
             vent->PhaseTimer = 0.0f;
             vent->Update(Time(1));
         }

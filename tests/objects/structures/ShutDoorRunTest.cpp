@@ -27,7 +27,7 @@ namespace {
 constexpr int WorkshopDoorEntry = 306;  // the hermit's room's door to the workshop, and the workshop's way back
 constexpr int HermitRoomEntry = 300;    // the hollow's door to the hermit's room, and its way back
 constexpr int PastFrames = 4;           // frames he walks on once off the doorway
-constexpr int DoorSettleFrames = 12;
+constexpr int FramesForTheDoorToSettle = 12;
 constexpr int WalkLimit = 120;
 constexpr int AfterPressFrames = 90;
 
@@ -58,11 +58,11 @@ protected:
         StepUntil([&] { return !door.InDoorway(player); }, WalkLimit);
         Steps(PastFrames);
         fw::input::KeyUp(fw::Keys::Right);
-        Steps(DoorSettleFrames);
+        Steps(FramesForTheDoorToSettle);
         fw::input::KeyDown(fw::Keys::Left);
         StepUntil([&] { return door.InDoorway(player); }, WalkLimit);
         fw::input::KeyUp(fw::Keys::Left);
-        Steps(DoorSettleFrames);
+        Steps(FramesForTheDoorToSettle);
         MainGame::RecentCueNames.clear();
         Tap(fw::Keys::Space);
     }
@@ -75,7 +75,7 @@ TEST_F(ShutDoorRunTest, TheWorkshopDoorStandsBarredAndBuzzesTheWayBackOpens) {
     const std::shared_ptr<LevelDoor> back = DoorWithEntry(HermitRoomEntry);
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->Shut());
-    Steps(DoorSettleFrames);
+    Steps(FramesForTheDoorToSettle);
     ASSERT_TRUE(back->InDoorway(*MainGame::PlayerInstance));
     StepOffAndPress(*back);
     EXPECT_FALSE(Heard(cue::CueElevatorRefuse));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* CourseMap = "sky_course.tmx";
+constexpr const char* MapOfTheCourse = "sky_course.tmx";
 
 using testfiles::ReadText;
 
@@ -21,7 +21,7 @@ protected:
     // A slot saved on the course, at the story value the rooms' table opens it at.
     void SetUp() override {
         ContinuedSlotRun::SetUp();
-        WriteSlot(SeedIn(CourseMap));
+        WriteSlot(SeedIn(MapOfTheCourse));
     }
 };
 
@@ -30,7 +30,7 @@ TEST_F(SkyCourseRunTest, TheFerryCarriesThePlayerOverTheFirstPit) {
     const std::string shots = ShotAt(400, "sky_400") + ShotAt(480, "sky_480") + ShotAt(560, "sky_560");
     ASSERT_EQ(Run("run", input, 640, shots), 0) << ReadText(dir_ / "run.out");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
-    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string(CourseMap)), std::string::npos) << log;
+    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string(MapOfTheCourse)), std::string::npos) << log;
     EXPECT_EQ(log.find(game::log::LogPlayerRespawnLoad), std::string::npos) << log;
     EXPECT_EQ(log.find(game::log::LogPlayerRespawnInPlace), std::string::npos) << log;
 }

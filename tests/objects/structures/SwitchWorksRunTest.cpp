@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* WorksMap = "switch_works.tmx";
+constexpr const char* MapOfTheWorks = "switch_works.tmx";
 constexpr float BarrierX = 10.0f * 64.0f + 16.0f;
 constexpr float LeverX = 7.0f * 64.0f;
 constexpr float HitBlockX = 19.0f * 64.0f;
@@ -38,13 +38,13 @@ protected:
     SwitchWorksRunTest() : ContinuedSlotRun("objects-switch-works") {}
 
     void Seed() {
-        game::SlotData seed = SeedIn(WorksMap);
+        game::SlotData seed = SeedIn(MapOfTheWorks);
         seed.WeaponIds = {game::save::WeaponIdScatterGun};  // a slot's first gun comes back in hand
         WriteSlot(seed);
     }
 };
 
-bool InRoom(const game::ItemRecord& r) { return r.LevelName == WorksMap; }
+bool InRoom(const game::ItemRecord& r) { return r.LevelName == MapOfTheWorks; }
 
 // The room's used-object record at that x, or none.
 const game::ItemRecord* UsedAt(const game::SlotData& d, float x) {
@@ -54,7 +54,7 @@ const game::ItemRecord* UsedAt(const game::SlotData& d, float x) {
 }
 
 // The room's switch record at that x, or none.
-const game::ItemRecord* SwitchAt(const game::SlotData& d, float x) {
+const game::ItemRecord* RecordAt(const game::SlotData& d, float x) {
     const auto it = std::find_if(d.SwitchStates.begin(), d.SwitchStates.end(),
                                  [x](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == x; });
     return it == d.SwitchStates.end() ? nullptr : &*it;
@@ -64,10 +64,10 @@ TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
     Seed();
     ASSERT_EQ(Run("pull", PullAndShoot, PullAndShootFrames), 0) << ReadText(dir_ / "pull.out");
     const game::SlotData pulled = ReadSlot();
-    const game::ItemRecord* barrier = SwitchAt(pulled, BarrierX);
+    const game::ItemRecord* barrier = RecordAt(pulled, BarrierX);
     ASSERT_NE(barrier, nullptr) << ReadText(dir_ / "docs" / "game.log");
     EXPECT_EQ(barrier->Tag, game::ItemRecord::StateText(false));
-    const game::ItemRecord* lever = SwitchAt(pulled, LeverX);
+    const game::ItemRecord* lever = RecordAt(pulled, LeverX);
     ASSERT_NE(lever, nullptr);
     const std::string leverState = lever->Tag;
     EXPECT_NE(UsedAt(pulled, HitBlockX), nullptr) << "the hit-break block was not broken";
@@ -75,10 +75,10 @@ TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
     // Continue and quit: the slot read back in is what the next save writes.
     ASSERT_EQ(Run("again", "", 380), 0) << ReadText(dir_ / "again.out");
     const game::SlotData again = ReadSlot();
-    ASSERT_NE(SwitchAt(again, BarrierX), nullptr);
-    EXPECT_EQ(SwitchAt(again, BarrierX)->Tag, game::ItemRecord::StateText(false));
-    ASSERT_NE(SwitchAt(again, LeverX), nullptr);
-    EXPECT_EQ(SwitchAt(again, LeverX)->Tag, leverState);
+    ASSERT_NE(RecordAt(again, BarrierX), nullptr);
+    EXPECT_EQ(RecordAt(again, BarrierX)->Tag, game::ItemRecord::StateText(false));
+    ASSERT_NE(RecordAt(again, LeverX), nullptr);
+    EXPECT_EQ(RecordAt(again, LeverX)->Tag, leverState);
     EXPECT_NE(UsedAt(again, HitBlockX), nullptr);
     EXPECT_EQ(std::count_if(again.UsedObjects.begin(), again.UsedObjects.end(),
                             [](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == HitBlockX; }),
@@ -91,10 +91,10 @@ TEST_F(SwitchWorksRunTest, ShotSwitchOverTheDoorLiftsTheCorridorBarrier) {
     Seed();
     ASSERT_EQ(Run("shot", ShootUpAtTheSwitch, ShootUpFrames), 0) << ReadText(dir_ / "shot.out");
     const game::SlotData shot = ReadSlot();
-    const game::ItemRecord* flipped = SwitchAt(shot, ShotSwitchX);
+    const game::ItemRecord* flipped = RecordAt(shot, ShotSwitchX);
     ASSERT_NE(flipped, nullptr) << "the switch over the door was not hit";
     EXPECT_EQ(flipped->Tag, game::ItemRecord::StateText(true));
-    const game::ItemRecord* barrier = SwitchAt(shot, BarrierX);
+    const game::ItemRecord* barrier = RecordAt(shot, BarrierX);
     ASSERT_NE(barrier, nullptr);
     EXPECT_EQ(barrier->Tag, game::ItemRecord::StateText(false)) << "the corridor barrier still stands";
 }

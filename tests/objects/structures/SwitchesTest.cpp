@@ -324,7 +324,7 @@ TEST_F(LinkRoom, AnimationsPlayByTheirMode) {
     EXPECT_EQ(Run(*pingPong, 6), (std::vector<int>{1, 2, 2, 1, 0, 0}));
     EXPECT_EQ(Run(*loop, 4), (std::vector<int>{1, 2, 0, 1}));
     Press();  // the two-way one closes, the loop stops where it stands
-    EXPECT_TRUE(twoWay->Reverse);
+    EXPECT_TRUE(twoWay->Backwards);
     EXPECT_EQ(Run(*twoWay, 3), (std::vector<int>{1, 0, 0}));
     EXPECT_FALSE(twoWay->Running);
     EXPECT_FALSE(loop->Running);
