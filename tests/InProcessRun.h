@@ -62,12 +62,24 @@ protected:
     }
 
     // One frame of the game, then whatever the run watches frame by frame. A run reads the save
-    // files back at any frame: the frame's writes land before it goes on.
+    // files back at any frame: the frame's writes land before it goes on. A run may ask for frames
+    // that nobody looks at (drawn without pixels, their draws not recorded) to be drawn only every
+    // drawEvery-th step, as the real-time loop updates several frames to one draw when it catches up.
     void Step() {
-        game.Step();
+        if (++undrawnSteps < drawEvery && Unwatched()) {
+            game.StepUndrawn();
+        } else {
+            undrawnSteps = 0;
+            game.Step();
+        }
         SaveWriter::Finish();
         AfterFrame();
     }
+    bool Unwatched() {
+        return game.Device() && !game.Device()->Rasterizing() && MainGame::Batch && !MainGame::Batch->Recording();
+    }
+    int drawEvery = 1;  // steps one draw serves while nobody watches (1: every step is drawn)
+    int undrawnSteps = 0;
     virtual void AfterFrame() {}
     bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int n = 0; n < limit; ++n) {

@@ -251,6 +251,12 @@ void Game::Step() {
     RunOneFrame();
 }
 
+void Game::StepUndrawn() {
+    if (!started_) return;
+    PumpEvents();
+    UpdateOnce();
+}
+
 void Game::Shutdown() {
     if (!started_) return;
     input::SetWindowModeHandler(nullptr);

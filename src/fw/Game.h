@@ -52,6 +52,9 @@ public:
     // fixed-step update and one draw; Shutdown unloads and closes. Start returns false on failure.
     bool Start(const RunOptions& options);
     void Step();
+    // One fixed-step update without a draw, as the real-time loop runs the updates it catches up on
+    // (the next draw shows them): for runs that step through frames nobody looks at.
+    void StepUndrawn();
     void Shutdown();
     // Draws the last update's frame once more (no screenshot; the update count stays): for a
     // picture of a frame that was drawn without pixels.

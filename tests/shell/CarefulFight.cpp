@@ -18,6 +18,7 @@ Body BodyOf(const Player& p, bool jumpHeld) {
     b.Invulnerable = p.Invulnerable;
     b.Facing = p.Facing;
     b.MaxRun = p.MaxRunSpeed;
+    b.AirJump = p.JumpAbility != Player::JumpNone;
     return b;
 }
 
@@ -184,12 +185,15 @@ int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::vector<
     return first;
 }
 
-std::vector<Keys> EveryKeys(bool inAir) {
+std::vector<Keys> EveryKeys(const Body& now) {
     static constexpr int SwitchFrames[] = {6, 14, 26};
     static constexpr int JumpStarts[] = {0, 6, 14};
+    static constexpr int LandedJumpStarts[] = {6, 14};
     static constexpr int JumpHolds[] = {4, 30};
+    const bool inAir = !now.OnGround, jumpHeld = now.JumpHeld;
     std::vector<int> starts = {-1};
     if (!inAir) starts.insert(starts.end(), std::begin(JumpStarts), std::end(JumpStarts));
+    if (inAir && !now.AirJump) starts.insert(starts.end(), std::begin(LandedJumpStarts), std::end(LandedJumpStarts));
     std::vector<Keys> all;
     for (int first = -1; first <= 1; ++first)
         for (int then = -1; then <= 1; ++then)
@@ -199,7 +203,8 @@ std::vector<Keys> EveryKeys(bool inAir) {
                     for (int hold : JumpHolds) {
                         if (start < 0 && hold != JumpHolds[0]) continue;
                         for (bool keep : {false, true}) {
-                            if (keep && !inAir) continue;
+                            // A jump held on into a later press would be one press: no jump.
+                            if (keep && (!inAir || !jumpHeld || start >= 0)) continue;
                             all.push_back(Keys{first, first == then ? 0 : k, then, start, hold, keep});
                         }
                     }
@@ -231,7 +236,7 @@ Choice Choose(const Body& now, const Ground& ground, const Harm& harm, const Pla
     double bestScore = 0.0;
     std::vector<Ledge> ledges;
     Path path;
-    for (const Keys& keys : EveryKeys(!now.OnGround)) {
+    for (const Keys& keys : EveryKeys(now)) {
         Foresee(now, keys, ground, horizon, path, ledges);
         const int first = FirstHarm(harm, path, moverBoxes);
         if (any && first < best.FirstHarm) continue;
@@ -264,7 +269,7 @@ Choice ChooseClearOf(const std::vector<Deadly>& deadly, const Body& now, const G
     double bestScore = 0.0;
     std::vector<Ledge> ledges;
     Path path;
-    for (const Keys& keys : EveryKeys(!now.OnGround)) {
+    for (const Keys& keys : EveryKeys(now)) {
         Foresee(now, keys, ground, horizon, path, ledges);
         const int first = FirstHarm(harm, path, moverBoxes);
         int death = FirstDeath(path, deadly, harm.Margin);

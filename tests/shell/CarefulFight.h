@@ -50,6 +50,7 @@ struct Body {
     int Invulnerable = 0;
     int Facing = 1;
     float MaxRun = 6.0f;
+    bool AirJump = false;  // a press in the air jumps again (the double jump, the hover: not foreseen)
     // The box shots and bodies hurt him by.
     Box Hit() const {
         const float x = static_cast<float>(fw::Trunc(At.X)), y = static_cast<float>(fw::Trunc(At.Y));
@@ -193,7 +194,10 @@ struct Keys {
     }
 };
 
-std::vector<Keys> EveryKeys(bool inAir);
+// Every set of keys the choice weighs. In the air a jump under way (its key held) is held or cut, and
+// the key pressed afresh a few frames on jumps again once he has landed (without the double jump or
+// the hover, whose presses in the air the body does not foresee).
+std::vector<Keys> EveryKeys(const Body& now);
 
 // What the choice weighs besides harm: how well a path places him (higher is better).
 using Placing = std::function<double(const Path& path, const Keys& keys)>;

@@ -214,6 +214,7 @@ BossFightPlan<Run> CoreBossFight() {
     auto plan = std::make_shared<corefight::Plan>();
     BossFightPlan<Run> fight;
     fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const CoreBoss&>(boss)); };
+    fight.SecondTryHolds = false;
     return fight;
 }
 

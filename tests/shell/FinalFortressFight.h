@@ -49,6 +49,7 @@ inline constexpr float FragmentHalf = 8.0f;
 inline constexpr float UnderSlack = 24.0f;  // this near under its centre counts as under it
 inline constexpr float BelowBody = 120.0f;  // world units he keeps his top below its body
 inline constexpr float WallRoom = 96.0f;
+inline constexpr float WheelWallRoom = 220.0f;   // in the wheel, room on both sides for a dodge
 inline constexpr float AimDoubtPerFrame = 1.5f;  // world units an aimed ray widens by, each frame ahead
 inline constexpr float AimDoubtMost = 40.0f;     // world units he likes to keep from a wall
 
@@ -131,10 +132,11 @@ inline constexpr int WheelRunStep = 4;     // frames between the runs' starts tr
 inline constexpr int WheelJumpLead = 20;   // frames before the beam a jump may start
 inline constexpr int WheelKeysAfter = 20;  // frames after the beam the dodge's keys stay held, at most
 inline constexpr int WheelKeysShort = 4;   // and at least
-// World units from his place past which a dodge costs as much as two hits: far from it the next beams
-// find him with no way through.
+// World units from his place past which a dodge costs half as much as a hit: far from it the next
+// beams may find him with no way through, but a hit now costs more.
 inline constexpr float WheelStray = 250.0f;
-inline constexpr int WheelStrayCost = 2;
+inline constexpr int WheelStrayCost = 1;
+inline constexpr int HitCost = 2;
 
 struct WheelPlan {
     std::vector<careful::Press> Keys;  // frame by frame, the first the frame after it was made
@@ -217,7 +219,7 @@ private:
             }
             return step;
         };
-        const float atLeft = left + WallRoom, atRight = right - WallRoom;
+        const float atLeft = left + WheelWallRoom, atRight = right - WheelWallRoom;
         return slowest(atRight) >= slowest(atLeft) ? atRight : atLeft;
     }
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, float bodyBottom,
@@ -251,6 +253,7 @@ BossFightPlan<Run> FinalFortressFight() {
     auto plan = std::make_shared<fortressfight::Plan>();
     BossFightPlan<Run> fight;
     fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const FinalFortress&>(boss)); };
+    fight.SecondTryHolds = false;
     return fight;
 }
 

@@ -110,12 +110,17 @@ bool StepAndMeet(careful::Body& b, careful::Press press, const careful::Ground& 
     return true;
 }
 
-// A dodge: a run one way held over [RunFrom, RunTo), a jump held over [JumpFrom, JumpTo).
+// A dodge: a run one way held over [RunFrom, RunTo), then back towards his place from BackFrom on (none
+// at 0 or less), and a jump held over [JumpFrom, JumpTo).
 struct DodgeKeys {
     int Way = 0;
     int RunFrom = 0, RunTo = 0;
     int JumpFrom = -1, JumpTo = -1;
-    careful::Press At(int i) const { return {i >= RunFrom && i < RunTo ? Way : 0, i >= JumpFrom && i < JumpTo}; }
+    int Back = 0, BackFrom = 0;
+    careful::Press At(int i) const {
+        const int way = i >= RunFrom && i < RunTo ? Way : (Back != 0 && i >= BackFrom ? Back : 0);
+        return {way, i >= JumpFrom && i < JumpTo};
+    }
 };
 
 struct Weighed {
@@ -123,8 +128,10 @@ struct Weighed {
     int FirstHit = 0;
     float FromPlace = 0.0f;
     int Pressed = 0;
-    // A stray far from his place costs as much as hits (see WheelStray).
-    int Cost() const { return Hits == INT_MAX ? INT_MAX : Hits + (FromPlace > WheelStray ? WheelStrayCost : 0); }
+    // A stray far from his place costs half a hit (see WheelStray).
+    int Cost() const {
+        return Hits == INT_MAX ? INT_MAX : HitCost * Hits + (FromPlace > WheelStray ? WheelStrayCost : 0);
+    }
     bool Beats(const Weighed& o) const {
         if (Cost() != o.Cost()) return Cost() < o.Cost();
         if (Hits != o.Hits) return Hits < o.Hits;
@@ -139,7 +146,7 @@ struct Weighed {
 // standing, so that a run ahead of the beam that it would catch later counts as met; with or without a
 // jump timed to the frame. With no beam coming, the runs are ways to his place, held to the end of the
 // look (`look` frames).
-std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted) {
+std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted, int placeWay) {
     static constexpr int JumpHolds[] = {6, 40};
     std::vector<int> runStarts;
     for (int s = 0; s <= beam; s += WheelRunStep) runStarts.push_back(s);
@@ -147,7 +154,12 @@ std::vector<DodgeKeys> DodgesFor(int beam, int look, bool targeted) {
     for (int way : {-1, 1})
         for (int s : runStarts)
             for (int e : {beam + WheelKeysShort, beam + WheelKeysAfter, look})
-                if (e > s && (e == look) != targeted) runs.push_back(DodgeKeys{way, s, e, -1, -1});
+                if (e > s && (e == look) != targeted) {
+                    runs.push_back(DodgeKeys{way, s, e, -1, -1});
+                    // Away from his place, and back towards it once the beam has passed.
+                    if (targeted && way != placeWay && placeWay != 0)
+                        runs.push_back(DodgeKeys{way, s, e, -1, -1, placeWay, beam + WheelKeysAfter});
+                }
     std::vector<DodgeKeys> all;
     for (const DodgeKeys& run : runs) {
         all.push_back(run);
@@ -212,7 +224,7 @@ Weighed WeighDodge(const DodgeKeys& d, const Path& still, int beam, int until, c
     if (const int caught = chased ? ChasedAt(harm, path) : INT_MAX; caught <= until && w.Hits++ == 0)
         w.FirstHit = caught;
     w.FromPlace = std::abs(b.Centre().X - place);
-    w.Pressed = (d.RunTo - d.RunFrom) + (d.JumpTo - d.JumpFrom);
+    w.Pressed = (d.RunTo - d.RunFrom) + (d.JumpTo - d.JumpFrom) + (d.Back != 0 ? until - d.BackFrom : 0);
     return w;
 }
 
@@ -235,9 +247,11 @@ WheelPlan DodgeTheNextBeam(const careful::Body& now, const careful::Ground& grou
     const bool targeted = beam <= WheelLook;
     const int until = targeted ? beam + WheelPassed : look;
     const int target = targeted ? beam : WheelLook - WheelPassed;
+    const float here = now.Centre().X;
+    const int placeWay = std::abs(place - here) < WheelStray / 2.0f ? 0 : (place > here ? 1 : -1);
     DodgeKeys best;
     Weighed bestWeight;
-    for (const DodgeKeys& d : DodgesFor(target, until, targeted)) {
+    for (const DodgeKeys& d : DodgesFor(target, until, targeted, placeWay)) {
         const Weighed w = WeighDodge(d, still, beam, until, ground, harm, moverBoxes, place);
         if (w.Beats(bestWeight)) {
             bestWeight = w;

@@ -13,8 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "BossFightPlan.h"
 #include "CarefulFight.h"
 #include "CarefulShots.h"
@@ -182,20 +180,6 @@ private:
 };
 
 }  // namespace gateboss
-
-// The fight again after a lost life: he comes back on his checkpoint, and the one by the deep
-// guardian's door is a ledge above the floor, where the boss's scene (which starts for a player on the
-// floor) does not start: he steps off it first. Then play goes on until the fight stands again.
-template <class Run>
-::testing::AssertionResult BackIntoTheGateBossFight(Run& run) {
-    static constexpr float OffTheLedge = 96.0f;  // world units: clear of the checkpoint's ledge
-    const Player& p = *GameState::PlayerInstance;
-    const CollisionGrid& grid = GameState::CurrentLevel->Collision;
-    const int feet = fw::Trunc(p.Position.Y + playertuning::BodySizeF) / playertuning::CellSize;
-    const int column = fw::Trunc(p.Position.X + playertuning::BodyHalf) / playertuning::CellSize;
-    if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + OffTheLedge);
-    return run.TheFightComesBack();
-}
 
 // The gate's own boss kind; the other kind with the gate boss's look (which walks off and is not
 // fought) gets the plain fight.

@@ -1,173 +1,204 @@
 // The playthrough's plan against the gatehouse crusher (chosen for its kind by BossFightPlans.h).
 //
 // Its armour turns every shot but while it lies stunned, after its second leap or after it has rammed
-// a wall; so he keeps his distance and fires at it whenever it is down, with the scatter gun's blast
-// while his energy lasts. He stays clear of where a leap will land (read from its flight), jumps its
-// charge and its straight shots, and steps out from under the crates a stun drops on him.
+// a wall; so he keeps his distance on his own side of it and fires at it whenever it is down, with the
+// scatter gun's blast while his energy lasts. How it moves is read on as a player reads it, frame by
+// frame over the next second (its body's track: a leap's flight to its landing, a charge along the
+// floor; its bolts in flight; the crates a stun drops, sliding out and falling), and the shared
+// foresight (CarefulFight.h) picks the keys that meet none of it: a jump over a charge or a bolt, a
+// run out from under a leap or a crate.
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "BossFightPlan.h"
-#include "FightMoves.h"
-#include "PlanFrame.h"
+#include "CarefulFight.h"
+#include "CarefulShots.h"
 #include "enemies/bosses/GatehouseCrusher.h"
 #include "enemies/contact/FallingCrate.h"
 #include "level/Level.h"
-#include "player/Player.h"
-#include "player/Weapon.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::test {
 
 namespace crusherfight {
+
+namespace tune = playertuning;
+using careful::Box;
+using careful::Path;
+
+inline constexpr int Horizon = 60;          // frames foreseen: a leap's flight and its landing
+inline constexpr int PlacedFrames = 30;     // frames of the path that count for his placing
 inline constexpr float ArenaLeft = 356.0f;  // his centre between the gatehouse's shut gates
 inline constexpr float ArenaRight = 1692.0f;
-inline constexpr float Standoff = 300.0f;        // where his centre stands from its centre
-inline constexpr float LeastStandoff = 220.0f;   // nearer than this as it winds up, he backs off
-inline constexpr float HisTouchHalf = 24.0f;     // half his body that its touch meets
-inline constexpr float BodyKeepOff = 124.0f;     // he keeps this far from its body standing
-inline constexpr float LandingKeepOff = 140.0f;  // and from where a leap comes down
-inline constexpr float CrateKeepOff = 64.0f;     // and from under a falling crate
+inline constexpr float GateLeft = 436.0f;  // its centre between the gates
+inline constexpr float GateRight = 1612.0f;
+inline constexpr float HisHitHalf = static_cast<float>(tune::HitWidth) / 2.0f;
+inline constexpr float FloorY = 524.0f;           // its centre standing on the arena's floor
+inline constexpr float Standoff = 300.0f;         // where his centre stands from its centre
+inline constexpr float StunnedStandoff = 200.0f;  // nearer while it lies stunned, for the blast
+// While it shoots, further off: he jumps its bolts running away from it, which spaces them out in his
+// time, so that he is down again before the next.
+inline constexpr float ShootingStandoff = 700.0f;
+inline constexpr float LeastStandoff = 220.0f;  // nearer than this as it winds up or charges, he backs off
+inline constexpr float TouchMargin = 2.0f;
 inline constexpr float CrateHalf = 24.0f;
-inline constexpr float FloorY = 524.0f;    // its centre standing on the arena's floor
-inline constexpr float HeadRoom = 24.0f;   // its body this far above his head passes over him
-inline constexpr float OtherSide = 1e5f;   // the cost of a place on its far side while it stands
-inline constexpr int JumpHoldFrames = 30;  // the jump key held over its body
-inline constexpr int HopHoldFrames = 3;    // and over a shot: let go early, a hop, down for the next
-inline constexpr int OverItsBody = 11;     // frames his jump takes to lift him over its body
-inline constexpr int HopLead = 13;         // a shot meeting him this many frames on is hopped
-inline constexpr int JumpLead = 9;         // one meeting him sooner but no sooner than this, jumped
-inline constexpr int ShotLookAhead = 16;
-inline constexpr float BlastReach = 420.0f;  // the scatter gun's blast is fired nearer than this
-// Its fall in a leap: the common pull, and the leap's own.
-inline constexpr float LandingGravity = GatehouseCrusher::Gravity;
-inline constexpr float LeapGravity = GatehouseCrusher::LeapGravity;
-inline constexpr float LowLeapGravity = GatehouseCrusher::LeapGravityLow;
-inline constexpr float LowHealthShare = GatehouseCrusher::LowHealth;
-inline constexpr float LeapSpeed = GatehouseCrusher::LeapDrift;
-inline constexpr float LeapFallStep = GatehouseCrusher::Sink;
-inline constexpr float Friction = GatehouseCrusher::Friction;
-inline constexpr float FallLimit = GatehouseCrusher::FallCap;
-inline constexpr float LeapFallLimit = GatehouseCrusher::LeapFallCap;
-inline constexpr int LongestFlight = 200;    // frames
-inline constexpr float Rolling = 1.0f;       // a charge slower than this is all but stopped
-inline constexpr float StationSlack = 6.0f;  // he stands once this near his place
-inline constexpr int TurnEvery = 6;          // frames between the taps that turn him to face it
-}  // namespace crusherfight
+inline constexpr double JumpCost = 1.0;
+// Each frame in the air costs him too: its bolts come in streams, and in the air he cannot dodge the
+// next one.
+inline constexpr double AirborneCost = 0.05;
 
-// Where the crusher's leap comes down: its flight read on to the floor. A leap keeps its speed across
-// (renewed every frame, less the friction) and falls by the common pull and the leap's own, stronger
-// low on health.
-inline float CrusherLandingX(const GatehouseCrusher& c) {
-    using namespace crusherfight;
-    float x = c.Position.X;
-    float y = c.Position.Y;
-    const float vx = (c.Velocity.X > 0.0f ? LeapSpeed : -LeapSpeed) - (c.Velocity.X > 0.0f ? Friction : -Friction);
-    float vy = c.Velocity.Y;
-    const float leapPull = c.Health < LowHealthShare * static_cast<float>(c.MaxHealth) ? LowLeapGravity : LeapGravity;
-    for (int t = 0; t < LongestFlight && !(vy > 0.0f && y >= FloorY); ++t) {
-        if (vy < FallLimit) vy += LandingGravity;
-        if (vy < LeapFallLimit) vy += leapPull;
-        y += LeapFallStep + vy;
-        x += vx;
-    }
-    return x;
-}
-
-// The frames before a crate comes down to his head's height (y: his position's), sliding out of the
-// scenery at its fastest and then falling.
-inline int CrateFramesToReach(const FallingCrate& crate, float y) {
-    using namespace crusherfight;
-    float at = crate.Position.Y;
-    float v = crate.Velocity.Y;
-    float slid = crate.SlideDistance;
-    for (int t = 1; t < LongestFlight; ++t) {
-        if (slid < FallingCrate::EmergeDistance) {
-            at += FallingCrate::EmergeStepMax;
-            slid += FallingCrate::EmergeStepMax;
-        } else {
-            if (v < FallingCrate::MaxFall) v += FallingCrate::Gravity;
-            at += v;
+// Its centre over the frames ahead (index 0: now), read from how it moves now, as a player watching it
+// reads it: standing; in a leap's flight falling to the floor by the common pull and the leap's own
+// (stronger low on health), with its drift across renewed every frame less the friction; charging
+// along the floor at its charge's speed on to the gate (it keeps its speed while he is ahead of it,
+// and he may be); any other move slowed by the friction. It stops at the gates.
+inline std::vector<fw::Vector2> Track(const GatehouseCrusher& c, int horizon) {
+    std::vector<fw::Vector2> track{c.Position};
+    fw::Vector2 at = c.Position;
+    fw::Vector2 v = c.Velocity;
+    const bool low = static_cast<float>(c.Health) < GatehouseCrusher::LowHealth * static_cast<float>(c.MaxHealth);
+    const float leapPull = low ? GatehouseCrusher::LeapGravityLow : GatehouseCrusher::LeapGravity;
+    bool flying = c.CurrentAction == GatehouseCrusher::Leap && !c.OnGround;
+    const bool charging = c.CurrentAction == GatehouseCrusher::Charge;
+    const float friction = GatehouseCrusher::Friction;
+    for (int t = 1; t <= horizon; ++t) {
+        if (flying && v.X != 0.0f) v.X = v.X > 0.0f ? GatehouseCrusher::LeapDrift : -GatehouseCrusher::LeapDrift;
+        if (charging && v.X != 0.0f) v.X = static_cast<float>(v.X > 0.0f ? c.ChargeSpeed : -c.ChargeSpeed);
+        v.X = std::abs(v.X) < friction ? 0.0f : v.X - (v.X > 0.0f ? friction : -friction);
+        if (flying) {
+            if (v.Y < GatehouseCrusher::FallCap) v.Y += GatehouseCrusher::Gravity;
+            if (v.Y < GatehouseCrusher::LeapFallCap) v.Y += leapPull;
+            at.Y += GatehouseCrusher::Sink + v.Y;
+            if (v.Y > 0.0f && at.Y >= FloorY) {
+                at.Y = FloorY;
+                v = {0.0f, 0.0f};
+                flying = false;
+            }
         }
-        if (at + CrateHalf > y) return t;
+        at.X = std::clamp(at.X + v.X, GateLeft, GateRight);
+        track.push_back(at);
     }
-    return LongestFlight;
+    return track;
 }
 
-// Where his centre should stand: out from the crusher on the side with more room (on his own side
-// while it stands: its body is not run through, its charge is jumped), as far as the gates let him,
-// and off every place where harm comes down: its body, a leap's landing and a falling crate, each kept
-// off by its own reach. Flying high in a leap, it is run under to the roomier side. A crate coming
-// down is not run under: he goes round by its near side.
-inline float CrusherStation(const GatehouseCrusher& c, const Player& p) {
-    using namespace crusherfight;
-    const float cx = p.Position.X + fightmoves::BodyHalf;
-    // Rising high in a leap it passes over him; coming down it does not wait for him to pass.
-    const bool overhead =
-        !c.OnGround && c.Velocity.Y < 0.0f && c.Position.Y + c.Size.Y / 2.0f < p.Position.Y - HeadRoom;
-    std::vector<fightmoves::HarmSpan> harm;
-    if (c.OnGround) harm.push_back({c.Position.X - BodyKeepOff, c.Position.X + BodyKeepOff});
-    if (c.CurrentAction == GatehouseCrusher::Leap && !c.OnGround) {
-        const float land = CrusherLandingX(c);
-        harm.push_back({land - LandingKeepOff, land + LandingKeepOff, overhead});
+// A crate sliding out of the scenery (at any speed its random steps may take) and then falling: its
+// box over the frames ahead spans the slowest and the fastest slide.
+inline void AddCrate(careful::Harm& harm, const FallingCrate& crate, int horizon) {
+    std::vector<Box> boxes;
+    float slow = crate.Position.Y, fast = crate.Position.Y, v = crate.Velocity.Y;
+    float slidSlow = crate.SlideDistance, slidFast = crate.SlideDistance;
+    float vSlow = v;
+    const auto fall = [](float& y, float& speed) {
+        if (speed < FallingCrate::MaxFall) speed += FallingCrate::Gravity;
+        y += speed;
+    };
+    for (int t = 1; t <= horizon; ++t) {
+        if (slidFast < FallingCrate::EmergeDistance) {
+            const float step = static_cast<float>(FallingCrate::EmergeStepMax - 1);
+            fast += step;
+            slidFast += step;
+        } else {
+            fall(fast, v);
+        }
+        if (slidSlow < FallingCrate::EmergeDistance) {
+            const float step = static_cast<float>(FallingCrate::EmergeStepMin);
+            slow += step;
+            slidSlow += step;
+        } else {
+            fall(slow, vSlow);
+        }
+        boxes.push_back(
+            {crate.Position.X - CrateHalf, slow - CrateHalf, crate.Position.X + CrateHalf, fast + CrateHalf});
     }
-    for (const auto& foe : MainGame::CurrentLevel->Foes) {
-        const auto* crate = dynamic_cast<const FallingCrate*>(foe.get());
-        if (!crate || !crate->Alive || crate->Position.Y > p.Position.Y) continue;
-        harm.push_back({crate->Position.X - CrateKeepOff, crate->Position.X + CrateKeepOff, false,
-                        CrateFramesToReach(*crate, p.Position.Y)});
-    }
-    const float roomRight = ArenaRight - c.Position.X;
-    const float roomLeft = c.Position.X - ArenaLeft;
-    const float own = cx > c.Position.X ? 1.0f : -1.0f;
-    const float side = overhead ? (roomRight > roomLeft ? 1.0f : -1.0f) : own;
-    const float wanted = std::clamp(c.Position.X + side * Standoff, ArenaLeft, ArenaRight);
-    // Standing, it is not run through: he keeps to his own side of it.
-    const auto ownSide = [&](float x) { return !overhead && (x - c.Position.X) * own < 0.0f ? OtherSide : 0.0f; };
-    return fightmoves::ClearStation(p, wanted, harm, ArenaLeft, ArenaRight, ownSide);
+    harm.Body([boxes = std::move(boxes)](int t, const Box& hit) {
+        return t >= 1 && t <= static_cast<int>(boxes.size()) && boxes[static_cast<size_t>(t - 1)].Meets(hit);
+    });
 }
+
+inline void AddHarm(careful::Harm& harm, const GatehouseCrusher& c, const CollisionGrid& grid) {
+    careful::AddShotsInFlight(harm, grid);
+    for (const auto& foe : GameState::CurrentLevel->Foes)
+        if (const auto* crate = dynamic_cast<const FallingCrate*>(foe.get()); crate && crate->Alive)
+            AddCrate(harm, *crate, Horizon);
+    const std::vector<fw::Vector2> track = Track(c, Horizon);
+    const fw::Vector2 half(c.Size.X / 2.0f + TouchMargin, c.Size.Y / 2.0f + TouchMargin);
+    harm.Body([track, half](int t, const Box& hit) {
+        const fw::Vector2 at = track[static_cast<size_t>(std::clamp(t, 0, static_cast<int>(track.size()) - 1))];
+        return Box::Around(at, half.X, half.Y).Meets(hit);
+    });
+}
+
+class Plan {
+public:
+    void Frame(const GatehouseCrusher& c) {
+        const Player& p = *GameState::PlayerInstance;
+        const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+        const float cx = p.Position.X + tune::BodyHalf;
+        careful::Harm harm;
+        AddHarm(harm, c, grid);
+        const careful::Ground ground{&grid, {}, {}};
+        const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
+        const bool stunned = c.CurrentAction == GatehouseCrusher::Stunned;
+        const float wanted = Wanted(c, cx, stunned);
+        const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
+            return Placing(path, keys, wanted);
+        };
+        const careful::Choice choice = chooser_.Next(now, ground, harm, placing, Horizon);
+        const int facing = pilot_.Drive(p, choice, c.Position.X, PlacedFrames);
+        // Its armour is down only while it lies stunned: the blast then, while his energy lasts.
+        gunner_.Fire(p, facing, Box::Around(c.Position, c.Size.X / 2.0f, c.Size.Y / 2.0f), stunned);
+    }
+
+private:
+    // On his own side of it, a standoff out (nearer while it lies stunned, further while it shoots), as far
+    // as the gates let him;
+    // while it flies in a leap, on the roomier side, run to under it. (Standing, it is not run through,
+    // and a wall at his back lets its charge pin him: he crosses while it is in the air.) As it winds up
+    // and charges at him he holds his ground to jump it, backing off only to have the room.
+    static float Wanted(const GatehouseCrusher& c, float cx, bool stunned) {
+        const bool shooting = c.CurrentAction == GatehouseCrusher::Shoot;
+        const float off = stunned ? StunnedStandoff : shooting ? ShootingStandoff : Standoff;
+        float side = cx >= c.Position.X ? 1.0f : -1.0f;
+        if (c.CurrentAction == GatehouseCrusher::Leap && !c.OnGround)
+            side = ArenaRight - c.Position.X > c.Position.X - ArenaLeft ? 1.0f : -1.0f;
+        // Against a gate its body reaches him wherever he stands: he keeps clear of where it stops there.
+        const float wallRoom = GateLeft + c.Size.X / 2.0f + HisHitHalf - ArenaLeft;
+        const float station = std::clamp(c.Position.X + side * off, ArenaLeft + wallRoom, ArenaRight - wallRoom);
+        const bool comes = c.CurrentAction == GatehouseCrusher::WindUp ||
+                           (c.CurrentAction == GatehouseCrusher::Charge && c.Velocity.X * (cx - c.Position.X) > 0.0f);
+        if (comes && std::abs(cx - c.Position.X) >= LeastStandoff) return cx;
+        return station;
+    }
+    static double Placing(const Path& path, const careful::Keys& keys, float wanted) {
+        double score = 0.0;
+        const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
+        for (int i = 1; i <= n; ++i) {
+            const careful::Body& b = path[static_cast<size_t>(i)];
+            score -= std::abs(b.Centre().X - wanted) / 200.0f;
+            if (!b.OnGround) score -= AirborneCost;
+        }
+        if (keys.JumpAt >= 0) score -= JumpCost;
+        return score;
+    }
+
+    careful::Chooser chooser_;
+    careful::Gunner gunner_;
+    careful::Pilot pilot_;
+};
+
+}  // namespace crusherfight
 
 template <class Run>
 BossFightPlan<Run> GatehouseCrusherFight() {
-    const auto frame = [](const GatehouseCrusher& c, const Player& p, const float cx, HeldJump* state, int n) {
-        using namespace crusherfight;
-        const float dx = c.Position.X - cx;
-        const int toward = dx > 0.0f ? 1 : -1;
-        const float dist = std::abs(dx);
-        const bool charging =
-            c.CurrentAction == GatehouseCrusher::Charge && c.Velocity.X * dx < 0.0f && std::abs(c.Velocity.X) > Rolling;
-        float station = CrusherStation(c, p);
-        // As it winds up and charges he holds his ground to jump it, backing off only to have the room.
-        if (c.CurrentAction == GatehouseCrusher::WindUp || charging) station = dist < LeastStandoff ? station : cx;
-        int key = fightmoves::KeyToward(cx, p.Velocity.X, station, StationSlack);
-        // Facing it while he stands.
-        if (key == 0 && p.Facing != toward && n % TurnEvery == 0) key = toward;
-        // Jumps: over its charge as it comes (towards it, over its back), and over a straight shot.
-        if (!state->HoldOn(key) && p.OnGround) {
-            // How fast the gap closes while his jump rises: its speed, and his run towards it.
-            const float closing = std::abs(c.Velocity.X) + fightmoves::RunStep * OverItsBody;
-            const int shot = fightmoves::FirstShotMeeting(p.Position.X, p.Position.Y, ShotLookAhead, true);
-            const float touchReach = c.Size.X / 2.0f + HisTouchHalf;  // its body touches a centre nearer
-            if (charging && dist - touchReach <= closing * OverItsBody) {
-                state->Begin(JumpHoldFrames, toward);
-            } else if (shot == HopLead) {
-                // A hop is over a shot from its twelfth frame to its twenty-sixth and down again in
-                // time for the next; a shot met sooner takes the full jump, which is over it sooner.
-                state->Begin(HopHoldFrames, key);
-            } else if (shot >= JumpLead && shot < HopLead) {
-                state->Begin(JumpHoldFrames, key);
-            }
-        }
-        HoldRunAndJump<Run>(key, *state);
-        // Its armour is down only while it lies stunned: the blast then, while his energy lasts.
-        const bool stunned = c.CurrentAction == GatehouseCrusher::Stunned;
-        HoldFire<Run>(true, stunned && BlastReady(p) && dist < BlastReach && p.Facing == toward, n);
-    };
-    return PlanAgainst<Run, GatehouseCrusher>(frame);
+    auto plan = std::make_shared<crusherfight::Plan>();
+    BossFightPlan<Run> fight;
+    fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const GatehouseCrusher&>(boss)); };
+    return fight;
 }
 
 }  // namespace game::test

@@ -17,9 +17,11 @@
 #include "InProcessRun.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
+#include "fw/FramePacer.h"
 #include "fw/Input.h"
 #include "fw/Keys.h"
 #include "level/CollisionValues.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
@@ -28,14 +30,22 @@ namespace game::test {
 
 class PlaythroughBasics : public test::InProcessRun {
 public:
-    explicit PlaythroughBasics(const std::string& folder) : InProcessRun(folder + RunTag()) {}
+    // Frames nobody watches are drawn one in as many as the real-time loop updates to a draw at most:
+    // a run's steps are mostly such frames, and their draws were most of its time.
+    explicit PlaythroughBasics(const std::string& folder) : InProcessRun(folder + RunTag()) {
+        drawEvery = fw::FramePacer::MaxUpdatesPerDraw;
+    }
 
     // ---- Other runs of the same story -----------------------------------------------------------
     // The chains play with seed 8 and each fight's plan starts on the fight's first frame. To try the
     // plans on other runs, two test-only settings change that: EMBER_PLAYTHROUGH_SEED (the seed every
     // start of the chain's game takes) and EMBER_PLAYTHROUGH_FIGHT_DELAY (frames each try of a boss
-    // fight stands, keys up, before its plan plays). A run with either keeps its folders apart, so that
-    // runs of several seeds can go side by side.
+    // fight stands, keys up, before its plan plays). A third, EMBER_PLAYTHROUGH_LOSE_FIRST_TRY=1, has
+    // every fight's first try thrown away by the keys (PlaythroughFights.h), so that each fight's way
+    // back after a lost life is played. A run with any of them keeps its folders apart, so that runs of
+    // several seeds can go side by side; with EMBER_PLAYTHROUGH_CONTINUE_FIRST_RUN=1 each of its chains
+    // continues the game the chain before it handed over in the first run (the chains' own), so that
+    // a chain of it needs no other chain of it run first.
     static int SettingOr(const char* name, int fallback) {
         const char* text = std::getenv(name);
         if (!text || !*text) return fallback;
@@ -60,9 +70,12 @@ public:
         return ::testing::AssertionSuccess();
     }
     static int FightDelayFrames() { return SettingOr("EMBER_PLAYTHROUGH_FIGHT_DELAY", 0); }
+    static bool FirstTriesThrownAway() { return SettingOr("EMBER_PLAYTHROUGH_LOSE_FIRST_TRY", 0) != 0; }
+    static bool ContinuesTheFirstRun() { return SettingOr("EMBER_PLAYTHROUGH_CONTINUE_FIRST_RUN", 0) != 0; }
     static std::string RunTag() {
-        if (Seed() == ChainSeed && FightDelayFrames() == 0) return "";
-        return "-seed" + std::to_string(Seed()) + "-delay" + std::to_string(FightDelayFrames());
+        if (Seed() == ChainSeed && FightDelayFrames() == 0 && !FirstTriesThrownAway()) return "";
+        return "-seed" + std::to_string(Seed()) + "-delay" + std::to_string(FightDelayFrames()) +
+               (FirstTriesThrownAway() ? "-first-lost" : "");
     }
     using InProcessRun::StepUntil;
 
@@ -171,7 +184,8 @@ public:
         int LivesLost = 0;
         int Damage = 0;  // health points hits took from him
         int Frames = 0;
-        bool Careful = true;  // fought by a careful plan (held to the lives budget)
+        bool Careful = true;      // fought by a careful plan (held to the lives budget)
+        bool ThrownAway = false;  // its first try was thrown away (EMBER_PLAYTHROUGH_LOSE_FIRST_TRY)
         bool Beaten = false;
     };
     std::string harmedAt;
@@ -237,6 +251,13 @@ public:
     static int CellOf(float units) { return static_cast<int>(std::floor(units / Cell)); }
     static int FeetRow() { return CellOf(ThePlayer().Position.Y + Cell - 1.0f); }
     static int BodyColumn() { return CellOf(ThePlayer().Position.X + PlayerHalfWidth); }
+    // The room play goes on in. A death that respawns him in place (a hazard's hold, the pool's) still
+    // marks the level for a reload that never comes, and its name stays the death's marker: the room is
+    // then the checkpoint's, where he stands again.
+    static std::string RoomHere() {
+        const std::string name = MainGame::CurrentLevelName();
+        return name == levelname::LevelNameDeathMarker ? Record().CheckpointLevel : name;
+    }
     bool LeftTheRoom(const std::string& here) const {
         return MainGame::SwitchPending || MainGame::CurrentLevelName() != here;
     }
@@ -252,7 +273,7 @@ public:
         std::vector<std::string> from(stretches);
         int again = 0;
         for (size_t i = 0; i < stretches;) {
-            from[i] = MainGame::CurrentLevelName();
+            from[i] = RoomHere();
             const int lost = livesLost;
             auto crossed = cross(i);
             if (crossed) {
@@ -262,7 +283,7 @@ public:
             fw::input::ResetAll();
             StepUntil([] { return !Harmed(); }, StartAgainFrames);
             StepUntil([&] { return Playing() && ThePlayer().RespawnTimer <= 0.0f; }, StartAgainFrames);
-            const std::string here = MainGame::CurrentLevelName();
+            const std::string here = RoomHere();
             size_t back = i + 1;
             for (size_t j = 0; j <= i; ++j)
                 if (from[j] == here) back = j;

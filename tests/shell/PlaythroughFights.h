@@ -15,6 +15,7 @@
 #include "PlaythroughRoutes.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/BossFrame.h"
+#include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "ui/Hud.h"
 
@@ -40,6 +41,7 @@ public:
         const Unseen unseen(game);
         fightUnderWay = FightRecord{who};
         auto fought = FightInTries(again);
+        if (fought) StandClearOfTheLastShots();
         const FightRecord f = *fightUnderWay;
         fightUnderWay.reset();
         fights.push_back(f);
@@ -53,37 +55,26 @@ public:
         for (;;) {
             ++f.Tries;
             const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
-            const BossFightPlan<PlaythroughFights> plan = BossFightPlanFor<PlaythroughFights>(*boss);
-            f.Careful = plan.Careful;
             const std::shared_ptr<Level> level = MainGame::CurrentLevel;
-            int n = 0;
-            const int delay = FightDelayFrames();
-            int stood = 0;
-            for (; n < BossFightFrameLimit && !Beaten(*boss) && MainGame::CurrentLevel == level && !Harmed(); ++n) {
-                if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
-                    fw::input::ResetAll();
-                    Tap(fw::Keys::Space);
-                    continue;
-                }
-                if (stood < delay) {
-                    ++stood;
-                    fw::input::ResetAll();
-                } else {
-                    plan.Frame(*this, *boss, n - stood);
-                }
-                Step();
-            }
-            fw::input::ResetAll();
+            const BossFightPlan<PlaythroughFights> plan = BossFightPlanFor<PlaythroughFights>(*boss);
+            const bool thrownAway = f.Tries == 1 && FirstTriesThrownAway() && plan.SecondTryHolds;
+            f.ThrownAway = f.ThrownAway || thrownAway;
+            const int n = PlayTheTry(*boss, plan, thrownAway);
             f.Frames += n;
-            std::printf("[ try      ] %s, try %d: %d frames, boss health %d of %d%s\n", f.Who.c_str(), f.Tries, n,
-                        std::max(0, boss->Health), MaxHealthOf(*boss), Harmed() ? ", a life lost" : "");
+            std::printf("[ try      ] %s, try %d: %d frames, boss health %d of %d%s%s\n", f.Who.c_str(), f.Tries, n,
+                        std::max(0, boss->Health), MaxHealthOf(*boss), Harmed() ? ", a life lost" : "",
+                        thrownAway ? " (thrown away)" : "");
             std::fflush(stdout);
             if (Beaten(*boss)) {
                 Step();
                 f.Beaten = true;
-                return ::testing::AssertionSuccess();
+                return BeatenOnTheRightTry(f);
             }
             const Player& p = ThePlayer();
+            if (!Harmed() && MainGame::CurrentLevel == level && thrownAway)
+                return ::testing::AssertionFailure()
+                       << "he stands " << n << " frames in " << f.Who << "'s way and keeps his life (at "
+                       << p.Position.X << "," << p.Position.Y << ")";
             if (!Harmed() && MainGame::CurrentLevel == level)
                 return ::testing::AssertionFailure()
                        << f.Who << " survives " << n << " frames of the player's fire (health " << boss->Health
@@ -101,6 +92,64 @@ public:
             if (auto on = again ? again() : TheFightComesBack(); !on) return on;
         }
     }
+    // One try, until the boss falls, he is harmed or he leaves: the frames it took. Each frame's keys
+    // are the plan's (made anew for the try), after the try's start held back; a thrown-away try's are
+    // ThrowTheTryAway's.
+    int PlayTheTry(const Enemy& boss, const BossFightPlan<PlaythroughFights>& plan, bool thrownAway) {
+        fightUnderWay->Careful = plan.Careful;
+        const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+        const int delay = FightDelayFrames();
+        const int limit = thrownAway ? ThrownAwayFrameLimit : BossFightFrameLimit;
+        int n = 0;
+        int stood = 0;
+        for (; n < limit && !Beaten(boss) && MainGame::CurrentLevel == level && !Harmed(); ++n) {
+            if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
+                fw::input::ResetAll();
+                Tap(fw::Keys::Space);
+                continue;
+            }
+            if (stood < delay) {
+                ++stood;
+                fw::input::ResetAll();
+            } else if (thrownAway) {
+                ThrowTheTryAway(boss, n - stood);
+            } else {
+                plan.Frame(*this, boss, n - stood);
+            }
+            Step();
+        }
+        fw::input::ResetAll();
+        return n;
+    }
+    // Test-only (EMBER_PLAYTHROUGH_LOSE_FIRST_TRY): a try thrown away by the keys alone, so that the way
+    // back into the fight is played. He fires nothing and runs at the boss, jumping now and then, into
+    // its body and whatever it fires.
+    static void ThrowTheTryAway(const Enemy& boss, int n) {
+        const float dx = boss.Position.X - (ThePlayer().Position.X + PlayerHalfWidth);
+        Hold(fw::Keys::Right, dx > UnderBossReach);
+        Hold(fw::Keys::Left, dx < -UnderBossReach);
+        Hold(fw::Keys::Z, n % JumpEvery < JumpHoldFrames);
+    }
+    // With the first tries thrown away, the fight must fall to its second: the first plays the way back,
+    // the second the plan from there.
+    static ::testing::AssertionResult BeatenOnTheRightTry(const FightRecord& f) {
+        if (!f.ThrownAway || f.Tries == 2) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << f.Who << " falls on try " << f.Tries << ", not on the one after the try thrown away";
+    }
+    // The boss down, its last shots and bombs may still be in the air: he keeps clear of them by the
+    // walks' foresight (DodgesTheHarmAhead), as a player waits for the room to settle, until none is
+    // left about him. (The frames count to the fight, and so does a life they take.)
+    void StandClearOfTheLastShots() {
+        if (!shotsWatched) return;
+        for (int n = 0; n < SettleAfterTheFightFrames && MainGame::PlayerInstance && MainGame::CurrentLevel; ++n) {
+            if (harmahead::Empty(harmahead::About(ThePlayer(), false))) break;
+            if (!shotsWatched(0)) fw::input::ResetAll();
+            Step();
+        }
+        fw::input::ResetAll();
+    }
+    static constexpr int SettleAfterTheFightFrames = 600;
     // A boss stands on the bar.
     static bool BossStands() {
         const auto boss = MainGame::HudInstance->Boss;
@@ -133,11 +182,24 @@ public:
                << "the fight does not come back after a lost life (in " << MainGame::CurrentLevelName() << ", story "
                << Record().StoryProgress << ")";
     }
+    // The fight again where the room sets it up for a player on its floor (the forge's, the gate boss's):
+    // he comes back on his checkpoint, a ledge above the floor where the boss's scene does not start,
+    // and steps off it first (both rooms have their floor to its right); then play goes on until the
+    // fight stands again.
+    ::testing::AssertionResult OffTheCheckpointIntoTheFight() {
+        const Player& p = ThePlayer();
+        const int under = CellOf(p.Position.Y + 2.0f * PlayerHalfWidth);
+        if (MainGame::CurrentLevel->Collision(under, BodyColumn()) != collision::Solid)
+            WalkTo(p.Position.X + OffTheLedge);
+        return TheFightComesBack();
+    }
+    static constexpr float OffTheLedge = 96.0f;   // world units: clear of a checkpoint's ledge
     static constexpr int MostTries = 15;          // tries a fight gets, whatever its plan
     static constexpr int FightBackFrames = 3600;  // frames the room may take to set its fight up again
     static bool Beaten(const Enemy& boss) { return boss.Health < 1 || !boss.Alive; }
 
     static constexpr int BossFightFrameLimit = 20 * 60 * 60;  // twenty minutes of play
+    static constexpr int ThrownAwayFrameLimit = 2 * 60 * 60;  // two minutes in a boss's way
 };
 
 }  // namespace game::test

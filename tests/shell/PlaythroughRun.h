@@ -168,7 +168,7 @@ public:
             }
             ASSERT_TRUE(step.Play(static_cast<Run&>(*this)));
             EXPECT_EQ(Record().StoryProgress, step.StoryAfter);
-            savedIn = MainGame::CurrentLevelName();
+            savedIn = RoomHere();
         }
         // The last step's slot continues too.
         Restart();
@@ -192,9 +192,9 @@ public:
         return LandsInPlay(story, mustMove);
     }
 
-    // Where a chain leaves its game for the next one, under the build's temporary tree.
-    static std::filesystem::path HandOverFolder(const std::string& chain) {
-        return std::filesystem::path(EMBER_TEST_TMP) / ("playthrough-hand-over" + RunTag()) / chain;
+    // Where a chain of a run (its tag) leaves its game for the next one, under the build's temporary tree.
+    static std::filesystem::path HandOverFolder(const std::string& chain, const std::string& run = RunTag()) {
+        return std::filesystem::path(EMBER_TEST_TMP) / ("playthrough-hand-over" + run) / chain;
     }
     // As a chain starts, the game an earlier run of it handed over goes: the next chain never continues
     // a slot that this run did not leave.
@@ -225,7 +225,7 @@ public:
     // its end, and compares the whole slot with what that chain's play saved.
     ::testing::AssertionResult ContinueTheChain(const std::string& previous, int story, bool mustMove = true) {
         BeginChain();
-        const std::filesystem::path from = HandOverFolder(previous);
+        const std::filesystem::path from = HandOverFolder(previous, ContinuesTheFirstRun() ? "" : RunTag());
         int handed = 0;
         std::ifstream slotFile(from / "slot");
         if (!(slotFile >> handed) || handed < 1 || handed > 3 || !std::filesystem::exists(from / "docs"))

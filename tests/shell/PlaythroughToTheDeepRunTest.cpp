@@ -417,7 +417,8 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (t.Record().StoryProgress != StoryBeat::GateBossFightStarted)
                  return ::testing::AssertionFailure() << "the fight has not begun: story " << t.Record().StoryProgress;
-             if (auto beaten = t.FightTheBossDown("the gate boss", [&t] { return test::BackIntoTheGateBossFight(t); });
+             // He comes back on the checkpoint by the deep guardian's door, a ledge above the floor.
+             if (auto beaten = t.FightTheBossDown("the gate boss", [&t] { return t.OffTheCheckpointIntoTheFight(); });
                  !beaten)
                  return beaten;
              return t.StoryBecomes(StoryBeat::GateBossDefeated);

@@ -174,7 +174,10 @@ public:
         if (!reward) return ::testing::AssertionFailure() << "no reward in " << MainGame::CurrentLevelName();
         StepUntil([&] { return reward->Landed; }, RewardFlightFrames);
         for (int i = 0; i < RewardWalks && reward->Alive; ++i) WalkTo(reward->Position.X, RewardWalkFrames);
-        if (reward->Alive) return ::testing::AssertionFailure() << "the reward stays at " << reward->Position.X;
+        if (reward->Alive)
+            return ::testing::AssertionFailure()
+                   << "the reward stays at " << reward->Position.X << "," << reward->Position.Y << " (he stands at "
+                   << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
         if (!Record().HasAcquired(AcquiredItem::SpreadGun))
             return ::testing::AssertionFailure() << "the reward gives no gun";
         if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; },

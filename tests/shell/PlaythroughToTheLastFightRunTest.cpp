@@ -401,9 +401,13 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"the deep guardian heard out again and beaten with the player's gun", StoryBeat::AtTheDeepGuardian,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             t.WalkTo(DeepTalkX);
-             if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
-             if (auto beaten = t.FightTheBossDown("the deep guardian"); !beaten) return beaten;
+             // The hall sets the fight up again after a lost life, and he walks back into its talk.
+             const auto intoTheTalk = [&t] {
+                 t.WalkTo(DeepTalkX);
+                 return t.UntilTheFightStarts();
+             };
+             if (auto fight = intoTheTalk(); !fight) return fight;
+             if (auto beaten = t.FightTheBossDown("the deep guardian", intoTheTalk); !beaten) return beaten;
              return t.PlayUntilStory(StoryBeat::DeepGuardianDefeated);
          },
          StoryBeat::DeepGuardianDefeated},

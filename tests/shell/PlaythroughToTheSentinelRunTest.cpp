@@ -162,7 +162,12 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto at = t.StoryReaches(StoryBeat::ForgeFightStarted); !at) return at;
-             if (auto beaten = t.FightTheBossDown("the forge warden"); !beaten) return beaten;
+             // A lost life brings him back on the checkpoint's ledge, above the floor whose touch starts
+             // the warden's talk again.
+             if (auto beaten =
+                     t.FightTheBossDown("the forge warden", [&t] { return t.OffTheCheckpointIntoTheFight(); });
+                 !beaten)
+                 return beaten;
              return t.StoryReaches(StoryBeat::ForgeGuardianDefeated);
          },
          StoryBeat::ForgeGuardianDefeated},
