@@ -251,13 +251,9 @@ public:
     static int CellOf(float units) { return static_cast<int>(std::floor(units / Cell)); }
     static int FeetRow() { return CellOf(ThePlayer().Position.Y + Cell - 1.0f); }
     static int BodyColumn() { return CellOf(ThePlayer().Position.X + PlayerHalfWidth); }
-    // The room play goes on in. A death that respawns him in place (a hazard's hold, the pool's) still
-    // marks the level for a reload that never comes, and its name stays the death's marker: the room is
-    // then the checkpoint's, where he stands again.
-    static std::string RoomHere() {
-        const std::string name = MainGame::CurrentLevelName();
-        return name == levelname::LevelNameDeathMarker ? Record().CheckpointLevel : name;
-    }
+    // The room play goes on in: a lost life leaves the room its own name, whether he respawns in place
+    // (a hazard's hold) or after a reload.
+    static std::string RoomHere() { return MainGame::CurrentLevelName(); }
     bool LeftTheRoom(const std::string& here) const {
         return MainGame::SwitchPending || MainGame::CurrentLevelName() != here;
     }
