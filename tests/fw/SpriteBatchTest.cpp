@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 
@@ -455,7 +457,8 @@ TEST_F(SpriteBatchGl, ReadsOfSpritesClearOfPixelCentresStayInsideTheirSource) {
 // of pixel centres, no colour for a white one, a white see-through one's alpha given to the blend);
 // an effect's batch sends them by the plain program and blend. Over a ground of every level, a
 // texture of every level gives the same picture both ways, in every blend and colour tried (but
-// AddColourTwice, which an effect adds once).
+// AddColourTwice, which an effect adds once), and white in every alpha in the blends that take the
+// alpha as their constant: a product the blend rounds where the program rounded it would differ.
 TEST_F(SpriteBatchGl, CutDownProgramsAndBlendsGiveThePlainPrograms) {
     constexpr int Levels = 256;
     std::vector<Color> ground(Levels * 4), texels(Levels * 4);
@@ -491,6 +494,25 @@ TEST_F(SpriteBatchGl, CutDownProgramsAndBlendsGiveThePlainPrograms) {
                              << int(colour.B) << "," << int(colour.A) << " at " << at.X);
                 EXPECT_TRUE(draw(blend, colour, at, nullptr) == draw(blend, colour, at, plain.get()));
             }
+    // Every alpha at once, a row of the texture's first row each.
+    std::vector<Color> grounds(Levels * Levels);
+    for (int y = 0; y < Levels; ++y)
+        std::copy_n(ground.begin(), Levels, grounds.begin() + static_cast<std::ptrdiff_t>(y * Levels));
+    auto rows = std::make_shared<fw::RenderTarget2D>(*device, Levels, Levels, "every alpha canvas");
+    const auto drawRows = [&](BlendState blend, fw::Effect* effect) {
+        rows->SetData(grounds);
+        device->SetRenderTarget(rows);
+        SpriteBatch batch(device);
+        batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                    fw::RasterizerState::CullCounterClockwise, effect);
+        for (int alpha = 0; alpha < Levels; ++alpha)
+            batch.Draw(texture, Vector2(0.0f, static_cast<float>(alpha)), Rectangle(0, 0, Levels, 1),
+                       Color(255, 255, 255, static_cast<uint8_t>(alpha)));
+        batch.End();
+        return rows->GetData();
+    };
+    for (const BlendState blend : {BlendState::AlphaBlend, BlendState::AddLight})
+        EXPECT_TRUE(drawRows(blend, nullptr) == drawRows(blend, plain.get())) << static_cast<int>(blend);
     device->SetRenderTarget(target);
 }
 
