@@ -40,6 +40,17 @@ constexpr float MostUnclampedTexelPixels = 8.0f;
 // rasteriser snaps its corners.
 constexpr float EdgeClearance = 1.0f / 64.0f;
 
+// A run of sprites whose colour is in the blend has one colour, so such a sprite often costs a draw
+// call of its own: its colour goes to the blend only where the pixels it spares outweigh that call,
+// on sprites of this many pixels or more.
+constexpr float LeastColourInBlendPixels = 128.0f * 128.0f;
+
+// The pixels a sprite of this size covers through the batch's transform.
+float PixelArea(Vector2 size, const Matrix& transform) {
+    const float scale = transform.M[0][0] * transform.M[1][1] - transform.M[0][1] * transform.M[1][0];
+    return std::abs(size.X * size.Y * scale);
+}
+
 bool ClearOfCentres(float at) { return std::abs(at - std::floor(at) - 0.5f) > EdgeClearance; }
 
 uint32_t Pack(Color c) {
@@ -255,8 +266,9 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     s.Unblended = rotation == 0.0f && color.A == 255 && OpaqueSendsUnblended() && !texture->IsPlaceholder() &&
                   texture->IsOpaque(read);
     const bool keptInSource = PlaceCorners(s, position, source, color, rotation, origin, size, effects);
-    s.ColourInBlend = !s.Unblended && !texture->IsPlaceholder() && !texture->IsPlainWhite() &&
-                      ColourWeighsAlone(color) && texture->IsOpaque(read);
+    s.ColourInBlend =
+        !s.Unblended && !texture->IsPlaceholder() && !texture->IsPlainWhite() && ColourWeighsAlone(color) &&
+        sprite_batch::PixelArea(size, transform_) >= sprite_batch::LeastColourInBlendPixels && texture->IsOpaque(read);
     s.Shading = (keptInSource && rotation == 0.0f && CentresReadInside(s) ? GlShader::Unclamped : 0u) |
                 (color == Color::White() || s.ColourInBlend ? GlShader::Uncoloured : 0u);
     NoteWhereItLands(s);

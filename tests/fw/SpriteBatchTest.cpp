@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cstddef>
 #include <functional>
 #include <stdexcept>
 
@@ -461,17 +459,19 @@ TEST_F(SpriteBatchGl, ReadsOfSpritesClearOfPixelCentresStayInsideTheirSource) {
 // alpha as their constant: a product the blend rounds where the program rounded it would differ.
 TEST_F(SpriteBatchGl, CutDownProgramsAndBlendsGiveThePlainPrograms) {
     constexpr int Levels = 256;
-    std::vector<Color> ground(Levels * 4), texels(Levels * 4);
-    for (int y = 0; y < 4; ++y)
+    // Rows enough for a sprite of the texture to be large enough to give its colour to the blend.
+    constexpr int Rows = 64;
+    std::vector<Color> ground(Levels * Rows), texels(Levels * Rows);
+    for (int y = 0; y < Rows; ++y)
         for (int x = 0; x < Levels; ++x) {
             const auto v = static_cast<uint8_t>(x);
             ground[static_cast<size_t>(y * Levels + x)] =
-                Color(v, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7), 255);
+                Color(v, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7 + y), 255);
             texels[static_cast<size_t>(y * Levels + x)] =
                 Color(static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 3 + y * 64), v, 255);
         }
-    auto texture = fw::Texture2D::FromPixels("every level", Levels, 4, texels);
-    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, Levels, 4, "every level canvas");
+    auto texture = fw::Texture2D::FromPixels("every level", Levels, Rows, texels);
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, Levels, Rows, "every level canvas");
     const std::shared_ptr<fw::Effect> plain = fw::Effect::Plain("plain sprites", 1);
     const auto draw = [&](BlendState blend, Color colour, Vector2 at, fw::Effect* effect) {
         canvas->SetData(ground);
@@ -494,26 +494,59 @@ TEST_F(SpriteBatchGl, CutDownProgramsAndBlendsGiveThePlainPrograms) {
                              << int(colour.B) << "," << int(colour.A) << " at " << at.X);
                 EXPECT_TRUE(draw(blend, colour, at, nullptr) == draw(blend, colour, at, plain.get()));
             }
-    // Every alpha at once, a row of the texture's first row each.
-    std::vector<Color> grounds(Levels * Levels);
-    for (int y = 0; y < Levels; ++y)
-        std::copy_n(ground.begin(), Levels, grounds.begin() + static_cast<std::ptrdiff_t>(y * Levels));
-    auto rows = std::make_shared<fw::RenderTarget2D>(*device, Levels, Levels, "every alpha canvas");
-    const auto drawRows = [&](BlendState blend, fw::Effect* effect) {
-        rows->SetData(grounds);
-        device->SetRenderTarget(rows);
+    // Every alpha at once, a sprite of the whole texture each, on a grid of Cells by Cells.
+    constexpr int Cells = 16;
+    static_assert(Cells * Cells == Levels);
+    std::vector<Color> grounds(static_cast<size_t>(Levels * Rows * Levels));
+    const int width = Levels * Cells;
+    for (int y = 0; y < Rows * Cells; ++y)
+        for (int x = 0; x < width; ++x)
+            grounds[static_cast<size_t>(y * width + x)] = ground[static_cast<size_t>((y % Rows) * Levels + x % Levels)];
+    auto grid = std::make_shared<fw::RenderTarget2D>(*device, width, Rows * Cells, "every alpha canvas");
+    const auto drawGrid = [&](BlendState blend, fw::Effect* effect) {
+        grid->SetData(grounds);
+        device->SetRenderTarget(grid);
         SpriteBatch batch(device);
         batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                     fw::RasterizerState::CullCounterClockwise, effect);
         for (int alpha = 0; alpha < Levels; ++alpha)
-            batch.Draw(texture, Vector2(0.0f, static_cast<float>(alpha)), Rectangle(0, 0, Levels, 1),
+            batch.Draw(texture,
+                       Vector2(static_cast<float>(alpha % Cells * Levels), static_cast<float>(alpha / Cells * Rows)),
                        Color(255, 255, 255, static_cast<uint8_t>(alpha)));
         batch.End();
-        return rows->GetData();
+        return grid->GetData();
     };
     for (const BlendState blend : {BlendState::AlphaBlend, BlendState::AddLight})
-        EXPECT_TRUE(drawRows(blend, nullptr) == drawRows(blend, plain.get())) << static_cast<int>(blend);
+        EXPECT_TRUE(drawGrid(blend, nullptr) == drawGrid(blend, plain.get())) << static_cast<int>(blend);
     device->SetRenderTarget(target);
+}
+
+// A sprite whose colour goes to the blend is sent in a draw of its own colour; a small one spares
+// fewer pixels than that draw costs, so it keeps its colour and shares its run. Three overlapping
+// sprites of one opaque texture in three alphas: three draws from 128x128 pixels (after the
+// transform) up, one below.
+TEST_F(SpriteBatchGl, OnlyLargeSpritesGiveTheirColourToTheBlend) {
+    const auto texture = fw::Texture2D::FromPixels("ember", 1, 1, {Color(90, 40, 0, 255)});
+    struct Case {
+        Rectangle Destination;
+        float Scale;
+        int Draws;
+    } cases[] = {
+        {{0, 0, 128, 128}, 1.0f, 3},
+        {{0, 0, 128, 127}, 1.0f, 1},
+        {{0, 0, 64, 64}, 2.0f, 3},
+        {{0, 0, 64, 63}, 2.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Destination.Width << "x" << c.Destination.Height << " at " << c.Scale);
+        SpriteBatch batch(device);
+        batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                    fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
+                    fw::Matrix::CreateScale(c.Scale));
+        for (const uint8_t alpha : {100, 150, 200}) batch.Draw(texture, c.Destination, Color(255, 255, 255, alpha));
+        batch.End();
+        EXPECT_EQ(batch.DrawCount(), c.Draws);
+    }
 }
 
 TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
