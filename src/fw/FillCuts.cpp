@@ -42,6 +42,38 @@ void CoverGrid::Mark(float left, float top, float right, float bottom) {
             covered_[static_cast<size_t>(r * columns_ + c)] = 1;
 }
 
+PixelCover::PixelCover(int viewportWidth, int viewportHeight)
+    : width_(std::max(viewportWidth, 0)), height_(std::max(viewportHeight, 0)), words_((width_ + 63) / 64) {
+    rows_.assign(static_cast<size_t>(words_) * static_cast<size_t>(height_), 0);
+}
+
+void PixelCover::Mark(float left, float top, float right, float bottom) {
+    const int x0 = std::max(static_cast<int>(std::ceil(std::max(left, 0.0f))), 0);
+    const int y0 = std::max(static_cast<int>(std::ceil(std::max(top, 0.0f))), 0);
+    const int x1 = static_cast<int>(std::floor(std::min(right, static_cast<float>(width_))));
+    const int y1 = static_cast<int>(std::floor(std::min(bottom, static_cast<float>(height_))));
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        uint64_t* row = rows_.data() + static_cast<size_t>(y) * static_cast<size_t>(words_);
+        for (int w = x0 / 64; w <= (x1 - 1) / 64; ++w) {
+            const int from = std::max(x0 - w * 64, 0), to = std::min(x1 - w * 64, 64);  // bits [from, to)
+            const uint64_t high = to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1;
+            row[w] |= high & ~((uint64_t{1} << from) - 1);
+        }
+    }
+}
+
+bool PixelCover::Full() const {
+    const int tail = width_ % 64;
+    const uint64_t last = tail == 0 ? ~uint64_t{0} : (uint64_t{1} << tail) - 1;
+    for (int y = 0; y < height_; ++y) {
+        const uint64_t* row = rows_.data() + static_cast<size_t>(y) * static_cast<size_t>(words_);
+        for (int w = 0; w < words_; ++w)
+            if (row[w] != (w == words_ - 1 ? last : ~uint64_t{0})) return false;
+    }
+    return true;
+}
+
 namespace {
 namespace fill_cuts {
 
@@ -174,6 +206,26 @@ bool SpriteBatch::ReplacesViewport(const Sprite& s, const Viewport& viewport) co
     if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
     return HoldsViewport(Transform(Vector2(c[0].X, c[0].Y), transform_), Transform(Vector2(c[3].X, c[3].Y), transform_),
                          viewport.Width, viewport.Height);
+}
+
+Rectangle SpriteBatch::OpaqueCover() const {
+    const Viewport viewport = device_->GetViewport();
+    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f || viewport.Width <= 0 || viewport.Height <= 0)
+        return {};
+    const bool plainOpaque = blend_ == BlendState::Opaque && effect_ == nullptr && !activeEffect_;
+    PixelCover cover(viewport.Width, viewport.Height);
+    bool any = false;
+    for (const uint32_t at : order_) {
+        const Sprite& s = queue_[at];
+        const VertexData* c = s.Corners;
+        if (!s.Unblended && !(plainOpaque && !s.Texture->IsPlaceholder())) continue;
+        if (c[0].X != c[2].X || c[1].X != c[3].X || c[0].Y != c[1].Y || c[2].Y != c[3].Y) continue;
+        const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
+        const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
+        cover.Mark(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y));
+        any = true;
+    }
+    return any && cover.Full() ? viewport.Bounds() : Rectangle();
 }
 
 void SpriteBatch::DropCovered() {

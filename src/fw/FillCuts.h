@@ -3,6 +3,7 @@
 // edges) hide. Worked out on boxes in the viewport's pixels, so that it can be checked without a GPU.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "fw/Math.h"
@@ -26,6 +27,21 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<char> covered_;
+};
+
+// Which pixels of a viewport opaque boxes write, to tell whether together they write every one.
+class PixelCover {
+public:
+    PixelCover(int viewportWidth, int viewportHeight);
+    // The pixels wholly inside a box (viewport pixels).
+    void Mark(float left, float top, float right, float bottom);
+    bool Full() const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int words_ = 0;  // a row's 64-pixel words
+    std::vector<uint64_t> rows_;
 };
 
 // Whole texels an upright sprite leaves out along each edge; Hidden when nothing of it shows.

@@ -44,15 +44,20 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
 }  // namespace gl_shader
 }  // namespace
 
-const char* GlShader::SpriteVertexSource() {
-    return R"(#version 330 core
+namespace {
+namespace gl_shader {
+
+// The sprite vertex shader, its colour blended across the quad or flat.
+std::string SpriteVertex(bool flatColour) {
+    return std::string(R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aSource;
 uniform mat4 uMatrix;
 out vec2 vTexCoord;
-out vec4 vColor;
+)") + (flatColour ? "flat " : "") +
+           R"(out vec4 vColor;
 flat out vec4 vSource;
 void main() {
     gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
@@ -63,48 +68,68 @@ void main() {
 )";
 }
 
+}  // namespace gl_shader
+}  // namespace
+
+const char* GlShader::SpriteVertexSource() {
+    static const std::string Source = gl_shader::SpriteVertex(false);
+    return Source.c_str();
+}
+
+const char* GlShader::FlatColourSpriteVertexSource() {
+    static const std::string Source = gl_shader::SpriteVertex(true);
+    return Source.c_str();
+}
+
 namespace {
 namespace gl_shader {
 
-// The plain sprite fragment shader, its output the texel times the vertex colour times `scale`
-// (empty for none).
-std::string SpriteFragment(const std::string& scale) {
-    return std::string(R"(#version 330 core
-uniform sampler2D Texture;
-in vec2 vTexCoord;
-in vec4 vColor;
-// The sprite's source rectangle in texels (left, top, right, bottom); a right edge of 65535 for none.
-flat in vec4 vSource;
-out vec4 FragColor;
-void main() {
-    vec2 uv = vTexCoord;
+// The clamp of a sprite's reads to its source.
+const char* const SourceClamp = R"(
     // A pixel centre right on a sprite's edge may land a rounding error outside its source, on the
     // neighbouring texel of the sheet: a seam between tiles at scales such as 0.625. Kept inside
     // the source's outer texel centres, every texel read inside the source stays the one it was.
     if (vSource.z < 65535.0) {
         vec2 size = vec2(textureSize(Texture, 0));
         uv = clamp(uv, (vSource.xy + 0.5) / size, (vSource.zw - 0.5) / size);
-    }
-    FragColor = texture(Texture, uv) * vColor)") +
-           scale + ";\n}\n";
+    })";
+
+}  // namespace gl_shader
+}  // namespace
+
+namespace {
+namespace gl_shader {
+
+std::string SpriteFragment(unsigned shading, bool flatColour) {
+    std::string colour = (shading & GlShader::Uncoloured) != 0 ? "" : " * vColor";
+    if ((shading & GlShader::Doubled) != 0) colour += " * 2.0";
+    return std::string(R"(#version 330 core
+uniform sampler2D Texture;
+in vec2 vTexCoord;
+)") + (flatColour ? "flat " : "") +
+           R"(in vec4 vColor;
+// The sprite's source rectangle in texels (left, top, right, bottom); a right edge of 65535 for none.
+flat in vec4 vSource;
+out vec4 FragColor;
+void main() {
+    vec2 uv = vTexCoord;)" +
+           ((shading & GlShader::Unclamped) != 0 ? "" : SourceClamp) + "\n    FragColor = texture(Texture, uv)" +
+           colour + ";\n}\n";
 }
 
 }  // namespace gl_shader
 }  // namespace
 
-const char* GlShader::SpriteFragmentSource() {
-    static const std::string Source = gl_shader::SpriteFragment("");
-    return Source.c_str();
-}
+std::string GlShader::SpriteFragmentSource(unsigned shading) { return gl_shader::SpriteFragment(shading, true); }
 
-const char* GlShader::DoubledSpriteFragmentSource() {
-    static const std::string Source = gl_shader::SpriteFragment(" * 2.0");
+const char* GlShader::SpriteFragmentSource() {
+    static const std::string Source = gl_shader::SpriteFragment(0, false);
     return Source.c_str();
 }
 
 const char* GlShader::ColourFragmentSource() {
     return R"(#version 330 core
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 FragColor;
 void main() {
     FragColor = vColor;

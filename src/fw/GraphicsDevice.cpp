@@ -48,8 +48,8 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
         throw std::runtime_error("the graphics device needs the window's OpenGL context on this thread");
     generation_ = GlThread::Generation();
     std::string log;
-    spriteProgram_ = LinkSpriteProgram(GlShader::SpriteFragmentSource(), "sprite");
-    doubledSpriteProgram_ = LinkSpriteProgram(GlShader::DoubledSpriteFragmentSource(), "doubled sprite");
+    for (unsigned shading = 0; shading < GlShader::Shadings; ++shading)
+        spritePrograms_[shading] = LinkSpriteProgram(GlShader::SpriteFragmentSource(shading).c_str(), "sprite");
     colourProgram_ = LinkSpriteProgram(GlShader::ColourFragmentSource(), "sprite colour");
     presentProgram_ = GlShader::Link(graphics_device::PresentVertexSource, graphics_device::PresentFragmentSource, log);
     if (presentProgram_ == 0) throw std::runtime_error("the present shader does not compile: " + log);
@@ -75,8 +75,7 @@ GraphicsDevice::~GraphicsDevice() {
     if (graphics_device::liveDevice == this) graphics_device::liveDevice = nullptr;
     GlThread::Delete(GlThread::Kind::Framebuffer, backFramebuffer_, generation_);
     GlThread::Delete(GlThread::Kind::Texture, backTexture_, generation_);
-    GlThread::Delete(GlThread::Kind::Program, spriteProgram_, generation_);
-    GlThread::Delete(GlThread::Kind::Program, doubledSpriteProgram_, generation_);
+    for (unsigned program : spritePrograms_) GlThread::Delete(GlThread::Kind::Program, program, generation_);
     GlThread::Delete(GlThread::Kind::Program, colourProgram_, generation_);
     GlThread::Delete(GlThread::Kind::Program, presentProgram_, generation_);
     GlThread::Delete(GlThread::Kind::VertexArray, presentVao_, generation_);
@@ -86,7 +85,7 @@ GraphicsDevice* GraphicsDevice::Live() { return graphics_device::liveDevice; }
 
 unsigned GraphicsDevice::LinkSpriteProgram(const char* fragmentSource, const char* what) {
     std::string log;
-    const unsigned program = GlShader::Link(GlShader::SpriteVertexSource(), fragmentSource, log);
+    const unsigned program = GlShader::Link(GlShader::FlatColourSpriteVertexSource(), fragmentSource, log);
     if (program == 0) throw std::runtime_error(std::string("the ") + what + " shader does not compile: " + log);
     glUseProgram(program);
     if (const GLint texture = glGetUniformLocation(program, "Texture"); texture >= 0) glUniform1i(texture, 0);
@@ -159,8 +158,8 @@ void GraphicsDevice::ApplyViewport() {
     glViewport(viewport_.X, y, std::max(viewport_.Width, 0), height);
 }
 
-void GraphicsDevice::PrepareDraw() {
-    if (target_ == nullptr) ResolveBackBufferClear();
+void GraphicsDevice::PrepareDraw(Rectangle covered) {
+    if (target_ == nullptr) ResolveBackBufferClear(covered);
     BindCurrentTarget();
 }
 
@@ -182,7 +181,7 @@ void GraphicsDevice::ClearRectangle(unsigned framebuffer, Rectangle r, Color col
 void GraphicsDevice::ResolveBackBufferClear(Rectangle except) {
     if (!backClearWaits_) return;
     backClearWaits_ = false;
-    const Rectangle all(0, 0, backWidth_, backHeight_);
+    const Rectangle all = backClearArea_;
     except = Rectangle::Intersect(except, all);
     if (except.Width <= 0 || except.Height <= 0) {
         ClearRectangle(backFramebuffer_, all, backClearColor_);
@@ -190,10 +189,10 @@ void GraphicsDevice::ResolveBackBufferClear(Rectangle except) {
         // The bands above and below the covered rectangle, then the two beside it.
         const int bottom = except.Y + except.Height;
         const int right = except.X + except.Width;
-        ClearRectangle(backFramebuffer_, {0, 0, backWidth_, except.Y}, backClearColor_);
-        ClearRectangle(backFramebuffer_, {0, bottom, backWidth_, backHeight_ - bottom}, backClearColor_);
-        ClearRectangle(backFramebuffer_, {0, except.Y, except.X, except.Height}, backClearColor_);
-        ClearRectangle(backFramebuffer_, {right, except.Y, backWidth_ - right, except.Height}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {all.X, all.Y, all.Width, except.Y - all.Y}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {all.X, bottom, all.Width, all.Y + all.Height - bottom}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {all.X, except.Y, except.X - all.X, except.Height}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {right, except.Y, all.X + all.Width - right, except.Height}, backClearColor_);
     }
     BindCurrentTarget();
 }
@@ -202,14 +201,16 @@ void GraphicsDevice::Clear(Color color) {
     FlushBatches();
     const Rectangle area(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
     if (target_ == nullptr) {
-        if (area == Rectangle(0, 0, backWidth_, backHeight_)) {
-            backClearWaits_ = true;
-            backClearColor_ = color;
-            return;
-        }
-        ResolveBackBufferClear();
+        const Rectangle cleared = Rectangle::Intersect(area, Rectangle(0, 0, backWidth_, backHeight_));
+        // A waiting clear that this one clears over is forgotten; any other is carried out first.
+        if (backClearWaits_ && Rectangle::Intersect(backClearArea_, cleared) != backClearArea_)
+            ResolveBackBufferClear();
+        backClearWaits_ = true;
+        backClearArea_ = cleared;
+        backClearColor_ = color;
+        return;
     }
-    ClearRectangle(target_ != nullptr ? target_->GlFramebuffer() : backFramebuffer_, area, color);
+    ClearRectangle(target_->GlFramebuffer(), area, color);
     BindCurrentTarget();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/GlShader.h"
 #include "fw/Math.h"
 
 namespace fw {
@@ -63,12 +64,15 @@ public:
     int BackBufferHeight() const { return backHeight_; }
 
     // Clears the current viewport of the current target to a straight (not premultiplied) colour.
-    // A clear of the whole back buffer waits until something is drawn there, read back or
-    // presented: a later clear replaces it for free, and CoverBackBuffer narrows it.
+    // A clear of the back buffer waits until something is drawn there, read back or presented: a
+    // later clear of all it clears replaces it for free, and CoverBackBuffer narrows it, as does a
+    // draw that covers its viewport with opaque pixels.
     void Clear(Color color);
     // The next draws cover this rectangle of the back buffer with opaque pixels, so a waiting clear
     // of the back buffer is carried out only where it lies outside.
     void CoverBackBuffer(Rectangle covered);
+    // A clear of the current target waits for the next draw (PrepareDraw).
+    bool ClearWaits() const { return backClearWaits_ && target_ == nullptr; }
     // Pixels cleared so far (all targets) while rasterizing, for measuring a frame's fill.
     uint64_t ClearedPixels() const { return clearedPixels_; }
 
@@ -114,14 +118,14 @@ public:
     // Writes the back buffer as an opaque PNG; false (and a log line) on failure.
     bool SaveBackBufferPng(const std::string& path);
 
-    // Framework internals: the shared sprite program and the batch that is drawing right now.
-    unsigned SpriteProgram() const { return spriteProgram_; }
-    // The sprite program with its colour doubled, and the one of the vertex colour alone.
-    unsigned DoubledSpriteProgram() const { return doubledSpriteProgram_; }
+    // Framework internals: the shared sprite program of each shading (GlShader::Shading bits), the one
+    // of the vertex colour alone, and the batch that is drawing right now.
+    unsigned SpriteProgram(unsigned shading = 0) const { return spritePrograms_[shading % GlShader::Shadings]; }
     unsigned ColourProgram() const { return colourProgram_; }
     void BindCurrentTarget();
-    // Binds the current target for drawing into it (a waiting clear happens first).
-    void PrepareDraw();
+    // Binds the current target for drawing into it (a waiting clear happens first, outside
+    // `covered`, which the draw covers with opaque pixels).
+    void PrepareDraw(Rectangle covered = {});
     void RegisterBatch(SpriteBatch* batch);
     void UnregisterBatch(SpriteBatch* batch);
     // Sends what immediate-mode batches still hold (before reading pixels back).
@@ -132,13 +136,14 @@ public:
     static GraphicsDevice* Live();
 
 private:
-    // Linked with the shared sprite vertex shader, its texture on unit 0; throws when it does not compile.
+    // Linked with the flat-colour sprite vertex shader, its texture on unit 0; throws when it does not
+    // compile.
     static unsigned LinkSpriteProgram(const char* fragmentSource, const char* what);
     void CreateBackBuffer(int width, int height);
     void CopyBackBufferToWindow(Point windowDrawableSize);
     void FlushBatches();
     void ApplyViewport();
-    // Carries out a waiting clear of the back buffer outside `except` (empty: all of it).
+    // Carries out a waiting clear of the back buffer outside `except` (empty: all it clears).
     void ResolveBackBufferClear(Rectangle except = {});
     void ClearRectangle(unsigned framebuffer, Rectangle r, Color color);
 
@@ -155,10 +160,10 @@ private:
     bool intoWindow_ = false;
     uint64_t clearedPixels_ = 0;
     bool backClearWaits_ = false;
+    Rectangle backClearArea_;
     Color backClearColor_;
     Point lastDrawableSize_;
-    unsigned spriteProgram_ = 0;
-    unsigned doubledSpriteProgram_ = 0;
+    unsigned spritePrograms_[GlShader::Shadings] = {};
     unsigned colourProgram_ = 0;
     unsigned presentProgram_ = 0;
     unsigned presentVao_ = 0;

@@ -12,6 +12,14 @@ struct SpriteBatch::Sprite {
     // Every texel it shows is opaque, in a blend that keeps an opaque source as it is: it is sent
     // with blending off, which writes the same pixels for less work.
     bool Unblended;
+    // What the sprite program may leave out for it (GlShader::Unclamped, Uncoloured): the clamp of its
+    // reads when every pixel centre it covers lies inside it by more than the rounding of its corners
+    // (its reads stay inside its source anyway), the colour when it is opaque white.
+    unsigned Shading;
+    // Its texels are opaque and its colour white in a see-through alpha, in a blend that then weighs
+    // each texel by that alpha alone: sent uncoloured, the alpha given to the blend (the same sums,
+    // for less work a pixel on a software renderer).
+    bool ColourInBlend;
     VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
 };
 

@@ -9,6 +9,7 @@
 
 #include "fw/Effect.h"
 #include "fw/FillMeter.h"
+#include "fw/GlShader.h"
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/QueuedSprite.h"
@@ -23,11 +24,34 @@ namespace sprite_batch {
 // Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
 constexpr int MaxSpritesPerUpload = 16384;
 
-// Sprites are sent in runs of one texture sent one way, blended or not: the texture's address with
-// the lowest bit (always clear in an object's address) set for unblended sprites.
+// Sprites are sent in runs of one texture sent one way (blending on, off or by the sprite's colour,
+// through one program): the texture's address shifted past four bits, which say the way. An address
+// on a 64-bit system holds at most 57 bits.
+static_assert(sizeof(uintptr_t) == 8, "a texture's address and the way it is sent share one word");
 uintptr_t SendGroup(const SpriteBatch::Sprite& s) {
-    return reinterpret_cast<uintptr_t>(s.Texture) | (s.Unblended ? uintptr_t{1} : uintptr_t{0});
+    return (reinterpret_cast<uintptr_t>(s.Texture) << 4) | (s.Unblended ? uintptr_t{1} : uintptr_t{0}) |
+           (s.ColourInBlend ? uintptr_t{2} : uintptr_t{0}) | (static_cast<uintptr_t>(s.Shading) << 2);
 }
+
+// Texels up to this many pixels across keep the pixel centres that lie clear of a sprite's edges
+// far enough inside its source for the rounding of a texture coordinate.
+constexpr float MostUnclampedTexelPixels = 8.0f;
+// A sprite edge this far (in pixels) from every pixel centre stays clear of them wherever the
+// rasteriser snaps its corners.
+constexpr float EdgeClearance = 1.0f / 64.0f;
+
+// A run of sprites whose colour is in the blend has one colour, so such a sprite often costs a draw
+// call of its own: its colour goes to the blend only where the pixels it spares outweigh that call,
+// on sprites of this many pixels or more.
+constexpr float LeastColourInBlendPixels = 128.0f * 128.0f;
+
+// The pixels a sprite of this size covers through the batch's transform.
+float PixelArea(Vector2 size, const Matrix& transform) {
+    const float scale = transform.M[0][0] * transform.M[1][1] - transform.M[0][1] * transform.M[1][0];
+    return std::abs(size.X * size.Y * scale);
+}
+
+bool ClearOfCentres(float at) { return std::abs(at - std::floor(at) - 0.5f) > EdgeClearance; }
 
 uint32_t Pack(Color c) {
     return static_cast<uint32_t>(c.R) | (static_cast<uint32_t>(c.G) << 8) | (static_cast<uint32_t>(c.B) << 16) |
@@ -206,24 +230,25 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     recorded_.push_back(std::move(r));
 }
 
+void SpriteBatch::FollowAppliedEffect() {
+    // A pass applied or a value changed since the queued sprites were drawn: send them first, then
+    // draw the next ones under the new state, as an immediate batch would.
+    const uint64_t generation = Effect::StateGeneration();
+    if (generation == effectGeneration_) return;
+    FlushPending();
+    effectGeneration_ = generation;
+    int pass = 0;
+    std::shared_ptr<Effect> applied = Effect::LastApplied(&pass, &appliedGeneration_);
+    if (applied && appliedGeneration_ > beginGeneration_) {
+        activeEffect_ = applied;
+        activePass_ = pass;
+    }
+}
+
 // origin and size are already in destination units.
 void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                         Vector2 origin, Vector2 size, SpriteEffects effects, float depth) {
-    if (sortMode_ == SpriteSortMode::Immediate) {
-        // A pass applied or a value changed since the queued sprites were drawn: send them first,
-        // then draw the next ones under the new state, as an immediate batch would.
-        uint64_t generation = Effect::StateGeneration();
-        if (generation != effectGeneration_) {
-            FlushPending();
-            effectGeneration_ = generation;
-            int pass = 0;
-            std::shared_ptr<Effect> applied = Effect::LastApplied(&pass, &appliedGeneration_);
-            if (applied && appliedGeneration_ > beginGeneration_) {
-                activeEffect_ = applied;
-                activePass_ = pass;
-            }
-        }
-    }
+    if (sortMode_ == SpriteSortMode::Immediate) FollowAppliedEffect();
     // A veil or a glow faded out to nothing costs as much fill as a shown one: it is not sent.
     // A frame drawn without pixels sends nothing, so its sprites need no corners: the flush only
     // has to know that there were some.
@@ -240,23 +265,37 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     const Rectangle read = Rectangle::Intersect(source, Rectangle(0, 0, texture->Width(), texture->Height()));
     s.Unblended = rotation == 0.0f && color.A == 255 && OpaqueSendsUnblended() && !texture->IsPlaceholder() &&
                   texture->IsOpaque(read);
-    float u0 = static_cast<float>(source.X) / static_cast<float>(texture->GlWidth());
-    float v0 = static_cast<float>(source.Y) / static_cast<float>(texture->GlHeight());
-    float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture->GlWidth());
-    float v1 = static_cast<float>(source.Y + source.Height) / static_cast<float>(texture->GlHeight());
+    const bool keptInSource = PlaceCorners(s, position, source, color, rotation, origin, size, effects);
+    s.ColourInBlend =
+        !s.Unblended && !texture->IsPlaceholder() && !texture->IsPlainWhite() && ColourWeighsAlone(color) &&
+        sprite_batch::PixelArea(size, transform_) >= sprite_batch::LeastColourInBlendPixels && texture->IsOpaque(read);
+    s.Shading = (keptInSource && rotation == 0.0f && CentresReadInside(s) ? GlShader::Unclamped : 0u) |
+                (color == Color::White() || s.ColourInBlend ? GlShader::Uncoloured : 0u);
+    NoteWhereItLands(s);
+    queue_.push_back(s);
+}
+
+bool SpriteBatch::PlaceCorners(Sprite& s, Vector2 position, Rectangle source, Color color, float rotation,
+                               Vector2 origin, Vector2 size, SpriteEffects effects) const {
+    const Texture2D& texture = *s.Texture;
+    float u0 = static_cast<float>(source.X) / static_cast<float>(texture.GlWidth());
+    float v0 = static_cast<float>(source.Y) / static_cast<float>(texture.GlHeight());
+    float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture.GlWidth());
+    float v1 = static_cast<float>(source.Y + source.Height) / static_cast<float>(texture.GlHeight());
     if (HasFlag(effects, SpriteEffects::FlipHorizontally)) std::swap(u0, u1);
     if (HasFlag(effects, SpriteEffects::FlipVertically)) std::swap(v0, v1);
 
-    float dx = -origin.X, dy = -origin.Y;
+    const float dx = -origin.X, dy = -origin.Y;
     float c = 1.0f, sn = 0.0f;
     if (rotation != 0.0f) {
         c = std::cos(rotation);
         sn = std::sin(rotation);
     }
-    uint32_t rgba = sprite_batch::Pack(color);
+    const uint32_t rgba = sprite_batch::Pack(color);
     // Only nearest reads of a plain texture are kept inside the source: a filtered read blends the
-    // texel beyond the edge by design, and a wrapping one reaches past it.
-    const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture->IsPlaceholder() &&
+    // texel beyond the edge by design, and a wrapping one reaches past it. An unturned sprite whose
+    // pixel centres all lie inside it reads inside its source anyway.
+    const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture.IsPlaceholder() &&
                                source.Right() < NoSourceClamp && source.Bottom() < NoSourceClamp && source.X >= 0 &&
                                source.Y >= 0;
     const uint16_t left = clampToSource ? static_cast<uint16_t>(source.X) : 0;
@@ -278,23 +317,43 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
                         right,
                         bottom};
     }
+    return clampToSource;
+}
+
+void SpriteBatch::NoteWhereItLands(const Sprite& s) {
     const bool metered = fillmeter::On() && device_ != nullptr && device_->Rasterizing();
-    if (boundsSink_ != nullptr || metered) {
-        // The sprite's box where it lands: its corners through the batch's transform.
-        Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
-        Vector2 high = low;
-        for (int i = 1; i < 4; ++i) {
-            const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform_);
-            low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
-            high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
-        }
-        const int x = static_cast<int>(std::floor(low.X));
-        const int y = static_cast<int>(std::floor(low.Y));
-        const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
-        if (boundsSink_ != nullptr) boundsSink_->push_back(box);
-        if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
+    if (boundsSink_ == nullptr && !metered) return;
+    // The sprite's box where it lands: its corners through the batch's transform.
+    Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
+    Vector2 high = low;
+    for (int i = 1; i < 4; ++i) {
+        const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform_);
+        low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+        high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
     }
-    queue_.push_back(s);
+    const int x = static_cast<int>(std::floor(low.X));
+    const int y = static_cast<int>(std::floor(low.Y));
+    const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
+    if (boundsSink_ != nullptr) boundsSink_->push_back(box);
+    if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
+}
+
+bool SpriteBatch::ColourWeighsAlone(Color color) const {
+    if (sampler_ != SamplerState::PointClamp || effect_ != nullptr || activeEffect_) return false;
+    const bool white = color.R == 255 && color.G == 255 && color.B == 255;
+    return white && (blend_ == BlendState::AlphaBlend || blend_ == BlendState::AddLight);
+}
+
+bool SpriteBatch::CentresReadInside(const Sprite& s) const {
+    const VertexData* c = s.Corners;
+    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
+    const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
+    const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
+    const float texelW = std::abs(b.X - a.X) / static_cast<float>(c[0].SourceRight - c[0].SourceLeft);
+    const float texelH = std::abs(b.Y - a.Y) / static_cast<float>(c[0].SourceBottom - c[0].SourceTop);
+    return texelW <= sprite_batch::MostUnclampedTexelPixels && texelH <= sprite_batch::MostUnclampedTexelPixels &&
+           sprite_batch::ClearOfCentres(a.X) && sprite_batch::ClearOfCentres(b.X) &&
+           sprite_batch::ClearOfCentres(a.Y) && sprite_batch::ClearOfCentres(b.Y);
 }
 
 // ---- Text ----
@@ -590,7 +649,7 @@ void SpriteBatch::Flush() {
     // A frame drawn without pixels sends nothing: its sprites need no order. Nothing of them may
     // show either (all beyond the viewport, say).
     const bool sends = device_->Rasterizing() && OrderForSending();
-    device_->PrepareDraw();
+    device_->PrepareDraw(sends && device_->ClearWaits() ? OpaqueCover() : Rectangle());
     if (sends) {
         ApplyBlend();
         SendRuns();
@@ -635,37 +694,85 @@ Matrix SpriteBatch::ViewportMatrix() const {
     return transform_ * projection;
 }
 
-void SpriteBatch::ApplyBlend() const {
-    switch (blend_) {
+namespace {
+namespace sprite_batch {
+
+// The blend functions of a state (blending itself on).
+void UseBlendFunctions(BlendState blend) {
+    glBlendEquation(GL_FUNC_ADD);
+    switch (blend) {
         case BlendState::AlphaBlend:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendState::Additive:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             break;
         case BlendState::NonPremultiplied:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendState::Opaque:
-            glDisable(GL_BLEND);
             break;
         case BlendState::AddColour:
         case BlendState::AddColourTwice:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
             break;
         case BlendState::AddLight:
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             break;
+        case BlendState::Opaque:
+            break;
+    }
+}
+
+// How each run blends: by the batch's state, with blending off (opaque texels in an opaque colour),
+// or by the run's alpha as the blend's constant, its texels sent uncoloured: white in a see-through
+// alpha, an opaque texel reaches the blend as it is, and AlphaBlend and AddLight weigh it by the
+// alpha alone, the very numbers they weigh the sprite's own alpha with.
+class RunBlending {
+public:
+    explicit RunBlending(BlendState blend) : blend_(blend) {}
+    void SendAs(const SpriteBatch::Sprite& s) {
+        if (s.Unblended != off_) {
+            off_ = s.Unblended;
+            if (off_)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+        }
+        if (off_) return;
+        if (!s.ColourInBlend) {
+            if (constant_) UseBlendFunctions(blend_);
+            constant_ = false;
+            return;
+        }
+        if (!constant_) {
+            if (blend_ == BlendState::AddLight)
+                glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_CONSTANT_ALPHA, GL_CONSTANT_ALPHA,
+                                    GL_ONE_MINUS_CONSTANT_ALPHA);
+            constant_ = true;
+        }
+        const uint32_t alpha = s.Corners[0].Rgba >> 24;
+        if (alpha == alpha_) return;
+        alpha_ = alpha;
+        glBlendColor(1.0f, 1.0f, 1.0f, static_cast<float>(alpha) / 255.0f);
+    }
+
+private:
+    BlendState blend_;
+    bool off_ = false;       // blending turned off for opaque sprites
+    bool constant_ = false;  // the constant colour's functions in use
+    uint32_t alpha_ = UINT32_MAX;
+};
+
+}  // namespace sprite_batch
+}  // namespace
+
+void SpriteBatch::ApplyBlend() const {
+    if (blend_ == BlendState::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        sprite_batch::UseBlendFunctions(blend_);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -675,37 +782,34 @@ void SpriteBatch::ApplyBlend() const {
 namespace {
 namespace sprite_batch {
 
-// The program each run is sent with. Without an effect, a texture of opaque white texels gives the
-// vertex colour alone: its sprites are sent without reading it. A program is bound (and given the
-// matrix) only once a run needs it; with an effect bound, none is.
+// The program each run is sent with: the sprite program of the run's shading, or without an effect,
+// for a texture of opaque white texels, the vertex colour alone (its sprites are sent without
+// reading it; doubled, they need the sprite program). A program is bound (and given the matrix) only
+// once a run needs it; with an effect bound, none is.
 class RunPrograms {
 public:
-    RunPrograms(unsigned textured, unsigned plainWhite, const Matrix& matrix, bool effectBound, bool anyPlainWhite)
-        : textured_(textured),
-          plainWhite_(plainWhite),
-          matrix_(matrix),
-          effectBound_(effectBound),
-          anyPlainWhite_(anyPlainWhite && !effectBound),
-          plainWhiteReady_(plainWhite == textured) {}
-    void UseFor(const Texture2D& texture) {
-        const unsigned program = anyPlainWhite_ && texture.IsPlainWhite() ? plainWhite_ : textured_;
-        if (effectBound_ || program == used_) return;
+    RunPrograms(const GraphicsDevice& device, bool doubled, const Matrix& matrix, bool effectBound)
+        : device_(device), doubled_(doubled), matrix_(matrix), effectBound_(effectBound) {}
+    void UseFor(const SpriteBatch::Sprite& s) {
+        if (effectBound_) return;
+        const unsigned program = s.Texture->IsPlainWhite() && !doubled_
+                                     ? device_.ColourProgram()
+                                     : device_.SpriteProgram(s.Shading | (doubled_ ? GlShader::Doubled : 0u));
+        if (program == used_) return;
         glUseProgram(program);
         used_ = program;
-        if (program == textured_ || !plainWhiteReady_) {
-            glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix_.M[0][0]);
-            if (program == plainWhite_) plainWhiteReady_ = true;
-        }
+        if (std::find(given_.begin(), given_.end(), program) != given_.end()) return;
+        glUniformMatrix4fv(glGetUniformLocation(program, "uMatrix"), 1, GL_FALSE, &matrix_.M[0][0]);
+        given_.push_back(program);
     }
 
 private:
-    unsigned textured_;
-    unsigned plainWhite_;
+    const GraphicsDevice& device_;
+    bool doubled_;
     Matrix matrix_;
     bool effectBound_;
-    bool anyPlainWhite_;
-    bool plainWhiteReady_;
     unsigned used_ = 0;
+    std::vector<unsigned> given_;  // the programs given this batch's matrix
 };
 
 }  // namespace sprite_batch
@@ -726,18 +830,13 @@ void SpriteBatch::SendRuns() {
     const unsigned wrapSampler =
         samplers_[static_cast<int>(linear ? SamplerState::LinearWrap : SamplerState::PointWrap)];
     const bool usingEffect = UseEffect(matrix, sampler);
-    const bool doubled = blend_ == BlendState::AddColourTwice;
-    const unsigned textured = doubled ? device_->DoubledSpriteProgram() : device_->SpriteProgram();
-    const bool anyPlainWhite =
-        std::any_of(order_.begin(), order_.end(), [&](uint32_t at) { return queue_[at].Texture->IsPlainWhite(); });
-    sprite_batch::RunPrograms programs(textured, doubled ? textured : device_->ColourProgram(), matrix, usingEffect,
-                                       anyPlainWhite);
-    programs.UseFor(*queue_[order_.front()].Texture);
+    sprite_batch::RunPrograms programs(*device_, blend_ == BlendState::AddColourTwice, matrix, usingEffect);
+    programs.UseFor(queue_[order_.front()]);
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
-    bool sentUnblended = false;
+    sprite_batch::RunBlending blending(blend_);
     const size_t total = order_.size();
     for (size_t start = 0; start < total; start += sprite_batch::MaxSpritesPerUpload) {
         const size_t count = std::min(total - start, static_cast<size_t>(sprite_batch::MaxSpritesPerUpload));
@@ -746,15 +845,11 @@ void SpriteBatch::SendRuns() {
             const Sprite& first = queue_[order_[start + run]];
             const uintptr_t group = sprite_batch::SendGroup(first);
             size_t end = run + 1;
-            while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group) ++end;
-            if (first.Unblended != sentUnblended) {
-                sentUnblended = first.Unblended;
-                if (sentUnblended)
-                    glDisable(GL_BLEND);
-                else
-                    glEnable(GL_BLEND);
-            }
-            programs.UseFor(*first.Texture);
+            while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group &&
+                   (!first.ColourInBlend || queue_[order_[start + end]].Corners[0].Rgba == first.Corners[0].Rgba))
+                ++end;  // a run of colours in the blend has one colour
+            blending.SendAs(first);
+            programs.UseFor(first);
             glBindTexture(GL_TEXTURE_2D, first.Texture->GlTexture());
             glBindSampler(0, first.Texture->IsPlaceholder() ? wrapSampler : sampler);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,

@@ -179,6 +179,21 @@ private:
                 Vector2 origin, Vector2 scale, SpriteEffects effects, float depth);
     void Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
+    // Inside an immediate batch: the effect pass applied since the last sprite takes over.
+    void FollowAppliedEffect();
+    // The sprite's corners, texture coordinates and source clamp; true when its reads are kept
+    // inside its source.
+    bool PlaceCorners(Sprite& s, Vector2 position, Rectangle source, Color color, float rotation, Vector2 origin,
+                      Vector2 size, SpriteEffects effects) const;
+    // The sprite's box, to the bounds list and the fill meter while they are on.
+    void NoteWhereItLands(const Sprite& s);
+    // An unturned sprite, kept inside its source, whose edges (through the batch's transform) keep
+    // clear of pixel centres, its texels a few pixels at most: no pixel centre it covers reads
+    // outside its source.
+    bool CentresReadInside(const Sprite& s) const;
+    // This Begin's blend weighs an opaque texel drawn in this colour, white in some alpha, by the
+    // alpha alone (AlphaBlend, AddLight), point-sampled so that only the source's texels are read.
+    bool ColourWeighsAlone(Color color) const;
     // The fill cuts (FillCuts.cpp): what a sprite cannot change is not sent.
     bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                        SpriteEffects effects) const;
@@ -194,6 +209,9 @@ private:
     // left out of the sending order.
     void DropCovered();
     bool ReplacesViewport(const Sprite& s, const Viewport& viewport) const;
+    // The viewport (in the target's pixels) when the opaque sprites about to be sent write every
+    // pixel of it, so that a clear waiting there need not be done; empty otherwise.
+    Rectangle OpaqueCover() const;
     // Large sprites lose the whole texel rows and columns along their edges that later opaque
     // sprites of the batch (or the viewport's edge) hide; one hidden whole is left out.
     void CutHiddenEdges();

@@ -43,10 +43,15 @@ std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw:
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) marked[static_cast<size_t>(r * columns + c)] = 1;
     }
-    // Each row's neighbouring tiles of the kind asked for in one rectangle, cut to the area.
+    // Each row's neighbouring tiles of the kind asked for in one rectangle, which grows down over
+    // the rows below while they hold the same span, cut to the area: a software renderer spends
+    // on each drawn rectangle as on many pixels.
     const char wanted = near ? 1 : 0;
     std::vector<fw::Rectangle> runs;
+    std::vector<size_t> above, here;  // the runs reaching the row above, and this row
     for (int r = 0; r < rows; ++r) {
+        here.clear();
+        size_t a = 0;
         for (int c = 0; c < columns;) {
             if (marked[static_cast<size_t>(r * columns + c)] != wanted) {
                 ++c;
@@ -56,8 +61,18 @@ std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw:
             while (c < columns && marked[static_cast<size_t>(r * columns + c)] == wanted) ++c;
             const int x = first * tile;
             const int y = r * tile;
-            runs.emplace_back(x, y, std::min(c * tile, area.X) - x, std::min(y + tile, area.Y) - y);
+            const int width = std::min(c * tile, area.X) - x;
+            const int height = std::min(y + tile, area.Y) - y;
+            while (a < above.size() && runs[above[a]].X < x) ++a;
+            if (a < above.size() && runs[above[a]].X == x && runs[above[a]].Width == width) {
+                runs[above[a]].Height += height;
+                here.push_back(above[a]);
+            } else {
+                here.push_back(runs.size());
+                runs.emplace_back(x, y, width, height);
+            }
         }
+        std::swap(above, here);
     }
     return runs;
 }

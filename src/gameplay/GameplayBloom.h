@@ -22,14 +22,16 @@ inline constexpr int GlowHalfScaleDown = 2;
 inline constexpr int BloomScaleDown = 4;
 inline constexpr int BloomReach = 2 * BloomScaleDown;
 // The bloom is drawn in tiles of this many pixels, only those within BloomGlowReach of a glow
-// sprite's box (its widest ring, the filtered reads and the reduced-resolution steps).
-inline constexpr int BloomTile = 32;
+// sprite's box (its widest ring, the filtered reads and the reduced-resolution steps). Small tiles:
+// past the reach the halo is black, and each pixel drawn there is a shaded fragment that adds
+// nothing; eight pixels are two bloom texels, so a tile is whole texels at both reduced sizes.
+inline constexpr int BloomTile = 8;
 inline constexpr int BloomGlowReach = 16;
 // The rectangles of the area (in layer pixels, whole tiles cut to the area) that lie near a glow.
 std::vector<fw::Rectangle> BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
 // The area's tiles of `tile` pixels that come within `reach` of a box (or, with `near` false,
-// those that do not), each row's neighbouring tiles in one rectangle, cut to the area; the
-// rectangles never overlap.
+// those that do not), each row's neighbouring tiles in one rectangle, grown down over the rows
+// below that hold the same span, cut to the area; the rectangles never overlap.
 std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile, int reach,
                                     bool near = true);
 // The glow layer is added onto the level image in tiles of this many pixels, those a glow touches.

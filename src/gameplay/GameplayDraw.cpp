@@ -1,7 +1,9 @@
 // The frame drawn: the level pass into the level image (or straight onto the back buffer), the glow
 // layer, then the composite of the two and the overlays.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogue/DialogueQuery.h"
 #include "dialogue/FlightSequence.h"
@@ -34,6 +36,21 @@ void DrawAreaMapImage(fw::SpriteBatch& batch) {
     const int blinkMs = GameState::MapViewInstance ? GameState::MapViewInstance->BlinkTimer : 0;
     if (GameState::AreaMapInstance) GameState::AreaMapInstance->Draw(batch, blinkMs);
     batch.End();
+}
+
+// Clearing part of a target costs a software renderer a drawn quad: setting up the call, worth a
+// clear of some ClearCallPixels pixels of a whole target, and about PartPixelCost times a whole
+// clear's work a pixel. A layer written in many places is cheaper to clear whole.
+constexpr uint64_t ClearCallPixels = 32768;
+constexpr uint64_t PartPixelCost = 4;
+
+bool ClearsCheaperWhole(const std::vector<fw::Rectangle>& parts, fw::Point size) {
+    const uint64_t whole = static_cast<uint64_t>(size.X) * static_cast<uint64_t>(size.Y);
+    uint64_t cost = 0;
+    for (const fw::Rectangle& part : parts)
+        cost +=
+            ClearCallPixels + PartPixelCost * static_cast<uint64_t>(part.Width) * static_cast<uint64_t>(part.Height);
+    return cost >= whole;
 }
 
 // The on-screen pad in back-buffer pixels over the whole screen, letterbox bars included.
@@ -178,18 +195,21 @@ void GameplayScreen::NoteLayerWritten() {
 // Only where the layer holds something: every sprite drawn into it lands inside a box the batch
 // collects, so clearing the boxes drawn since the last clear leaves the layer as black as clearing it
 // whole, for a fraction of the pixels. A target whose writes are not known (new, or drawn into by
-// more boxes than are worth tracking) is cleared whole. Without pixels nothing is cleared, and what
-// it held is still to clear.
+// more boxes than are worth tracking) is cleared whole, as is one whose parts cost more to clear.
+// Without pixels nothing is cleared, and what it held is still to clear.
 void GameplayScreen::ClearEntityLayer(fw::SpriteBatch& batch) {
     const std::shared_ptr<fw::RenderTarget2D>& layer = GameState::EntityTarget;
     fw::GraphicsDevice* device = batch.Device();
     if (!device || !layer) return picture::TargetPicture(batch, layer, bloom::GlowReach);
     device->SetRenderTarget(layer);
     const fw::Point size(layer->Width(), layer->Height());
-    if (layerWrittenTarget_.lock() != layer) {
+    const bool known = layerWrittenTarget_.lock() == layer;
+    const std::vector<fw::Rectangle> runs =
+        known ? bloom::TileRuns(layerWritten_, size, bloom::LayerClearTile, 0) : std::vector<fw::Rectangle>();
+    if (!known || gameplay_draw::ClearsCheaperWhole(runs, size)) {
         device->Clear(fw::Color::Black());
     } else {
-        for (const fw::Rectangle& run : bloom::TileRuns(layerWritten_, size, bloom::LayerClearTile, 0)) {
+        for (const fw::Rectangle& run : runs) {
             device->SetViewport(fw::Viewport(run.X, run.Y, run.Width, run.Height));
             device->Clear(fw::Color::Black());
         }

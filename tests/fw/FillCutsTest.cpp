@@ -111,6 +111,32 @@ TEST(FillCuts, CoverGridMarksOnlyCellsWhollyInsideABox) {
     }
 }
 
+// Boxes together write every pixel of a viewport only when each pixel lies wholly inside one of them;
+// the viewport's width crosses the 64-pixel words of a row.
+TEST(FillCuts, PixelCoverIsFullOnlyWhenBoxesHoldEveryPixel) {
+    struct Case {
+        const char* Name;
+        std::vector<Box> Boxes;
+        bool Full;
+    } cases[] = {
+        {"one box", {{0, 0, 100, 20}}, true},
+        {"past every edge", {{-7.5f, -3, 130, 40}}, true},
+        {"tiles meeting", {{0, 0, 64, 10}, {64, 0, 100, 10}, {0, 10, 100, 20}}, true},
+        {"tiles overlapping", {{0, 0, 70, 20}, {40, 0, 100, 20}}, true},
+        {"a column left", {{0, 0, 63, 20}, {64, 0, 100, 20}}, false},
+        {"the last column left", {{0, 0, 99, 20}}, false},
+        {"the last row left", {{0, 0, 100, 19}}, false},
+        {"a half-pixel edge", {{0, 0, 50.5f, 20}, {50.5f, 0, 100, 20}}, false},
+        {"nothing", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fw::PixelCover cover(100, 20);
+        for (const Box& box : c.Boxes) cover.Mark(box.Left, box.Top, box.Right, box.Bottom);
+        EXPECT_EQ(cover.Full(), c.Full);
+    }
+}
+
 TEST(FillCuts, ABoxHoldsTheViewportOnlyToEveryEdge) {
     struct Case {
         const char* Name;

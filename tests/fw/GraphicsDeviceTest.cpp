@@ -129,6 +129,68 @@ TEST(GraphicsDevice, BackBufferClearsWaitAndTouchOnlyWhatIsNotCovered) {
     device.ResizeBackBuffer(64, 64);
 }
 
+// A clear of the back buffer, whole or of a viewport, waits for the next draw; a draw whose opaque
+// sprites write every pixel of its viewport leaves it undone there, the clear still done outside the
+// viewport and wherever one pixel is left.
+TEST(GraphicsDevice, AWaitingClearIsLeftUndoneUnderADrawThatCoversItsViewport) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    device.ResizeBackBuffer(64, 48);
+    device.SetRenderTarget(nullptr);
+    auto opaque = fw::Texture2D::FromPixels("covering tiles", 2, 2, std::vector<Color>(4, Color::Lime()));
+    struct Case {
+        const char* Name;
+        fw::Viewport View;
+        std::vector<Rectangle> Tiles;  // in the viewport's pixels
+        fw::BlendState Blend;
+        uint64_t Cleared;
+        Point StillCleared;  // a back-buffer pixel that shows the clear (-1: none)
+    } cases[] = {
+        {"two halves", {0, 0, 64, 48}, {{0, 0, 32, 48}, {32, 0, 32, 48}}, fw::BlendState::AlphaBlend, 0, {-1, -1}},
+        {"past the edges", {0, 0, 64, 48}, {{-5, -5, 80, 60}}, fw::BlendState::AlphaBlend, 0, {-1, -1}},
+        {"a pixel left between two",
+         {0, 0, 64, 48},
+         {{0, 0, 31, 48}, {32, 0, 32, 48}},
+         fw::BlendState::AlphaBlend,
+         64u * 48u,
+         {31, 20}},
+        {"opaque blend", {0, 0, 64, 48}, {{0, 0, 64, 48}}, fw::BlendState::Opaque, 0, {-1, -1}},
+        {"see-through blend", {0, 0, 64, 48}, {{0, 0, 64, 48}}, fw::BlendState::Additive, 64u * 48u, {-1, -1}},
+        {"a viewport's part", {8, 6, 48, 36}, {{0, 0, 48, 36}}, fw::BlendState::AlphaBlend, 0, {-1, -1}},
+        {"a viewport's part, a row short",
+         {8, 6, 48, 36},
+         {{0, 0, 48, 35}},
+         fw::BlendState::AlphaBlend,
+         48u * 36u,
+         {30, 41}},
+    };
+    fw::SpriteBatch batch(&device);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        device.SetViewport(fw::Viewport(0, 0, 64, 48));
+        device.Clear(Color::Red());
+        device.ReadBackBufferPixels();
+        device.SetViewport(c.View);
+        const uint64_t before = device.ClearedPixels();
+        device.Clear(Color::Blue());
+        EXPECT_EQ(device.ClearedPixels(), before) << "the clear waits";
+        batch.Begin(fw::SpriteSortMode::Deferred, c.Blend, fw::SamplerState::PointClamp);
+        for (const Rectangle& tile : c.Tiles) batch.Draw(opaque, tile, Color::White());
+        batch.End();
+        EXPECT_EQ(device.ClearedPixels() - before, c.Cleared);
+        const fw::PixelData data = device.ReadBackBufferPixels();
+        if (c.StillCleared.X >= 0) {
+            EXPECT_EQ(data.At(c.StillCleared.X, c.StillCleared.Y), Color::Blue());
+        }
+        EXPECT_EQ(data.At(c.View.X + 2, c.View.Y + 2),
+                  c.Blend == fw::BlendState::Additive ? Color::Cyan() : Color::Lime());
+        if (c.View.X > 0) {
+            EXPECT_EQ(data.At(0, 0), Color::Red()) << "outside the viewport nothing was cleared";
+        }
+    }
+    device.SetViewport(fw::Viewport(0, 0, 64, 48));
+    device.ResizeBackBuffer(64, 64);
+}
+
 // A frame drawn without pixels writes none, in a target or the back buffer, clears included; nor are
 // its clears counted (the count is of the fill done), and the next frame with pixels draws as before.
 TEST(GraphicsDevice, AFrameWithoutPixelsClearsNothing) {

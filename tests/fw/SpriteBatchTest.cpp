@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
+#include "fw/Effect.h"
 #include "fw/FillMeter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
@@ -414,6 +415,138 @@ TEST_F(SpriteBatchGl, NearestReadsStayInsideTheSourceAtAnyScale) {
     }
     device->SetRenderTarget(target);
     EXPECT_EQ(red, 0) << "pixels read from the neighbouring tiles";
+}
+
+// A sprite whose edges keep clear of pixel centres is sent without the clamp of its reads (and, drawn
+// in white, without its colour): its pixel centres still read only its own texels, at every scale up
+// to 8 pixels a texel and at edges a hair off a centre, in white and tinted.
+TEST_F(SpriteBatchGl, ReadsOfSpritesClearOfPixelCentresStayInsideTheirSource) {
+    constexpr int SheetRows = 960;
+    constexpr int Tile = 16;
+    auto tall = std::make_shared<fw::RenderTarget2D>(*device, 4, 160, "tall target");
+    SpriteBatch batch(device);
+    int foreign = 0;
+    int drawn = 0;
+    for (const int tile : {1, 20, 41, 58}) {
+        std::vector<Color> pixels(static_cast<size_t>(SheetRows), Color::Red());
+        for (int r = 0; r < Tile; ++r) pixels[static_cast<size_t>(tile * Tile + r)] = Color::Lime();
+        const std::shared_ptr<fw::Texture2D> texture = fw::Texture2D::FromPixels("sheet", 1, SheetRows, pixels);
+        for (const float top : {0.0f, 1.0f / 32.0f, 0.25f, 0.5f - 1.0f / 32.0f, 0.5f + 1.0f / 32.0f, 0.75f, 3.96875f})
+            for (const float scale : {0.625f, 1.0f, 2.5f, 4.0f, 7.75f, 8.0f})
+                for (const Color tint : {Color::White(), Color(200, 220, 240, 255)}) {
+                    device->SetRenderTarget(tall);
+                    device->Clear(Color::Black());
+                    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
+                    batch.Draw(texture, Vector2(0.0f, top), Rectangle(0, tile * Tile, 1, Tile), tint, 0.0f, Vector2(),
+                               Vector2(4.0f, scale), SpriteEffects::None, 0.0f);
+                    batch.End();
+                    for (const Color& c : tall->GetData()) {
+                        foreign += c.R > 0 ? 1 : 0;
+                        drawn += c.G > 0 ? 1 : 0;
+                    }
+                }
+    }
+    device->SetRenderTarget(target);
+    EXPECT_EQ(foreign, 0) << "pixels read from the neighbouring tiles";
+    EXPECT_GT(drawn, 0);
+}
+
+// The batch sends sprites by cut-down programs where it can (no clamp of the reads for a sprite clear
+// of pixel centres, no colour for a white one, a white see-through one's alpha given to the blend);
+// an effect's batch sends them by the plain program and blend. Over a ground of every level, a
+// texture of every level gives the same picture both ways, in every blend and colour tried (but
+// AddColourTwice, which an effect adds once), and white in every alpha in the blends that take the
+// alpha as their constant: a product the blend rounds where the program rounded it would differ.
+TEST_F(SpriteBatchGl, CutDownProgramsAndBlendsGiveThePlainPrograms) {
+    constexpr int Levels = 256;
+    // Rows enough for a sprite of the texture to be large enough to give its colour to the blend.
+    constexpr int Rows = 64;
+    std::vector<Color> ground(Levels * Rows), texels(Levels * Rows);
+    for (int y = 0; y < Rows; ++y)
+        for (int x = 0; x < Levels; ++x) {
+            const auto v = static_cast<uint8_t>(x);
+            ground[static_cast<size_t>(y * Levels + x)] =
+                Color(v, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7 + y), 255);
+            texels[static_cast<size_t>(y * Levels + x)] =
+                Color(static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 3 + y * 64), v, 255);
+        }
+    auto texture = fw::Texture2D::FromPixels("every level", Levels, Rows, texels);
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, Levels, Rows, "every level canvas");
+    const std::shared_ptr<fw::Effect> plain = fw::Effect::Plain("plain sprites", 1);
+    const auto draw = [&](BlendState blend, Color colour, Vector2 at, fw::Effect* effect) {
+        canvas->SetData(ground);
+        device->SetRenderTarget(canvas);
+        SpriteBatch batch(device);
+        batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                    fw::RasterizerState::CullCounterClockwise, effect);
+        batch.Draw(texture, at, colour);
+        batch.End();
+        return canvas->GetData();
+    };
+    for (const BlendState blend : {BlendState::AlphaBlend, BlendState::AddLight, BlendState::Additive,
+                                   BlendState::NonPremultiplied, BlendState::AddColour})
+        for (const Color colour :
+             {Color::White(), Color(255, 255, 255, 1), Color(255, 255, 255, 29), Color(255, 255, 255, 128),
+              Color(255, 255, 255, 254), Color(77, 150, 200, 255), Color(29, 29, 29, 29), Color(100, 40, 160, 200)})
+            for (const Vector2 at : {Vector2(0.0f, 0.0f), Vector2(0.25f, 0.0f)}) {
+                SCOPED_TRACE(::testing::Message()
+                             << static_cast<int>(blend) << " colour " << int(colour.R) << "," << int(colour.G) << ","
+                             << int(colour.B) << "," << int(colour.A) << " at " << at.X);
+                EXPECT_TRUE(draw(blend, colour, at, nullptr) == draw(blend, colour, at, plain.get()));
+            }
+    // Every alpha at once, a sprite of the whole texture each, on a grid of Cells by Cells.
+    constexpr int Cells = 16;
+    static_assert(Cells * Cells == Levels);
+    std::vector<Color> grounds(static_cast<size_t>(Levels * Rows * Levels));
+    const int width = Levels * Cells;
+    for (int y = 0; y < Rows * Cells; ++y)
+        for (int x = 0; x < width; ++x)
+            grounds[static_cast<size_t>(y * width + x)] = ground[static_cast<size_t>((y % Rows) * Levels + x % Levels)];
+    auto grid = std::make_shared<fw::RenderTarget2D>(*device, width, Rows * Cells, "every alpha canvas");
+    const auto drawGrid = [&](BlendState blend, fw::Effect* effect) {
+        grid->SetData(grounds);
+        device->SetRenderTarget(grid);
+        SpriteBatch batch(device);
+        batch.Begin(SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                    fw::RasterizerState::CullCounterClockwise, effect);
+        for (int alpha = 0; alpha < Levels; ++alpha)
+            batch.Draw(texture,
+                       Vector2(static_cast<float>(alpha % Cells * Levels), static_cast<float>(alpha / Cells * Rows)),
+                       Color(255, 255, 255, static_cast<uint8_t>(alpha)));
+        batch.End();
+        return grid->GetData();
+    };
+    for (const BlendState blend : {BlendState::AlphaBlend, BlendState::AddLight})
+        EXPECT_TRUE(drawGrid(blend, nullptr) == drawGrid(blend, plain.get())) << static_cast<int>(blend);
+    device->SetRenderTarget(target);
+}
+
+// A sprite whose colour goes to the blend is sent in a draw of its own colour; a small one spares
+// fewer pixels than that draw costs, so it keeps its colour and shares its run. Three overlapping
+// sprites of one opaque texture in three alphas: three draws from 128x128 pixels (after the
+// transform) up, one below.
+TEST_F(SpriteBatchGl, OnlyLargeSpritesGiveTheirColourToTheBlend) {
+    const auto texture = fw::Texture2D::FromPixels("ember", 1, 1, {Color(90, 40, 0, 255)});
+    struct Case {
+        Rectangle Destination;
+        float Scale;
+        int Draws;
+    } cases[] = {
+        {{0, 0, 128, 128}, 1.0f, 3},
+        {{0, 0, 128, 127}, 1.0f, 1},
+        {{0, 0, 64, 64}, 2.0f, 3},
+        {{0, 0, 64, 63}, 2.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Destination.Width << "x" << c.Destination.Height << " at " << c.Scale);
+        SpriteBatch batch(device);
+        batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                    fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
+                    fw::Matrix::CreateScale(c.Scale));
+        for (const uint8_t alpha : {100, 150, 200}) batch.Draw(texture, c.Destination, Color(255, 255, 255, alpha));
+        batch.End();
+        EXPECT_EQ(batch.DrawCount(), c.Draws);
+    }
 }
 
 TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {

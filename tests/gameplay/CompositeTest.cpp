@@ -12,23 +12,23 @@ TEST(CompositeBloomTest, BloomRunsCoverTheTilesNearEachGlowAndNoOthers) {
     const fw::Point area(1028, 580);
     EXPECT_TRUE(game::bloom::BloomRuns({}, area).empty());
 
-    // A small glow: the tiles within reach of it, one run a row.
+    // A small glow: the tiles within reach of it (8 pixels a side), the rows of one span in one run.
+    static_assert(game::bloom::BloomTile == 8 && game::bloom::BloomGlowReach == 16);
     const std::vector<fw::Rectangle> one = game::bloom::BloomRuns({fw::Rectangle(100, 100, 10, 10)}, area);
-    ASSERT_EQ(one.size(), 2u);
-    EXPECT_EQ(one[0], fw::Rectangle(64, 64, 64, 32));
-    EXPECT_EQ(one[1], fw::Rectangle(64, 96, 64, 32));
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], fw::Rectangle(80, 80, 48, 48));
     for (const fw::Rectangle& run : one) {
         EXPECT_LE(run.X, 100 - game::bloom::BloomGlowReach);
         EXPECT_GE(run.X + run.Width, 110 + game::bloom::BloomGlowReach);
     }
 
     // Glows reaching past the area's edges: runs start at 0 and are cut to the area; two glows whose
-    // tiles meet share one run.
+    // tiles meet share one run, and a run grows down while the rows below keep its span.
     const std::vector<fw::Rectangle> edges = game::bloom::BloomRuns(
         {fw::Rectangle(-50, -40, 60, 50), fw::Rectangle(1000, 560, 200, 200), fw::Rectangle(930, 560, 10, 10)}, area);
-    ASSERT_FALSE(edges.empty());
-    EXPECT_EQ(edges.front(), fw::Rectangle(0, 0, 32, 32));
-    EXPECT_EQ(edges.back(), fw::Rectangle(896, 576, 132, 4));
+    const std::vector<fw::Rectangle> expected = {fw::Rectangle(0, 0, 32, 32), fw::Rectangle(912, 544, 48, 36),
+                                                 fw::Rectangle(984, 544, 44, 36)};
+    EXPECT_EQ(edges, expected);
     for (const fw::Rectangle& run : edges) {
         EXPECT_GE(run.X, 0);
         EXPECT_LE(run.X + run.Width, area.X);
@@ -112,9 +112,8 @@ TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
             }
         }
     EXPECT_TRUE(game::bloom::LitRuns({}, area).empty());
-    constexpr int Tile = game::bloom::BloomTile;
-    EXPECT_EQ(game::bloom::LitRuns({}, area, false).size(), static_cast<size_t>((area.Y + Tile - 1) / Tile))
-        << "with nothing glowing, one run a row of tiles";
+    EXPECT_EQ(game::bloom::LitRuns({}, area, false), std::vector<fw::Rectangle>{fw::Rectangle(0, 0, area.X, area.Y)})
+        << "with nothing glowing, one run over the whole area";
 }
 
 }  // namespace
