@@ -67,10 +67,25 @@ double Since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Updates one draw serves on the way into a smoke run's scene (none of them measured or looked at), as
+// the real-time loop updates several frames to one draw when it catches up. A timed run draws each.
+constexpr int SmokeUpdatesADraw = 8;
+
+// One frame on the way into a scene.
+void StepOnTheWay(game::MainGame& g) {
+    static int undrawn = 0;
+    if (bench::SmokeRun() && ++undrawn < SmokeUpdatesADraw) {
+        g.StepUndrawn();
+        return;
+    }
+    undrawn = 0;
+    g.Step();
+}
+
 template <class Done>
 bool StepUntil(game::MainGame& g, Done done) {
     const int64_t limit = g.FrameNumber() + 100000;
-    while (!done() && g.FrameNumber() < limit) g.Step();
+    while (!done() && g.FrameNumber() < limit) StepOnTheWay(g);
     return done();
 }
 

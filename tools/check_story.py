@@ -1025,6 +1025,11 @@ class StoryOrder:
             if st.kind == "ARRIVAL":
                 self.arrivals.setdefault(st.room + SUFFIX, set()).update(range(st.first, st.through + 1))
         self.variants = story_variants(self.values)
+        self.warps = warp_names()
+        # (level, story value) -> the ways of the level open then that no warp destination changes: the
+        # walks ask for them again and again.
+        self._fixed_ways = {}
+        self._warp_ways = {}  # (story value, the warp destinations unlocked) -> their open ways
         self.reach, self.routes = {}, {}
         self._walk()
 
@@ -1037,7 +1042,7 @@ class StoryOrder:
     def opened(self, s, reached):
         """The warp destinations (level files) that the rooms reached at story s open: their loads, their
         own warp stations."""
-        warps, out = warp_names(), set()
+        warps, out = self.warps, set()
         for how, level, dest in self.openings:
             if level in reached and level in self.maps and (how == "arrival" or N.KindWarpStation in self.maps[level].kinds):
                 out.add(warps[dest])
@@ -1046,15 +1051,29 @@ class StoryOrder:
     def links(self, name, s, unlocked):
         """The rooms the ways of a room lead into at story s: every way (a door, an exit zone, a warp station's
         listed destinations, a drop, a scene's level change) leads only into a room the story opens then."""
-        m = self.maps[name]
-        out = [(t, "door") for t in m.doors] + [(t, "exit") for t in m.exits]
-        if N.KindWarpStation in m.kinds:
-            out += [(t, "warp") for t in warp_names() if t in unlocked]
-        if N.KindDropEntrance in m.kinds:
-            out.append((N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond, "drop"))
-        out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
+        fixed = self._fixed_ways.get((name, s))
+        if fixed is None:
+            m = self.maps[name]
+            before = [(t, "door") for t in m.doors] + [(t, "exit") for t in m.exits]
+            after = []
+            if N.KindDropEntrance in m.kinds:
+                after.append((N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond, "drop"))
+            after += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
+            fixed = self._fixed_ways[(name, s)] = (self._open_ways(before, s), N.KindWarpStation in m.kinds,
+                                                   self._open_ways(after, s))
+        before, warp_station, after = fixed
+        warps = []
+        if warp_station:
+            listed = tuple(t for t in self.warps if t in unlocked)
+            warps = self._warp_ways.get((s, listed))
+            if warps is None:
+                warps = self._warp_ways[(s, listed)] = self._open_ways([(t, "warp") for t in listed], s)
+        return before + warps + after
+
+    def _open_ways(self, ways, s):
+        """Of (target, how) ways, those into a room the story opens at s, by the level each loads then."""
         found = []
-        for t, how in out:
+        for t, how in ways:
             loaded = self.variant(t, s)
             if loaded in self.maps and self.open_at(t, s) and self.open_at(loaded, s):
                 found.append((loaded, how))

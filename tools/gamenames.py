@@ -1,6 +1,7 @@
 """Reads the game's named literals (kind names, XML keys, level and asset names, catalogue tables) from
 the C++ headers, so the content scripts always write exactly the texts the code uses."""
 
+import copy
 import functools
 import os
 import re
@@ -368,9 +369,20 @@ def _file_rules(names, rel, helpers):
 OBJECT_COMMON = ("src/objects/LevelObject.cpp", "src/objects/ObjectFileProperties.h")
 
 
+_VALUE_RULES = {}
+
+
 def value_rules(names):
     """(object rules, foe rules): each maps a kind name (None: every kind of the group) to
-    {stored name: Rule}."""
+    {stored name: Rule}. Worked out once for each set of names (the source read as _declared reads
+    it), and handed out as a copy that the caller may change."""
+    key = tuple(sorted(names.values.items()))
+    if key not in _VALUE_RULES:
+        _VALUE_RULES[key] = _value_rules(names)
+    return copy.deepcopy(_VALUE_RULES[key])
+
+
+def _value_rules(names):
     helpers = _helper_rules(names)
     objects = {None: {}}
     for rel in OBJECT_COMMON:

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -71,15 +73,20 @@ std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::strin
             ids.push_back(*value);
         }
     } else if (encoding == "csv") {
-        std::string text = data.text().get();
+        // Read in place: a level's layers hold tens of thousands of cells, and a copy of each would be
+        // most of its load.
+        const std::string_view text = data.text().get();
         size_t start = 0;
         while (ids.size() < cells && start <= text.size()) {
             size_t comma = text.find(',', start);
-            std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::string_view part =
+                text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             auto value = levelvalue::ParseUnsigned(part);
-            if (!value) throw FileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + part + "\"");
+            if (!value)
+                throw FileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + std::string(part) +
+                                "\"");
             ids.push_back(*value);
-            if (comma == std::string::npos) break;
+            if (comma == std::string_view::npos) break;
             start = comma + 1;
         }
         if (ids.size() < cells)
