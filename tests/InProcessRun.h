@@ -38,6 +38,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SaveWriter.h"
 #include "shell/SlotFile.h"
+#include "ui/Hud.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleScreen.h"
 #include "world/LevelReader.h"
@@ -175,11 +176,10 @@ protected:
     static std::vector<int> PlayedItems() {
         return {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombBag};
     }
-    // Slot 1 (or another) saved in `level` at this story value, its player to be put back at `respawn`,
+    // A slot's place: saved in `level` at this story value, its player to be put back at `respawn`,
     // holding these items.
-    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn, int slot = 1,
-                            const std::vector<int>& items = PlayedItems()) {
-        SlotData d = SlotHoldingLoadFigures("checkpoint", "0:30:00", SlotFile::CompletionSummary(story));
+    static void PlaceSlot(SlotData& d, const std::string& level, int story, fw::Vector2 respawn,
+                          const std::vector<int>& items = PlayedItems()) {
         d.CheckpointLevel = level;
         d.CheckpointX = static_cast<int>(respawn.X);
         d.CheckpointY = static_cast<int>(respawn.Y);
@@ -188,7 +188,18 @@ protected:
         d.StoryProgress = story;
         d.AcquiredItems = items;
         d.VisitedLevels = {level};
+    }
+    // Slot 1 (or another) holding what a slot load gives, placed as PlaceSlot says.
+    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn, int slot = 1,
+                            const std::vector<int>& items = PlayedItems()) {
+        SlotData d = SlotHoldingLoadFigures("checkpoint", "0:30:00", SlotFile::CompletionSummary(story));
+        PlaceSlot(d, level, story, respawn, items);
         return WriteSlotFile(d, slot);
+    }
+    // The HUD shows this notice now.
+    static bool NoticeShown(const char* notice) {
+        const auto& shown = MainGame::HudInstance->Notifications;
+        return std::any_of(shown.begin(), shown.end(), [notice](const FloatingText& t) { return t.Text == notice; });
     }
     // Starts the game and continues slot 1 from the first checkpoint of `level` at this story value,
     // until play runs there.

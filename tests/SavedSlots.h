@@ -14,12 +14,14 @@
 
 namespace game::test {
 
-// A slot holding what a slot load gives (but for its lives, when given); the card's first three words
-// are the caller's.
+// A slot holding what a slot load gives (but for its lives and health, when given); the card's first
+// three words are the caller's.
 inline SlotData SlotHoldingLoadFigures(const std::string& date, const std::string& playTime,
-                                       const std::string& completion, int lives = SlotLoadFigures.Lives) {
+                                       const std::string& completion, int lives = SlotLoadFigures.Lives,
+                                       int health = SlotLoadFigures.Health) {
     StartingFigures figures = SlotLoadFigures;
     figures.Lives = lives;
+    figures.Health = health;
     SlotData d;
     d.Summary = {date,
                  playTime,

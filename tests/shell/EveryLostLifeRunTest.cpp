@@ -67,27 +67,10 @@ protected:
             if (!checkpoint) return false;
             at = Checkpoint::RespawnPointFor(checkpoint->Position);
         }
-        SlotData d;
-        d.Summary = {"checkpoint",
-                     "0:30:00",
-                     SlotFile::CompletionSummary(c.Story),
-                     std::to_string(c.Lives),
-                     std::to_string(c.MaxHealth),
-                     "4",
-                     "3"};
-        d.Lives = c.Lives;
-        d.MaxHealth = c.MaxHealth;
-        d.MaxEnergy = 4;
-        d.MaxThrowables = 3;
-        d.CheckpointLevel = c.SlotRoom;
-        d.CheckpointX = static_cast<int>(at.X);
-        d.CheckpointY = static_cast<int>(at.Y);
-        d.CheckpointMarker = ProgressCheckpointMark;
-        d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = c.Story;
-        d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombBag};
-        d.VisitedLevels = {c.SlotRoom};
-        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
+        SlotData d = test::SlotHoldingLoadFigures("checkpoint", "0:30:00", SlotFile::CompletionSummary(c.Story),
+                                                  c.Lives, c.MaxHealth);
+        PlaceSlot(d, c.SlotRoom, c.Story, at);
+        return test::WriteSlotFile(d, 1);
     }
 
     // Standing in play, alive, with the HUD, no scene moving him.

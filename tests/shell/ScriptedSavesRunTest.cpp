@@ -36,11 +36,7 @@ protected:
     ::testing::AssertionResult Playing() {
         return ContinueAt(3, "start.tmx", StoryBeat::WickGaveHisGift, fw::Vector2(2240.0f, 896.0f));
     }
-    static bool Told() {
-        for (const FloatingText& note : MainGame::HudInstance->Notifications)
-            if (note.Text == text::TextNotSaved) return true;
-        return false;
-    }
+    static bool Told() { return NoticeShown(text::TextNotSaved); }
 
     // A held write that the frames let go of once `frames` have run, or the watchdog once the hold
     // limit has passed; `letGoByWatchdog` tells which.

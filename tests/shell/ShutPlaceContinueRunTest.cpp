@@ -43,10 +43,6 @@ protected:
     ShutPlaceContinueRunTest() : InProcessRun("shell-shut-place-continue") {}
 
     static constexpr int PlayFrames = 600;
-    static bool NoticeShown(const char* notice) {
-        const auto& shown = MainGame::HudInstance->Notifications;
-        return std::any_of(shown.begin(), shown.end(), [notice](const FloatingText& t) { return t.Text == notice; });
-    }
     // In play in the level, standing, with the notice; "" when so.
     std::string InPlayWithTheNotice(const std::string& level, const char* notice) {
         const bool there = StepUntil(

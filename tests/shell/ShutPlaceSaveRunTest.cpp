@@ -24,11 +24,6 @@ protected:
     static constexpr int PlayFrames = 600;
     static constexpr float SameSpot = 1.0f;  // world units
 
-    static bool CampNoticeShown() {
-        const auto& shown = MainGame::HudInstance->Notifications;
-        return std::any_of(shown.begin(), shown.end(),
-                           [](const FloatingText& t) { return t.Text == text::TextRespawnInCamp; });
-    }
     ::testing::AssertionResult StandingInTheCamp() {
         const bool there = StepUntil(
             [&] {
@@ -59,7 +54,7 @@ TEST_F(ShutPlaceSaveRunTest, ASaveInTheCampAfterAShutPlacesContinueNamesTheCamp)
         ASSERT_TRUE(WriteSlotAtCheckpoint(c.Room, c.Story));
         ASSERT_TRUE(ContinueByKeys(1));
         ASSERT_TRUE(StandingInTheCamp());
-        EXPECT_TRUE(CampNoticeShown());
+        EXPECT_TRUE(NoticeShown(text::TextRespawnInCamp));
         const fw::Vector2 stood = MainGame::PlayerInstance->Position;
         ASSERT_TRUE(QuitToTitleByKeys());
         const SlotData saved = ReadSlot1();
@@ -71,7 +66,7 @@ TEST_F(ShutPlaceSaveRunTest, ASaveInTheCampAfterAShutPlacesContinueNamesTheCamp)
         const int refused = MainGame::RefusedRoomEntries;
         ASSERT_TRUE(ContinueByKeys(1));
         ASSERT_TRUE(StandingInTheCamp());
-        EXPECT_FALSE(CampNoticeShown()) << "the camp is the slot's own place now";
+        EXPECT_FALSE(NoticeShown(text::TextRespawnInCamp)) << "the camp is the slot's own place now";
         EXPECT_NEAR(MainGame::PlayerInstance->Position.X, stood.X, SameSpot);
         EXPECT_EQ(MainGame::RefusedRoomEntries, refused);
         ASSERT_TRUE(QuitToTitleByKeys());

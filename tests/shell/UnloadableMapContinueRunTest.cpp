@@ -43,10 +43,6 @@ protected:
         fw::Storage::ReadAllBytes(path, bytes);
         return bytes;
     }
-    static bool Told(const char* notice) {
-        const auto& shown = MainGame::HudInstance->Notifications;
-        return std::any_of(shown.begin(), shown.end(), [notice](const FloatingText& t) { return t.Text == notice; });
-    }
     // In play in the camp, standing at its start, with the notice; "" when so.
     std::string InTheCampTold(const char* notice) {
         const bool there = StepUntil(
@@ -56,7 +52,7 @@ protected:
             },
             PlayFrames);
         if (!there) return "not in play in the camp but in " + MainGame::CurrentLevelName();
-        if (!Told(notice)) return "no notice";
+        if (!NoticeShown(notice)) return "no notice";
         return "";
     }
     // The title, its slot page's notice over slot 1's card saying no map loads; "" when so.
