@@ -19,6 +19,9 @@ public:
     int UpdatesDue(int64_t nowNanoseconds);
     // How long until the next update is due, after UpdatesDue answered 0.
     int64_t WaitNanoseconds() const;
+    // When the last update UpdatesDue handed out was due (the clock's time for it; a frame that
+    // started late started after it).
+    int64_t DueNanoseconds() const { return previous_ - accumulated_; }
     // Time that was let go so far, in nanoseconds (the game ran slower than the clock by this much).
     int64_t SlippedNanoseconds() const { return slipped_; }
 

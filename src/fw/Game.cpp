@@ -221,9 +221,18 @@ void Game::PresentFrame() {
         device_->EndUnshownFrame(realTime_);
     } else {
         device_->Present(window_->DrawableSize());
+        HoldBeforeShowing();
         window_->SwapBuffers();
     }
     FrameEnded();
+}
+
+void Game::HoldBeforeShowing() {
+    if (!presentHold_) return;
+    // The picture is finished first, so that the wait ends in a swap that only shows it.
+    device_->WaitForPicture();
+    const int64_t wait = presentHold_->WaitBeforeShowing(frameDue_, now_());
+    if (wait > 0) sleep_(wait);
 }
 
 void Game::TakeScreenshots() {
@@ -310,8 +319,10 @@ void Game::RunRealTime() {
             return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
         };
     if (!sleep_) sleep_ = [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
-    FramePacer pacer(TargetElapsedTime.Ticks() * 100);
+    const int64_t step = TargetElapsedTime.Ticks() * 100;
+    FramePacer pacer(step);
     realTime_ = true;
+    if (!window_->Headless() && !window_->SwapsWaitForDisplay()) presentHold_.emplace(step);
     while (!exitRequested_) {
         if (FramesDone()) break;
         PumpEvents();
@@ -320,6 +331,7 @@ void Game::RunRealTime() {
             sleep_(pacer.WaitNanoseconds());
             continue;
         }
+        frameDue_ = pacer.DueNanoseconds();
         for (int i = 0; i < updates && !exitRequested_; ++i) {
             time_.IsRunningSlowly = updates > 1;
             UpdateOnce();
@@ -327,6 +339,7 @@ void Game::RunRealTime() {
         }
         if (!exitRequested_) DrawOnce();
     }
+    presentHold_.reset();
     realTime_ = false;
 }
 

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fw/GameTime.h"
 #include "fw/GraphicsDeviceManager.h"
+#include "fw/PresentHold.h"
 #include "fw/RunOptions.h"
 
 namespace fw {
@@ -102,6 +104,9 @@ private:
     void UpdateOnce();
     void DrawOnce();
     void PresentFrame();
+    // In the real-time loop, where the window's swaps do not wait for the display: the drawn frame
+    // waits for its steady point (PresentHold) before it is swapped.
+    void HoldBeforeShowing();
     bool PictureWanted() const;
     void TakeScreenshots();
     void RunRealTime();
@@ -127,7 +132,9 @@ private:
     std::function<int64_t()> now_;
     std::function<void(int64_t)> sleep_;
     bool started_ = false;
-    bool realTime_ = false;  // RunRealTime is running the frames
+    bool realTime_ = false;                   // RunRealTime is running the frames
+    std::optional<PresentHold> presentHold_;  // set while RunRealTime holds a window's frames
+    int64_t frameDue_ = 0;                    // when the update the next draw shows was due
     bool active_ = true;
     bool exitRequested_ = false;
     int exitCode_ = 0;

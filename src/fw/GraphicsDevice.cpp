@@ -319,6 +319,11 @@ void GraphicsDevice::EndUnshownFrame(bool waitForPicture) {
     BeginFrame();
 }
 
+void GraphicsDevice::WaitForPicture() {
+    FlushBatches();
+    glFinish();
+}
+
 PixelData GraphicsDevice::ReadBackBufferPixels() {
     FlushBatches();
     ResolveBackBufferClear();

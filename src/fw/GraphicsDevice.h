@@ -104,6 +104,8 @@ public:
     // frame that reads no render target leaves its drawing queued, and the next one that does waits
     // for all of it at once.
     void EndUnshownFrame(bool waitForPicture);
+    // Returns once everything sent so far is drawn (after Present, before the swap shows it).
+    void WaitForPicture();
     uint64_t FrameIndex() const { return frameIndex_; }
 
     // Where the back buffer lands inside a window framebuffer of the given size.

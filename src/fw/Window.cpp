@@ -26,6 +26,8 @@ bool ShowsWindows() {
     return asked != nullptr && name == asked;
 }
 
+bool swapsUnpacedForTests = false;
+
 std::string NoDisplayHere() { return Window::NoDisplayMessage(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY")); }
 
 }  // namespace window
@@ -123,6 +125,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->window_ = sdlWindow;
     window->context_ = context;
     window->headless_ = options.Headless;
+    window->swapsWait_ = !window::swapsUnpacedForTests && SDL_GL_GetSwapInterval() != 0;
     window->generation_ = GlThread::Generation();
     if (!options.Headless) {
         window->noWindowManager_ = !WindowManagerRuns(sdlWindow);
@@ -131,6 +134,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     return window;
 }
+
+void Window::ForTestsSwapsWaitForNoDisplay(bool on) { window::swapsUnpacedForTests = on; }
 
 Point Window::FittedSize(Point display, Point aspect, double share) {
     if (display.X <= 0 || display.Y <= 0 || aspect.X <= 0 || aspect.Y <= 0) return {};

@@ -47,6 +47,12 @@ public:
     void Resize(int width, int height);
     void SetTitle(const std::string& title);
     void SwapBuffers();
+    // Whether a swap waits for the display's refresh (the swap interval took); without, a frame
+    // shows the moment it is swapped.
+    bool SwapsWaitForDisplay() const { return swapsWait_; }
+    // Tests: windows made while this is on count their swaps as waiting for no display (the offscreen
+    // driver reports a swap interval that it never waits for).
+    static void ForTestsSwapsWaitForNoDisplay(bool on);
     // Makes this window's context current again (after something else, such as an SDL renderer on
     // another window, switched contexts).
     void MakeCurrent();
@@ -64,6 +70,7 @@ private:
     void CoverDisplay(bool cover);
 
     bool headless_ = false;
+    bool swapsWait_ = false;
     uint64_t generation_ = 0;
     bool noWindowManager_ = false;
     bool coversDisplay_ = false;  // full screen made by hand (no window manager)

@@ -1,13 +1,13 @@
 // Real-time pacing: fixed steps, catch-up when drawing is slow, bounded, then time let go.
 #include <gtest/gtest.h>
 
+#include "StepClock.h"
 #include "fw/FramePacer.h"
-#include "fw/GameTime.h"
 
 namespace {
 
-constexpr int64_t Step = fw::TargetElapsedTime.Ticks() * 100;  // 1/60 s in nanoseconds
-constexpr int64_t Ms = 1000000;
+using step_clock::Ms;
+using step_clock::Step;
 
 TEST(FramePacer, FastDrawsGetOneUpdateEachAndWaitForTheNext) {
     fw::FramePacer pacer(Step);
@@ -44,6 +44,22 @@ TEST(FramePacer, CatchUpIsBoundedAndTheRestSlips) {
     // From there the game keeps the clock's pace again.
     EXPECT_EQ(pacer.UpdatesDue(1000 * Ms + 5 * Ms), 0);
     EXPECT_EQ(pacer.UpdatesDue(1000 * Ms + 2 * Step), 2);
+}
+
+// The due time of the last update handed out: a frame that starts late knows how late it is, also
+// after catching up and after time was let go.
+TEST(FramePacer, TheLastUpdatesDueTimeIsKept) {
+    fw::FramePacer pacer(Step);
+    pacer.UpdatesDue(7 * Ms);
+    EXPECT_EQ(pacer.DueNanoseconds(), 7 * Ms);
+    EXPECT_EQ(pacer.UpdatesDue(7 * Ms + Step + 3 * Ms), 1);
+    EXPECT_EQ(pacer.DueNanoseconds(), 7 * Ms + Step);
+    EXPECT_EQ(pacer.UpdatesDue(7 * Ms + 3 * Step + Ms), 2);
+    EXPECT_EQ(pacer.DueNanoseconds(), 7 * Ms + 3 * Step);
+    const int64_t stalled = 7 * Ms + 3 * Step + 1000 * Ms;
+    EXPECT_EQ(pacer.UpdatesDue(stalled), fw::FramePacer::MaxUpdatesPerDraw);
+    EXPECT_GT(pacer.DueNanoseconds(), stalled - Step);
+    EXPECT_LE(pacer.DueNanoseconds(), stalled);
 }
 
 }  // namespace

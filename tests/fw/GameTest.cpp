@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <epoxy/gl.h>
 
 #include "fw/GraphicsDevice.h"
 #include "fw/Keyboard.h"
+#include "fw/PresentHold.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Storage.h"
 #include "fw/Texture2D.h"
@@ -214,6 +216,72 @@ TEST(Game, RealTimeLoopCatchesUpWhenDrawingIsSlow) {
     EXPECT_FALSE(game.endedOutOfTurn);
     EXPECT_EQ(slept, 0);
     for (int ms : game.elapsedMs) EXPECT_EQ(ms, 16);
+}
+
+// A window's game whose draws take 4 ms on an injected clock, and 10 ms every fifth frame; it notes
+// when each frame was shown, from the start of its step.
+class UnevenDrawGame : public ProbeGame {
+public:
+    static constexpr int64_t StepNs = fw::TargetElapsedTime.Ticks() * 100;
+    static constexpr int64_t QuickNs = 4'000'000;
+    static constexpr int64_t SlowNs = 10'000'000;
+    int64_t now = 0;
+    std::vector<int64_t> shownInStep;
+    int mostUpdatesPerDraw = 0;
+    int updatesAtLastDraw = 0;
+    void Update(const fw::GameTime& t) override {
+        ProbeGame::Update(t);
+        if (updates == 120) Exit();
+    }
+    void Draw(const fw::GameTime& t) override {
+        ProbeGame::Draw(t);
+        mostUpdatesPerDraw = std::max(mostUpdatesPerDraw, updates - updatesAtLastDraw);
+        updatesAtLastDraw = updates;
+        now += draws % 5 == 1 ? SlowNs : QuickNs;
+    }
+    void FrameEnded() override { shownInStep.push_back(now - (updates - 1) * StepNs); }
+};
+
+// Where the window's swaps wait for no display, each frame shows at the same point of its step (as
+// far in as the slow frames need) instead of when its drawing happened to end; updates keep one a
+// step, as before.
+TEST(Game, WindowFramesShowAtASteadyPointOfTheirStep) {
+    DriverLeaksIgnored ignore;
+    // The offscreen driver's swaps wait for nothing, whatever interval it reports.
+    struct Unpaced {
+        Unpaced() { fw::Window::ForTestsSwapsWaitForNoDisplay(true); }
+        ~Unpaced() { fw::Window::ForTestsSwapsWaitForNoDisplay(false); }
+    } unpaced;
+    fw::RunOptions o;
+    o.Windowed = true;
+    UnevenDrawGame game;
+    game.SetClock([&game] { return game.now; }, [&game](int64_t ns) { game.now += ns; });
+    EXPECT_EQ(game.Run(o), 0);
+    // The update that ends the run is not drawn.
+    EXPECT_EQ(game.updates, 120);
+    EXPECT_EQ(game.draws, 119);
+    EXPECT_EQ(game.mostUpdatesPerDraw, 1);
+    ASSERT_EQ(game.shownInStep.size(), 119u);
+    // The first slow frame is the first: from there every frame shows where it did.
+    for (size_t i = 0; i < game.shownInStep.size(); ++i)
+        EXPECT_EQ(game.shownInStep[i], UnevenDrawGame::SlowNs + fw::PresentHold::SlackNanoseconds) << "frame " << i;
+}
+
+// Where the display paces the swaps, frames show when their drawing ends, as they always did.
+TEST(Game, WindowFramesOnAPacedDisplayAreNotHeld) {
+    DriverLeaksIgnored ignore;
+    fw::RunOptions o;
+    o.Windowed = true;
+    UnevenDrawGame game;
+    game.SetClock([&game] { return game.now; }, [&game](int64_t ns) { game.now += ns; });
+    ASSERT_TRUE(game.Start(o));
+    const bool paced = game.GetWindow()->SwapsWaitForDisplay();
+    game.Shutdown();
+    if (!paced) GTEST_SKIP() << "this driver's swaps wait for no display";
+    EXPECT_EQ(game.Run(o), 0);
+    ASSERT_GE(game.shownInStep.size(), 6u);
+    EXPECT_EQ(game.shownInStep[1], UnevenDrawGame::QuickNs);
+    EXPECT_EQ(game.shownInStep[5], UnevenDrawGame::SlowNs);
 }
 
 // Headless, nothing shows the window: the frame's picture is not copied there.
