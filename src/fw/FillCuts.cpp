@@ -63,6 +63,24 @@ void PixelCover::Mark(float left, float top, float right, float bottom) {
     }
 }
 
+bool PixelCover::Holds(float left, float top, float right, float bottom) const {
+    const int x0 = std::max(static_cast<int>(std::floor(std::max(left, 0.0f))), 0);
+    const int y0 = std::max(static_cast<int>(std::floor(std::max(top, 0.0f))), 0);
+    const int x1 = static_cast<int>(std::ceil(std::min(right, static_cast<float>(width_))));
+    const int y1 = static_cast<int>(std::ceil(std::min(bottom, static_cast<float>(height_))));
+    if (x1 <= x0 || y1 <= y0) return true;  // wholly beyond the viewport
+    for (int y = y0; y < y1; ++y) {
+        const uint64_t* row = rows_.data() + static_cast<size_t>(y) * static_cast<size_t>(words_);
+        for (int w = x0 / 64; w <= (x1 - 1) / 64; ++w) {
+            const int from = std::max(x0 - w * 64, 0), to = std::min(x1 - w * 64, 64);  // bits [from, to)
+            const uint64_t high = to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1;
+            const uint64_t wanted = high & ~((uint64_t{1} << from) - 1);
+            if ((row[w] & wanted) != wanted) return false;
+        }
+    }
+    return true;
+}
+
 bool PixelCover::Full() const {
     const int tail = width_ % 64;
     const uint64_t last = tail == 0 ? ~uint64_t{0} : (uint64_t{1} << tail) - 1;
@@ -243,6 +261,19 @@ namespace fill_cuts {
 // Sprites smaller than this many pixels are not worth the look.
 constexpr float SmallestCutPixels = 64.0f * 64.0f;
 
+// Every pixel the sprite's box (its four corners through the transform) reaches into is written
+// over by later opaque sprites.
+bool WrittenOver(const SpriteBatch::Sprite& s, const Matrix& transform, const PixelCover& written) {
+    Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform);
+    Vector2 high = low;
+    for (int i = 1; i < 4; ++i) {
+        const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform);
+        low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+        high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+    }
+    return written.Holds(low.X, low.Y, high.X, high.Y);
+}
+
 }  // namespace fill_cuts
 }  // namespace
 
@@ -253,15 +284,25 @@ void SpriteBatch::CutHiddenEdges() {
         return;
     const Viewport viewport = device_->GetViewport();
     CoverGrid grid(viewport.Width, viewport.Height);
+    // The pixels later opaque sprites write, one by one: a sprite of any size or turn under them is
+    // left out whole (tiles behind tiles that sit a few pixels off the grid's cells, shots behind walls).
+    PixelCover written(viewport.Width, viewport.Height);
     for (size_t k = order_.size(); k-- > 0;) {
         Sprite& s = queue_[order_[k]];
+        if (fill_cuts::WrittenOver(s, transform_, written)) {
+            order_[k] = UINT32_MAX;
+            continue;
+        }
         const Vector2 a = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
         const Vector2 b = Transform(Vector2(s.Corners[3].X, s.Corners[3].Y), transform_);
         const bool upright = s.Corners[0].X == s.Corners[2].X && s.Corners[1].X == s.Corners[3].X &&
                              s.Corners[0].Y == s.Corners[1].Y && s.Corners[2].Y == s.Corners[3].Y;
         if (!upright) continue;
         const bool shows = (b.X - a.X) * (b.Y - a.Y) < fill_cuts::SmallestCutPixels || CutEdges(s, grid);
-        if (s.Unblended && b.X > a.X && b.Y > a.Y) grid.Mark(a.X, a.Y, b.X, b.Y);
+        if (s.Unblended && b.X > a.X && b.Y > a.Y) {
+            grid.Mark(a.X, a.Y, b.X, b.Y);
+            written.Mark(a.X, a.Y, b.X, b.Y);
+        }
         if (!shows) order_[k] = UINT32_MAX;
     }
     std::erase(order_, UINT32_MAX);

@@ -36,6 +36,9 @@ public:
     // The pixels wholly inside a box (viewport pixels).
     void Mark(float left, float top, float right, float bottom);
     bool Full() const;
+    // Every pixel of the viewport that a box (viewport pixels) reaches into, however little, is
+    // marked: whatever is drawn inside the box is written over. Beyond the viewport nothing is drawn.
+    bool Holds(float left, float top, float right, float bottom) const;
 
 private:
     int width_ = 0;

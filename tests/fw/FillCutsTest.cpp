@@ -137,6 +137,37 @@ TEST(FillCuts, PixelCoverIsFullOnlyWhenBoxesHoldEveryPixel) {
     }
 }
 
+// A box is held once every pixel it reaches into, however little, is marked; pixels beyond the
+// viewport count as marked. The marks here: the pixels of columns 5 to 44 and rows 5 to 14 (of a
+// 100x20 viewport, across a 64-pixel word).
+TEST(FillCuts, PixelCoverHoldsABoxOnlyWhenEveryPixelItReachesIsMarked) {
+    struct Case {
+        const char* Name;
+        Box Drawn;
+        bool Held;
+    } cases[] = {
+        {"the marked pixels exactly", {5, 5, 45, 15}, true},
+        {"inside them by parts of a pixel", {5.25f, 5.5f, 44.75f, 14.5f}, true},
+        {"a hair past the left edge", {4.9f, 5, 45, 15}, false},
+        {"a hair past the right edge", {5, 5, 45.1f, 15}, false},
+        {"a hair past the bottom edge", {5, 5, 45, 15.01f}, false},
+        {"one pixel", {30, 8, 31, 9}, true},
+        {"beside them", {45, 5, 46, 15}, false},
+        {"beyond the viewport", {120, 30, 140, 40}, true},
+        {"partly beyond the viewport, the rest unmarked", {90, 10, 140, 40}, false},
+    };
+    fw::PixelCover cover(100, 20);
+    cover.Mark(5, 5, 45, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(cover.Holds(c.Drawn.Left, c.Drawn.Top, c.Drawn.Right, c.Drawn.Bottom), c.Held);
+    }
+    fw::PixelCover across(100, 20);
+    across.Mark(60, 0, 70, 20);
+    EXPECT_TRUE(across.Holds(60, 2, 70, 3));  // bits 60 to 63 of one word and 0 to 5 of the next
+    EXPECT_FALSE(across.Holds(59.5f, 2, 70, 3));
+}
+
 TEST(FillCuts, ABoxHoldsTheViewportOnlyToEveryEdge) {
     struct Case {
         const char* Name;
