@@ -15,33 +15,6 @@ namespace fw {
 
 // ---- The geometry ----
 
-CoverGrid::CoverGrid(int viewportWidth, int viewportHeight)
-    : columns_((viewportWidth + CellPixels - 1) / CellPixels), rows_((viewportHeight + CellPixels - 1) / CellPixels) {
-    covered_.assign(static_cast<size_t>(std::max(columns_, 0)) * static_cast<size_t>(std::max(rows_, 0)), 0);
-}
-
-bool CoverGrid::At(int column, int row) const {
-    return column < 0 || row < 0 || column >= columns_ || row >= rows_ ||
-           covered_[static_cast<size_t>(row * columns_ + column)] != 0;
-}
-
-bool CoverGrid::All(int c0, int c1, int r0, int r1) const {
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            if (!At(c, r)) return false;
-    return true;
-}
-
-void CoverGrid::Mark(float left, float top, float right, float bottom) {
-    const int c0 = static_cast<int>(std::ceil(left / CellPixels));
-    const int r0 = static_cast<int>(std::ceil(top / CellPixels));
-    const int c1 = static_cast<int>(std::floor(right / CellPixels)) - 1;
-    const int r1 = static_cast<int>(std::floor(bottom / CellPixels)) - 1;
-    for (int r = std::max(r0, 0); r <= std::min(r1, rows_ - 1); ++r)
-        for (int c = std::max(c0, 0); c <= std::min(c1, columns_ - 1); ++c)
-            covered_[static_cast<size_t>(r * columns_ + c)] = 1;
-}
-
 PixelCover::PixelCover(int viewportWidth, int viewportHeight)
     : width_(std::max(viewportWidth, 0)), height_(std::max(viewportHeight, 0)), words_((width_ + 63) / 64) {
     rows_.assign(static_cast<size_t>(words_) * static_cast<size_t>(height_), 0);
@@ -63,6 +36,24 @@ void PixelCover::Mark(float left, float top, float right, float bottom) {
     }
 }
 
+bool PixelCover::Holds(float left, float top, float right, float bottom) const {
+    const int x0 = std::max(static_cast<int>(std::floor(std::max(left, 0.0f))), 0);
+    const int y0 = std::max(static_cast<int>(std::floor(std::max(top, 0.0f))), 0);
+    const int x1 = static_cast<int>(std::ceil(std::min(right, static_cast<float>(width_))));
+    const int y1 = static_cast<int>(std::ceil(std::min(bottom, static_cast<float>(height_))));
+    if (x1 <= x0 || y1 <= y0) return true;  // wholly beyond the viewport
+    for (int y = y0; y < y1; ++y) {
+        const uint64_t* row = rows_.data() + static_cast<size_t>(y) * static_cast<size_t>(words_);
+        for (int w = x0 / 64; w <= (x1 - 1) / 64; ++w) {
+            const int from = std::max(x0 - w * 64, 0), to = std::min(x1 - w * 64, 64);  // bits [from, to)
+            const uint64_t high = to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1;
+            const uint64_t wanted = high & ~((uint64_t{1} << from) - 1);
+            if ((row[w] & wanted) != wanted) return false;
+        }
+    }
+    return true;
+}
+
 bool PixelCover::Full() const {
     const int tail = width_ % 64;
     const uint64_t last = tail == 0 ? ~uint64_t{0} : (uint64_t{1} << tail) - 1;
@@ -77,51 +68,53 @@ bool PixelCover::Full() const {
 namespace {
 namespace fill_cuts {
 
-constexpr float Cell = CoverGrid::CellPixels;
-
-// The cell holding a coordinate (viewport pixels).
-int CellOf(float at) { return static_cast<int>(std::floor(at / Cell)); }
-
-// Whole texels of `perTexel` pixels inside `pixels`, at most `most`.
-int WholeTexels(float pixels, float perTexel, int most) {
-    return std::clamp(static_cast<int>(std::floor(pixels / perTexel)), 0, most);
-}
-
 // A texel edge here keeps clear of pixel centres.
 bool ClearOfCentres(float at) { return std::abs(at - std::floor(at) - 0.5f) > 1.0f / 64.0f; }
+
+// How many whole texels from an edge, at most `most`, the cover writes over: the i-th (from 0) spans
+// what `span(i)` gives.
+template <class Span>
+int WrittenTexels(const PixelCover& written, int most, Span span) {
+    int n = 0;
+    while (n < most) {
+        const auto [left, top, right, bottom] = span(n);
+        if (!written.Holds(left, top, right, bottom)) break;
+        ++n;
+    }
+    return n;
+}
+
+struct Box {
+    float Left, Top, Right, Bottom;
+};
 
 }  // namespace fill_cuts
 }  // namespace
 
-HiddenTexels FindHiddenTexels(Vector2 a, Vector2 b, Point texels, const CoverGrid& grid) {
-    using fill_cuts::CellOf;
-    using fill_cuts::WholeTexels;
+HiddenTexels FindHiddenTexels(Vector2 a, Vector2 b, Point texels, const PixelCover& written) {
+    using fill_cuts::Box;
+    if (written.Holds(a.X, a.Y, b.X, b.Y)) return {.Hidden = true};
     const float texelW = (b.X - a.X) / static_cast<float>(texels.X);
     const float texelH = (b.Y - a.Y) / static_cast<float>(texels.Y);
-    const int r0 = CellOf(a.Y), r1 = CellOf(std::nextafter(b.Y, a.Y));
-    const int c0 = CellOf(a.X), c1 = CellOf(std::nextafter(b.X, a.X));
-    // Whole covered columns of cells from each side.
-    int left = c0, right = c1;
-    while (left <= c1 && grid.All(left, left, r0, r1)) ++left;
-    if (left > c1) return {.Hidden = true};
-    while (right > left && grid.All(right, right, r0, r1)) --right;
     if (texelW != std::floor(texelW) || texelH != std::floor(texelH) || !fill_cuts::ClearOfCentres(a.X) ||
         !fill_cuts::ClearOfCentres(a.Y))
         return {};
+    const auto at = [](float from, int n, float step) { return from + static_cast<float>(n) * step; };
     HiddenTexels hidden;
-    hidden.Left = WholeTexels(static_cast<float>(left) * fill_cuts::Cell - a.X, texelW, texels.X - 1);
-    hidden.Right =
-        WholeTexels(b.X - static_cast<float>(right + 1) * fill_cuts::Cell, texelW, texels.X - 1 - hidden.Left);
-    // Then whole covered rows over the columns left.
-    const int cl = CellOf(a.X + static_cast<float>(hidden.Left) * texelW);
-    const int cr = CellOf(std::nextafter(b.X - static_cast<float>(hidden.Right) * texelW, a.X));
-    int top = r0, bottom = r1;
-    while (top <= r1 && grid.All(cl, cr, top, top)) ++top;
-    if (top > r1) return {.Hidden = true};
-    while (bottom > top && grid.All(cl, cr, bottom, bottom)) --bottom;
-    hidden.Top = WholeTexels(static_cast<float>(top) * fill_cuts::Cell - a.Y, texelH, texels.Y - 1);
-    hidden.Bottom =
-        WholeTexels(b.Y - static_cast<float>(bottom + 1) * fill_cuts::Cell, texelH, texels.Y - 1 - hidden.Top);
+    hidden.Left = fill_cuts::WrittenTexels(written, texels.X - 1, [&](int n) {
+        return Box{at(a.X, n, texelW), a.Y, at(a.X, n + 1, texelW), b.Y};
+    });
+    hidden.Right = fill_cuts::WrittenTexels(written, texels.X - 1 - hidden.Left, [&](int n) {
+        return Box{at(b.X, -n - 1, texelW), a.Y, at(b.X, -n, texelW), b.Y};
+    });
+    // Then rows over the columns left.
+    const float left = at(a.X, hidden.Left, texelW), right = at(b.X, -hidden.Right, texelW);
+    hidden.Top = fill_cuts::WrittenTexels(written, texels.Y - 1, [&](int n) {
+        return Box{left, at(a.Y, n, texelH), right, at(a.Y, n + 1, texelH)};
+    });
+    hidden.Bottom = fill_cuts::WrittenTexels(written, texels.Y - 1 - hidden.Top, [&](int n) {
+        return Box{left, at(b.Y, -n - 1, texelH), right, at(b.Y, -n, texelH)};
+    });
     return hidden;
 }
 
@@ -243,6 +236,19 @@ namespace fill_cuts {
 // Sprites smaller than this many pixels are not worth the look.
 constexpr float SmallestCutPixels = 64.0f * 64.0f;
 
+// Every pixel the sprite's box (its four corners through the transform) reaches into is written
+// over by later opaque sprites.
+bool WrittenOver(const SpriteBatch::Sprite& s, const Matrix& transform, const PixelCover& written) {
+    Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform);
+    Vector2 high = low;
+    for (int i = 1; i < 4; ++i) {
+        const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform);
+        low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+        high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+    }
+    return written.Holds(low.X, low.Y, high.X, high.Y);
+}
+
 }  // namespace fill_cuts
 }  // namespace
 
@@ -252,22 +258,28 @@ void SpriteBatch::CutHiddenEdges() {
         order_.size() < 2)
         return;
     const Viewport viewport = device_->GetViewport();
-    CoverGrid grid(viewport.Width, viewport.Height);
+    // The pixels later opaque sprites write, one by one: a sprite of any size or turn under them is
+    // left out whole (tiles behind tiles, shots behind walls), a large upright one loses its edges there.
+    PixelCover written(viewport.Width, viewport.Height);
     for (size_t k = order_.size(); k-- > 0;) {
         Sprite& s = queue_[order_[k]];
+        if (fill_cuts::WrittenOver(s, transform_, written)) {
+            order_[k] = UINT32_MAX;
+            continue;
+        }
         const Vector2 a = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
         const Vector2 b = Transform(Vector2(s.Corners[3].X, s.Corners[3].Y), transform_);
         const bool upright = s.Corners[0].X == s.Corners[2].X && s.Corners[1].X == s.Corners[3].X &&
                              s.Corners[0].Y == s.Corners[1].Y && s.Corners[2].Y == s.Corners[3].Y;
         if (!upright) continue;
-        const bool shows = (b.X - a.X) * (b.Y - a.Y) < fill_cuts::SmallestCutPixels || CutEdges(s, grid);
-        if (s.Unblended && b.X > a.X && b.Y > a.Y) grid.Mark(a.X, a.Y, b.X, b.Y);
+        const bool shows = (b.X - a.X) * (b.Y - a.Y) < fill_cuts::SmallestCutPixels || CutEdges(s, written);
+        if (s.Unblended && b.X > a.X && b.Y > a.Y) written.Mark(a.X, a.Y, b.X, b.Y);
         if (!shows) order_[k] = UINT32_MAX;
     }
     std::erase(order_, UINT32_MAX);
 }
 
-bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
+bool SpriteBatch::CutEdges(Sprite& s, const PixelCover& written) const {
     const VertexData* c = s.Corners;
     // Only an unmirrored sprite kept inside its source, drawn left to right and top to bottom.
     if (c[0].SourceRight == NoSourceClamp || c[1].U <= c[0].U || c[2].V <= c[0].V || c[1].X <= c[0].X ||
@@ -276,7 +288,7 @@ bool SpriteBatch::CutEdges(Sprite& s, const CoverGrid& grid) const {
     const Point texels(c[0].SourceRight - c[0].SourceLeft, c[0].SourceBottom - c[0].SourceTop);
     if (texels.X <= 0 || texels.Y <= 0) return true;
     const HiddenTexels hidden = FindHiddenTexels(Transform(Vector2(c[0].X, c[0].Y), transform_),
-                                                 Transform(Vector2(c[3].X, c[3].Y), transform_), texels, grid);
+                                                 Transform(Vector2(c[3].X, c[3].Y), transform_), texels, written);
     if (hidden.Hidden) return false;
     if (hidden.Left + hidden.Right + hidden.Top + hidden.Bottom != 0) KeepTexels(s, hidden);
     return true;

@@ -1,6 +1,7 @@
-// The geometry of the sprite batch's fill cuts: which cells of the viewport opaque sprites cover,
+// The geometry of the sprite batch's fill cuts: which pixels of the viewport opaque sprites write,
 // and which whole texel rows and columns along an upright sprite's edges they (or the viewport's
-// edges) hide. Worked out on boxes in the viewport's pixels, so that it can be checked without a GPU.
+// edges) write over. Worked out on boxes in the viewport's pixels, so that it can be checked without
+// a GPU.
 #pragma once
 
 #include <cstdint>
@@ -10,25 +11,6 @@
 
 namespace fw {
 
-// Which cells of the viewport (CellPixels square) opaque sprites cover: a cell counts once every
-// one of its pixels is written. Cells beyond the viewport count as covered, since nothing is drawn
-// there.
-class CoverGrid {
-public:
-    static constexpr int CellPixels = 16;
-    CoverGrid(int viewportWidth, int viewportHeight);
-    bool At(int column, int row) const;
-    // Every cell of columns [c0, c1] and rows [r0, r1] covered.
-    bool All(int c0, int c1, int r0, int r1) const;
-    // The cells an opaque box (viewport pixels) writes every pixel of.
-    void Mark(float left, float top, float right, float bottom);
-
-private:
-    int columns_ = 0;
-    int rows_ = 0;
-    std::vector<char> covered_;
-};
-
 // Which pixels of a viewport opaque boxes write, to tell whether together they write every one.
 class PixelCover {
 public:
@@ -36,6 +18,9 @@ public:
     // The pixels wholly inside a box (viewport pixels).
     void Mark(float left, float top, float right, float bottom);
     bool Full() const;
+    // Every pixel of the viewport that a box (viewport pixels) reaches into, however little, is
+    // marked: whatever is drawn inside the box is written over. Beyond the viewport nothing is drawn.
+    bool Holds(float left, float top, float right, float bottom) const;
 
 private:
     int width_ = 0;
@@ -53,13 +38,13 @@ struct HiddenTexels {
     bool Hidden = false;
 };
 
-// What the grid hides of a sprite drawn left to right and top to bottom over the box from topLeft to
-// bottomRight (viewport pixels), its source `texels` across and down: whole covered columns of cells
-// from each side, then whole covered rows over the columns left, each as the texels that lie wholly
-// within them. Texels are cut only where each is a whole number of pixels and the box's corner keeps
-// clear of pixel centres, so that the kept pixels read the texels they did whatever the rounding of
-// the moved corners; a sprite hidden whole is Hidden either way.
-HiddenTexels FindHiddenTexels(Vector2 topLeft, Vector2 bottomRight, Point texels, const CoverGrid& grid);
+// What later opaque sprites write over of a sprite drawn left to right and top to bottom over the
+// box from topLeft to bottomRight (viewport pixels), its source `texels` across and down: whole
+// texel columns from each side, then whole texel rows over the columns left, each only where every
+// pixel it reaches into is written. Texels are cut only where each is a whole number of pixels and
+// the box's corner keeps clear of pixel centres, so that the kept pixels read the texels they did
+// whatever the rounding of the moved corners; a sprite written over whole is Hidden either way.
+HiddenTexels FindHiddenTexels(Vector2 topLeft, Vector2 bottomRight, Point texels, const PixelCover& written);
 
 // Whether a box between two corners (viewport pixels) holds the whole viewport.
 bool HoldsViewport(Vector2 a, Vector2 b, int viewportWidth, int viewportHeight);

@@ -13,9 +13,9 @@
 
 namespace fw {
 
-class CoverGrid;
 class Effect;
 class GraphicsDevice;
+class PixelCover;
 class SpriteFont;
 class Texture2D;
 struct HiddenTexels;
@@ -212,11 +212,11 @@ private:
     // The viewport (in the target's pixels) when the opaque sprites about to be sent write every
     // pixel of it, so that a clear waiting there need not be done; empty otherwise.
     Rectangle OpaqueCover() const;
-    // Large sprites lose the whole texel rows and columns along their edges that later opaque
-    // sprites of the batch (or the viewport's edge) hide; one hidden whole is left out.
+    // A sprite whose every pixel later opaque sprites of the batch write is left out; large ones lose
+    // the whole texel rows and columns along their edges that those (or the viewport's edge) write over.
     void CutHiddenEdges();
     // False when nothing of the sprite shows.
-    bool CutEdges(Sprite& s, const CoverGrid& grid) const;
+    bool CutEdges(Sprite& s, const PixelCover& written) const;
     static void KeepTexels(Sprite& s, const HiddenTexels& hidden);
 
     // Sending (SpriteBatch.cpp).

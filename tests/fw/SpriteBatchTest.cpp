@@ -1023,7 +1023,8 @@ TEST_F(SpriteBatchGl, WhatAWholeViewportCoverHidesIsNotSent) {
                 batch.Draw(t, where, source, colour, 0.0f, Vector2(), SpriteEffects::None, depth);
             };
             at(texture, c.At, c.Source, c.Colour, 0.5f);
-            at(under, Rectangle(3, 3, 9, 9), std::nullopt, Color::White(), 0.1f);
+            // Under all of the viewport, so that a cover short of it does not write over all of this.
+            at(under, Rectangle(0, 0, 16, 16), std::nullopt, Color::White(), 0.1f);
             // Over the cover, apart from each other: still sent, in one call.
             at(under, Rectangle(6, 6, 2, 2), std::nullopt, Color::White(), 0.9f);
             at(under, Rectangle(12, 12, 2, 2), std::nullopt, Color::White(), 0.9f);
@@ -1083,6 +1084,71 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
             EXPECT_LT(cut, whole);
         } else {
             EXPECT_LE(cut, whole);  // texel edges on pixel centres: only the hidden sprite is left out
+        }
+    }
+    glDeleteQueries(1, &query);
+    device->SetRenderTarget(target);
+}
+
+// A sprite of any size or turn whose every pixel later opaque sprites write is not sent, also where
+// the opaque sprites sit off the cover grid's cells and the view is shifted by parts of a pixel; one
+// reaching a pixel past them still is. The picture is the one of sending everything.
+TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesWriteOverIsNotShaded) {
+    constexpr int View = 64;
+    std::vector<Color> pixels(8 * 8);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color(static_cast<uint8_t>(i * 29), static_cast<uint8_t>(i * 11), 90, i % 4 == 0 ? 100 : 255);
+    auto sheet = fw::Texture2D::FromPixels("written over sheet", 8, 8, pixels);
+    auto wall = fw::Texture2D::FromPixels("written over wall", 1, 1, {Color(200, 30, 10, 255)});
+    auto sentWhole = std::make_shared<fw::RenderTarget2D>(*device, 1, 1, "written over wall reference");
+    sentWhole->SetData({Color(200, 30, 10, 255)});
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "written over canvas");
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    struct Under {
+        Rectangle At;
+        float Turn;
+    };
+    // Small, turned, and across the walls' meeting edge (left to the sprite at shifts where the pixel
+    // there lies wholly inside neither wall).
+    const Under hidden[] = {{{9, 9, 8, 8}, 0.0f}, {{14, 14, 10, 10}, 0.6f}, {{10, 30, 30, 8}, 0.0f}};
+    for (const bool pastTheWall : {false, true}) {
+        for (const float shift : {0.0f, 0.25f, 0.5f}) {
+            SCOPED_TRACE(testing::Message() << "shift " << shift << (pastTheWall ? ", one past the wall" : ""));
+            const auto draw = [&](const std::shared_ptr<fw::Texture2D>& walls, GLuint64& shaded) {
+                device->SetRenderTarget(canvas);
+                device->Clear(Color(20, 40, 60, 255));
+                SpriteBatch batch(device);
+                batch.Begin(SpriteSortMode::FrontToBack, BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                            fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
+                            Matrix::CreateTranslation(shift, shift));
+                for (const Under& u : hidden)
+                    batch.Draw(sheet, u.At, std::nullopt, Color::White(), u.Turn, Vector2(), SpriteEffects::None, 0.1f);
+                if (pastTheWall)
+                    batch.Draw(sheet, Rectangle(5, 5, 41, 8), std::nullopt, Color::White(), 0.0f, Vector2(),
+                               SpriteEffects::None, 0.2f);
+                // Two walls off the 16-pixel cells, meeting along x = 25, that together write (5, 5) to (45, 45).
+                batch.Draw(walls, Rectangle(5, 5, 20, 40), std::nullopt, Color::White(), 0.0f, Vector2(),
+                           SpriteEffects::None, 0.5f);
+                batch.Draw(walls, Rectangle(25, 5, 20, 40), std::nullopt, Color::White(), 0.0f, Vector2(),
+                           SpriteEffects::None, 0.5f);
+                glBeginQuery(GL_SAMPLES_PASSED, query);
+                batch.End();
+                glEndQuery(GL_SAMPLES_PASSED);
+                glGetQueryObjectui64v(query, GL_QUERY_RESULT, &shaded);
+                return canvas->GetData();
+            };
+            GLuint64 whole = 0, cut = 0;
+            const std::vector<Color> expected = draw(sentWhole, whole);
+            EXPECT_EQ(draw(wall, cut), expected);
+            // Unshifted, only the walls' own pixels are shaded, and the sprite reaching past them.
+            constexpr GLuint64 WallPixels = 40 * 40;
+            if (pastTheWall) {
+                EXPECT_GT(cut, WallPixels);
+            } else if (shift == 0.0f) {
+                EXPECT_EQ(cut, WallPixels);
+            }
+            EXPECT_LT(cut, whole);
         }
     }
     glDeleteQueries(1, &query);
