@@ -301,26 +301,20 @@ class Room:
     def settle(self, x, y, frames=MAX_FRAMES):
         """Where a body let go at (x, y) comes to stand, or None."""
         body = P.Body(x, y, on_ground=False)
-        for _ in range(frames):
-            body.step(self.grid, P.Input())
-            if body.dead or body.y > self.grid.rows * CELL:
-                return None
-            if body.on_ground:
-                return self.ledge_at(body.x, body.feet())
-        return None
+        body.run(self.grid, 0, 0, frames, self.grid.rows * CELL, 0)
+        if body.dead or body.y > self.grid.rows * CELL or not body.on_ground:
+            return None
+        return self.ledge_at(body.x, body.feet())
 
     def _fly(self, x, row, vx, direction, hold):
         """Where a jump (hold: frames the key is held, None to the top, 0 no jump) comes down."""
         body = P.Body(x, (row + 1) * CELL - CELL, vx=vx)
-        pressed, released = P.Input(direction, True), P.Input(direction, False)
-        grid, bottom = self.grid, self.grid.rows * CELL
-        for frame in range(MAX_FRAMES):
-            body.step(grid, pressed if hold is None or frame < hold else released)
-            if body.dead or body.y > bottom:
-                return None
-            if body.on_ground and frame > 1:
-                return self.ledge_at(body.x, body.feet())
-        return None
+        bottom = self.grid.rows * CELL
+        # it stands again once it has left the ground: not in the takeoff's first two frames
+        frames = body.run(self.grid, direction, hold, MAX_FRAMES, bottom, 2)
+        if body.dead or body.y > bottom or not body.on_ground or frames <= 2:
+            return None
+        return self.ledge_at(body.x, body.feet())
 
     def _interesting(self, ledge, x):
         """Whether a jump from x could end anywhere but where it began."""

@@ -127,183 +127,197 @@ class Body:
     def feet(self):
         return self.y + CELL
 
-    # --- one frame, in the order of the player's update: run, gravity, the collision passes, the jump ---
-    # The model walks every jump of every room frame by frame, so the frame is one method on locals; the
-    # passes over the cells are its own methods, run only where the cells around him hold something.
     def step(self, grid, held):
-        right = held.direction == 1
-        left = held.direction == -1
-        # Run: a wall cling holds him to the wall; else the held direction turns and speeds him, and
-        # friction (on the ground) or drag (in the air) slows him.
-        vx = self.vx
-        lock = self.wall_jump_lock
-        if lock > 0:
-            lock -= 1
-        if self.cling_left >= 1:
-            self.facing = -1
-            vx = min(vx, -MAX_RUN_SPEED)
-        elif self.cling_right >= 1:
-            self.facing = 1
-            vx = max(vx, MAX_RUN_SPEED)
-        else:
-            facing = self.facing
-            if lock < 1 and left and not right:
+        """One frame with `held` held."""
+        self.run(grid, held.direction, None if held.jump else 0, 1)
+
+    # --- frames in the order of the player's update: run, gravity, the collision passes, the jump ---
+    # The reach check walks every jump of every room frame by frame: the frames run in one loop on locals,
+    # the collision passes written out in it, and the passes over the cells run only where the cells
+    # around him hold something.
+    def run(self, grid, direction, hold, frames, bottom=None, stand_after=None):
+        """Runs up to `frames` frames with `direction` held and the jump key held for the first `hold`
+        frames (None: all of them). Stops after a frame that leaves him dead, lower than `bottom`, or (with
+        `stand_after` given) on the ground once more than `stand_after` frames went before it. Returns the
+        frames run."""
+        right = direction == 1
+        left = direction == -1
+        padded, around_cells, rows, columns = grid.padded, grid.around, grid.rows, grid.columns
+        x, y, vx, vy, fall = self.x, self.y, self.vx, self.vy, self.fall
+        on_ground, coyote, facing, lock = self.on_ground, self.coyote, self.facing, self.wall_jump_lock
+        wall_left, wall_right = self.wall_left, self.wall_right
+        cling_left, cling_right = self.cling_left, self.cling_right
+        jump_was_held, dead = self.jump_was_held, self.dead
+        frame = 0
+        while frame < frames:
+            # Run: a wall cling holds him to the wall; else the held direction turns and speeds him, and
+            # friction (on the ground) or drag (in the air) slows him.
+            if lock > 0:
+                lock -= 1
+            if cling_left >= 1:
                 facing = -1
-            if lock < 1 and right and not left:
-                facing = 1
-            self.facing = facing
-            if facing == 1 and right and lock < 1:
-                if vx < MAX_RUN_SPEED:
-                    vx += RUN_ACCEL
-            elif facing != 1 and left and lock < 1:
                 if vx > -MAX_RUN_SPEED:
-                    vx -= RUN_ACCEL
+                    vx = -MAX_RUN_SPEED
+            elif cling_right >= 1:
+                facing = 1
+                if vx < MAX_RUN_SPEED:
+                    vx = MAX_RUN_SPEED
             else:
-                f = RUN_ACCEL if self.on_ground else AIR_DRAG
-                if vx > 0:
-                    vx -= f
-                if vx < 0:
-                    vx += f
-        # Gravity, and the extra fall speed that grows in the air; small speeds stop.
-        vy, fall = self.vy, self.fall
-        if not self.on_ground:
-            vy += GRAVITY
-            if fall < FALL_TERM_MAX:
-                fall += FALL_TERM_STEP
-        if vy > MAX_FALL_SPEED:
-            vy = MAX_FALL_SPEED
-        if fall > FALL_TERM_MAX:
-            fall = FALL_TERM_MAX
-        if -GRAVITY < vy < GRAVITY:
-            vy = 0.0
-        if -GRAVITY < vx < GRAVITY:
-            vx = 0.0
-        # The collision passes: down (or up) first, then across, over the cells around him before he moves.
-        x, y = self.x, self.y
-        column, row = int(x / CELL), int(y / CELL)
-        around = grid.around[row][column] if 0 <= row < grid.rows and 0 <= column < grid.columns else 2
-        self.vx, self.vy, self.fall, self.wall_jump_lock = vx, vy, fall, lock
-        self.on_ground = False
-        self.y = y + (vy + fall)
-        if around:
-            c0 = max(0, column - 1)
-            c1 = min(grid.columns, column + 2)
-            r0 = max(0, row - 1)
-            r1 = min(grid.rows, row + 2)
-            self._vertical(grid, c0, c1, r0, r1)
-        self.x += self.vx
-        if around == 2:
-            self._horizontal(grid, c0, c1, r0, r1, right)
-            self._cling(right, left)
-        else:
-            # no wall beside him: no cling
-            self.wall_left = self.wall_right = False
-            self.cling_left = self.cling_right = 0
-        if self.coyote > 0:
-            self.coyote -= FRAME_MS
-        if self.on_ground:
-            self.coyote = COYOTE_MS
-        # The jump: a press on the ground (or just off it) jumps; a released key cuts the rise.
-        jump = held.jump
-        pressed = jump and not self.jump_was_held
-        self.jump_was_held = jump
-        if pressed and self.coyote > 0:
-            self.fall = FALL_TERM_MAX
-            self.vy = JUMP_SPEED
-        elif not jump and self.wall_jump_lock < JUMP_CUT_LOCK:
-            self.vy = max(self.vy, JUMP_CUT_SPEED)
-
-    def _land(self, top):
-        self.wall_jump_lock = 0
-        self.on_ground = True
-        self.vy = 0.0
-        self.fall = FALL_TERM_LANDED
-        self.y = top - CELL
-
-    def _vertical(self, grid, c0, c1, r0, r1):
-        padded = grid.padded
-        for r in range(r0, r1):
-            row = padded[r + 2]
-            # Most rows a body passes are open air: one look at the row's cells skips them.
-            if not any(row[c0 + 2:c1 + 2]):
-                continue
-            for c in range(c0, c1):
-                v = row[c + 2]
-                if v <= 0:
-                    continue
-                # The boxes below are overlap()'s, written out: the pass runs on every frame near a cell.
-                px, py = int(self.x), int(self.y)
-                top, left = r * CELL, c * CELL
-                if v == ONE_WAY:
-                    # his feet (px + 16, py + 50, 32, 14) against the ledge's top strip
-                    strip = 2 if self.vy <= 0 else 18
-                    if (px + 16 < left + CELL and left < px + 48 and py + 50 < top + strip and top < py + 64
-                            and self.vy > -ONE_WAY_LAND_RISE):
-                        self._land(top)
-                    continue
-                # his body (px + 8, py, 48, 64) against the cell
-                if not (px + 8 < left + CELL and left < px + 56 and py < top + CELL and top < py + 64):
-                    continue
-                if v == SOLID:
-                    if self.y <= top:
-                        self._land(top)
-                    else:
-                        self.y = top + CELL
-                        self.vy = max(self.vy, HEAD_BUMP_SPEED)
-                elif v == LADDER:
-                    # A ladder's top beside a ledge carries him like a floor.
-                    if self.y + LADDER_TOP_CLEARANCE < top and self.vy > -LADDER_TOP_RISE and (
-                            (grid(r, c - 1) == SOLID and grid(r - 1, c - 1) != SOLID) or
-                            (grid(r, c + 1) == SOLID and grid(r - 1, c + 1) != SOLID)):
-                        self._land(top)
-                elif v in (SPIKES, HAZARD):
-                    # his middle (px + 16, py, 32, 64) against the cell's middle (left + 16, top + 16, 32, 32)
-                    if px + 16 < left + 48 and left + 16 < px + 48 and py < top + 48 and top + 16 < py + 64:
-                        self.dead = True
-
-    def _horizontal(self, grid, c0, c1, r0, r1, right_held):
-        self.wall_left = self.wall_right = False
-        padded = grid.padded
-        for r in range(r0, r1):
-            row = padded[r + 2]
-            if SOLID not in row[c0 + 2:c1 + 2]:
-                continue
-            for c in range(c0, c1):
-                if row[c + 2] != SOLID:
-                    continue
-                # his body (x + 8, y, 49, 64) against the cell, overlap() written out
-                px, py = int(self.x), int(self.y)
-                left, top = c * CELL, r * CELL
-                if not (px + 8 < left + CELL and left < px + 57 and py < top + CELL and top < py + 64):
-                    continue
-                can_slide = not self.on_ground and self.vy > -WALL_SLIDE_MAX_RISE
-                if self.x <= left:
-                    if can_slide:
-                        self.wall_right = True
-                    self.x = left - WALL_SNAP if (self.on_ground or right_held) else left - WALL_SNAP_CLEAR
+                if lock < 1:
+                    if left:
+                        facing = -1
+                    elif right:
+                        facing = 1
+                if facing == 1 and right and lock < 1:
+                    if vx < MAX_RUN_SPEED:
+                        vx += RUN_ACCEL
+                elif facing != 1 and left and lock < 1:
+                    if vx > -MAX_RUN_SPEED:
+                        vx -= RUN_ACCEL
                 else:
-                    self.x = left + WALL_SNAP
-                    if can_slide:
-                        self.wall_left = True
-                self.vx = 0.0
-
-    def _cling(self, right_held, left_held):
-        if not self.wall_left and not self.wall_right:
-            self.cling_left = self.cling_right = 0
-            return
-        if self.wall_left:
-            if (left_held or self.cling_left <= 0) and self.facing == -1:
-                self.cling_left = WALL_CLING_MS
-            elif self.cling_left > 0:
-                self.cling_left -= FRAME_MS
-        if self.wall_right:
-            if (right_held or self.cling_right <= 0) and self.facing == 1:
-                self.cling_right = WALL_CLING_MS
-            elif self.cling_right > 0:
-                self.cling_right -= FRAME_MS
-        self.wall_jump_lock = 0
-        if self.vy > WALL_SLIDE_SPEED:
-            self.vy = WALL_SLIDE_SPEED
+                    f = RUN_ACCEL if on_ground else AIR_DRAG
+                    if vx > 0:
+                        vx -= f
+                    if vx < 0:
+                        vx += f
+            # Gravity, and the extra fall speed that grows in the air; small speeds stop.
+            if not on_ground:
+                vy += GRAVITY
+                if fall < FALL_TERM_MAX:
+                    fall += FALL_TERM_STEP
+            if vy > MAX_FALL_SPEED:
+                vy = MAX_FALL_SPEED
+            if fall > FALL_TERM_MAX:
+                fall = FALL_TERM_MAX
+            if -GRAVITY < vy < GRAVITY:
+                vy = 0.0
+            if -GRAVITY < vx < GRAVITY:
+                vx = 0.0
+            # The collision passes: down (or up) first, then across, over the cells around him before he
+            # moves. A body in open air (most frames of a jump) skips both.
+            column, row = int(x / CELL), int(y / CELL)
+            around = around_cells[row][column] if 0 <= row < rows and 0 <= column < columns else 2
+            on_ground = False
+            y = y + (vy + fall)
+            if around:
+                c0 = max(0, column - 1)
+                c1 = min(columns, column + 2)
+                r0 = max(0, row - 1)
+                r1 = min(rows, row + 2)
+                for r in range(r0, r1):
+                    cells = padded[r + 2]
+                    # Most rows a body passes are open air: one look at the row's cells skips them.
+                    if not any(cells[c0 + 2:c1 + 2]):
+                        continue
+                    for c in range(c0, c1):
+                        v = cells[c + 2]
+                        if v <= 0:
+                            continue
+                        # The boxes below are overlap()'s, written out.
+                        px, py = int(x), int(y)
+                        top, cell_left = r * CELL, c * CELL
+                        landed = False
+                        if v == ONE_WAY:
+                            # his feet (px + 16, py + 50, 32, 14) against the ledge's top strip
+                            strip = 2 if vy <= 0 else 18
+                            landed = (px + 16 < cell_left + CELL and cell_left < px + 48 and py + 50 < top + strip
+                                      and top < py + 64 and vy > -ONE_WAY_LAND_RISE)
+                        # his body (px + 8, py, 48, 64) against the cell
+                        elif not (px + 8 < cell_left + CELL and cell_left < px + 56 and py < top + CELL
+                                  and top < py + 64):
+                            continue
+                        elif v == SOLID:
+                            if y <= top:
+                                landed = True
+                            else:
+                                y = top + CELL
+                                if vy < HEAD_BUMP_SPEED:
+                                    vy = HEAD_BUMP_SPEED
+                        elif v == LADDER:
+                            # A ladder's top beside a ledge carries him like a floor.
+                            landed = y + LADDER_TOP_CLEARANCE < top and vy > -LADDER_TOP_RISE and (
+                                (grid(r, c - 1) == SOLID and grid(r - 1, c - 1) != SOLID) or
+                                (grid(r, c + 1) == SOLID and grid(r - 1, c + 1) != SOLID))
+                        elif v in (SPIKES, HAZARD):
+                            # his middle (px + 16, py, 32, 64) against the cell's middle
+                            if (px + 16 < cell_left + 48 and cell_left + 16 < px + 48 and py < top + 48
+                                    and top + 16 < py + 64):
+                                dead = True
+                        if landed:
+                            lock = 0
+                            on_ground = True
+                            vy = 0.0
+                            fall = FALL_TERM_LANDED
+                            y = top - CELL
+            x += vx
+            if around == 2:
+                wall_left = wall_right = False
+                for r in range(r0, r1):
+                    cells = padded[r + 2]
+                    if SOLID not in cells[c0 + 2:c1 + 2]:
+                        continue
+                    for c in range(c0, c1):
+                        if cells[c + 2] != SOLID:
+                            continue
+                        # his body (x + 8, y, 49, 64) against the cell, overlap() written out
+                        px, py = int(x), int(y)
+                        cell_left, top = c * CELL, r * CELL
+                        if not (px + 8 < cell_left + CELL and cell_left < px + 57 and py < top + CELL
+                                and top < py + 64):
+                            continue
+                        can_slide = not on_ground and vy > -WALL_SLIDE_MAX_RISE
+                        if x <= cell_left:
+                            if can_slide:
+                                wall_right = True
+                            x = cell_left - WALL_SNAP if (on_ground or right) else cell_left - WALL_SNAP_CLEAR
+                        else:
+                            x = cell_left + WALL_SNAP
+                            if can_slide:
+                                wall_left = True
+                        vx = 0.0
+                # The wall cling: pushing into a wall (or a fresh touch) holds him there a while.
+                if not wall_left and not wall_right:
+                    cling_left = cling_right = 0
+                else:
+                    if wall_left:
+                        if (left or cling_left <= 0) and facing == -1:
+                            cling_left = WALL_CLING_MS
+                        elif cling_left > 0:
+                            cling_left -= FRAME_MS
+                    if wall_right:
+                        if (right or cling_right <= 0) and facing == 1:
+                            cling_right = WALL_CLING_MS
+                        elif cling_right > 0:
+                            cling_right -= FRAME_MS
+                    lock = 0
+                    if vy > WALL_SLIDE_SPEED:
+                        vy = WALL_SLIDE_SPEED
+            else:
+                # no wall beside him: no cling
+                wall_left = wall_right = False
+                cling_left = cling_right = 0
+            if coyote > 0:
+                coyote -= FRAME_MS
+            if on_ground:
+                coyote = COYOTE_MS
+            # The jump: a press on the ground (or just off it) jumps; a released key cuts the rise.
+            jump = hold is None or frame < hold
+            if jump and not jump_was_held and coyote > 0:
+                fall = FALL_TERM_MAX
+                vy = JUMP_SPEED
+            elif not jump and lock < JUMP_CUT_LOCK and vy < JUMP_CUT_SPEED:
+                vy = JUMP_CUT_SPEED
+            jump_was_held = jump
+            frame += 1
+            if dead or (bottom is not None and y > bottom) or (
+                    on_ground and stand_after is not None and frame > stand_after):
+                break
+        self.x, self.y, self.vx, self.vy, self.fall = x, y, vx, vy, fall
+        self.on_ground, self.coyote, self.facing, self.wall_jump_lock = on_ground, coyote, facing, lock
+        self.wall_left, self.wall_right = wall_left, wall_right
+        self.cling_left, self.cling_right = cling_left, cling_right
+        self.jump_was_held, self.dead = jump_was_held, dead
+        return frame
 
 
 def jump_height(hold_frames=None, frames=120):
