@@ -181,14 +181,18 @@ public:
     // from one that comes about him (LadderWatch), those frames left out of the climb's.
     void Climb(bool up, const std::string& here) {
         const fw::Keys key = up ? fw::Keys::Up : fw::Keys::Down;
-        float last = ThePlayer().Position.Y;
+        const float from = ThePlayer().Position.Y;
+        float last = from;
         int still = 0;
         int waited = 0;
         for (int n = 0; n < ClimbFrameLimit && still < ClimbStillFrames && !LeftTheRoom(here); ++n) {
-            const int away = waited < MostLadderWaitFrames ? LadderWatch(up) : 0;
+            int away = waited < MostLadderWaitFrames ? LadderWatch(up) : 0;
+            // Back no further than where the climb began: past it the ladder may lead out of the room.
+            const bool back = away == (up ? 1 : -1);
+            if (back && (up ? ThePlayer().Position.Y >= from : ThePlayer().Position.Y <= from)) away = LadderHold;
             Hold(key, away == 0);
             Hold(up ? fw::Keys::Down : fw::Keys::Up, false);
-            if (away != 0) Hold(away < 0 ? fw::Keys::Up : fw::Keys::Down, true);
+            if (away == -1 || away == 1) Hold(away < 0 ? fw::Keys::Up : fw::Keys::Down, true);
             Step();
             if (away != 0) {
                 ++waited;
@@ -204,9 +208,9 @@ public:
         StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, SettleFrames);
     }
     // This frame's call on a ladder: 0 to climb on, or the way (-1 up, 1 down) he climbs away from a
-    // foe whose body comes about him, or 2 to hold where he is while one is about the rungs ahead. A
-    // foe's body is read on its line for a while, and kept a stride off all round: a foe that kicks
-    // or leaps aside from rest (a beam hoverer) moves that far before its line shows it.
+    // foe whose body comes about him, or LadderHold to hold where he is while one is about the rungs
+    // ahead. A foe's body is read on its line for a while, and kept a stride off all round: a foe that
+    // kicks or leaps aside from rest (a beam hoverer) moves that far before its line shows it.
     static int LadderWatch(bool up) {
         if (!MainGame::CurrentLevel || !MainGame::PlayerInstance) return 0;
         const Player& p = ThePlayer();
@@ -227,10 +231,11 @@ public:
                                                     std::max(now.R, now.R + drift.X), std::max(now.B, now.B + drift.Y)}
                                            .Grown(FoeKeepOff);
             if (reach.Meets(him)) return foe->Position.Y > p.Position.Y + playertuning::BodyHalf ? -1 : 1;
-            if (reach.Meets(ahead)) call = 2;
+            if (reach.Meets(ahead)) call = LadderHold;
         }
         return call;
     }
+    static constexpr int LadderHold = 2;              // LadderWatch's call to hold where he is
     static constexpr int LadderLookFrames = 30;       // frames of a climb, and of a foe's line, he reads ahead
     static constexpr float FoeKeepOff = 80.0f;        // world units he keeps a foe's body off on a ladder
     static constexpr int MostLadderWaitFrames = 900;  // frames one ladder waits for foes at most
