@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "PlaythroughBasics.h"
@@ -89,17 +90,18 @@ public:
         fw::input::ResetAll();
         return true;
     }
-    // Where the way he means to go (way: -1 left, 1 right, 0 standing) meets a foe's shot within a
-    // few frames, as a careful player sees a shell's droplets or a boomerang coming: this frame's keys
+    // Where the way he means to go (way: -1 left, 1 right, 0 standing) meets a foe's shot or body
+    // within a few frames, as a careful player sees a shell's droplets or a boomerang coming: this frame's keys
     // are those foreseen to keep him clear of the shots and the foes' bodies longest (out of spikes,
-    // hazards and the room's bottom), with as much of his way made as they allow. False where no shot
-    // threatens him.
+    // hazards and the room's bottom), with as much of his way made as they allow. False where neither
+    // a shot nor a foe's body threatens him.
     bool DodgesTheHarmAhead(int way) {
         if (!MainGame::CurrentLevel || !MainGame::PlayerInstance || Talking()) return false;
         const Player& p = ThePlayer();
         if (p.ControlsLocked || p.DeathTimer >= 1.0f || p.Climbing || p.RespawnTimer > 0.0f) return false;
         const careful::Harm shots = harmahead::About(p, false);
-        if (harmahead::Empty(shots)) return false;
+        const careful::Harm bodies = harmahead::BodiesClose(p, [&](const Enemy& foe) { return FoeMoved(foe); });
+        if (harmahead::Empty(shots) && harmahead::Empty(bodies)) return false;
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const careful::Ground ground{&grid, {}, {}};
         const bool jumpHeld = fw::Keyboard::GetState().IsKeyDown(fw::Keys::Z);
@@ -107,9 +109,23 @@ public:
         const careful::Keys meant{way, 0, way, -1, 0, jumpHeld && !now.OnGround};
         careful::Path path;
         std::vector<careful::Ledge> ledges;
-        careful::Foresee(now, meant, ground, harmahead::Horizon, path, ledges);
-        if (careful::FirstHarm(shots, path, careful::MoverBoxes(shots, harmahead::Horizon)) > DodgeFrames) return false;
-        // Out of a shot's way he keeps out of the foes' too.
+        careful::Foresee(now, meant, ground, DodgeFrames, path, ledges);
+        const auto meets = [&](const careful::Harm& harm, const careful::Path& along, int frames) {
+            return !harmahead::Empty(harm) &&
+                   careful::FirstHarm(harm, along, careful::MoverBoxes(harm, frames)) <= frames;
+        };
+        // A foe's body that comes at him by its own walk, hop or flight, as he stands to fire at it, is
+        // dodged as a shot is (one he walks or jumps into is the walk's to fight or clear). A body's line is read only
+        // close about him and a few frames on: a hop bends and a walker turns.
+        bool threatened = meets(shots, path, DodgeFrames);
+        if (!threatened && now.OnGround && !harmahead::Empty(bodies)) {
+            careful::Path standing;
+            careful::Foresee(now, careful::Keys{0, 0, 0, -1, 0, jumpHeld && !now.OnGround}, ground, BodyDodgeFrames,
+                             standing, ledges);
+            threatened = meets(bodies, standing, BodyDodgeFrames);
+        }
+        if (!threatened) return false;
+        // Out of their way he keeps out of every foe's body and shot.
         const careful::Harm harm = harmahead::About(p, true);
         const float from = p.Position.X;
         const careful::Choice choice = careful::ChooseClearOf(
@@ -127,10 +143,32 @@ public:
         Hold(fw::Keys::Z, press.Jump);
         return true;
     }
+    // How far a foe moved since the frame before (nothing where it was not seen then). The positions
+    // are read once a frame.
+    fw::Vector2 FoeMoved(const Enemy& foe) {
+        const Level* level = MainGame::CurrentLevel.get();
+        if (foesSeenFrame != game.FrameNumber() || foesSeenLevel != level) {
+            const bool lastFrame = foesSeenFrame + 1 == game.FrameNumber() && foesSeenLevel == level;
+            foesBefore = lastFrame ? std::move(foesNow) : decltype(foesNow){};
+            foesNow.clear();
+            for (const auto& f : level->Foes)
+                if (f) foesNow.emplace_back(f.get(), f->Position);
+            foesSeenFrame = game.FrameNumber();
+            foesSeenLevel = level;
+        }
+        for (const auto& [seen, at] : foesBefore)
+            if (seen == &foe) return foe.Position - at;
+        return {};
+    }
+    std::vector<std::pair<const Enemy*, fw::Vector2>> foesBefore;
+    std::vector<std::pair<const Enemy*, fw::Vector2>> foesNow;
+    int64_t foesSeenFrame = -2;
+    const Level* foesSeenLevel = nullptr;
     // The chains' walks watch for shots (DodgesTheHarmAhead, set by RunChain): their binary has the
     // fights' foresight. Other runs that walk with this fixture walk as they always have.
     std::function<bool(int way)> shotsWatched;
     static constexpr int DodgeFrames = 30;        // frames ahead within which harm on his way makes him dodge
+    static constexpr int BodyDodgeFrames = 20;    // ... and within which a foe's body coming at him does
     static constexpr double DodgeJumpCost = 0.5;  // cells of way a needless jump is worth
     // The free shot (or the weapon in hand where he has no other), pressed anew every other frame.
     static void FireAtTheFoe(int n) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 #include "ui/Hud.h"
 
@@ -31,6 +33,7 @@ inline constexpr int Horizon = 60;           // frames foreseen: a jump and its 
 inline constexpr float WatchReach = 900.0f;  // world units either side within which foes and shots are watched
 inline constexpr float DropletHalf = 5.0f;   // half the box a droplet meets him with
 inline constexpr int DeadlyReachCells = 6;   // cells about him whose spikes and hazards a dodge keeps out of
+inline constexpr float CloseReach = 160.0f;  // world units about his box within which a foe's body may come at him
 
 // A droplet's fall as its own update moves it: its sideways speed eased toward a drift, its fall
 // sped up to a limit.
@@ -78,13 +81,12 @@ inline void AddLob(careful::Harm& harm, const Projectile& lob) {
     AddBoxes(harm, std::move(boxes));
 }
 
-// Every foe shot near him (and with `bodies`, every foe's body): droplets and shells by their own
-// falls, other shots and the foes' bodies on straight lines (the boss on the bar is left to its fight).
-inline careful::Harm About(const Player& p, bool bodies) {
-    careful::Harm harm;
-    const auto near = [&](fw::Vector2 at) { return std::abs(at.X - p.Position.X) < WatchReach; };
+inline bool Near(const Player& p, fw::Vector2 at) { return std::abs(at.X - p.Position.X) < WatchReach; }
+
+// Every foe shot near him: droplets and shells by their own falls, other shots on straight lines.
+inline void AddShots(careful::Harm& harm, const Player& p) {
     for (const auto& shot : GameState::Projectiles) {
-        if (!shot || !shot->Alive || !near(shot->Position) || dynamic_cast<const PlayerWeaponShot*>(shot.get()) ||
+        if (!shot || !shot->Alive || !Near(p, shot->Position) || dynamic_cast<const PlayerWeaponShot*>(shot.get()) ||
             dynamic_cast<const AimedRay*>(shot.get()))
             continue;
         if (dynamic_cast<const DropletLob*>(shot.get())) {
@@ -100,18 +102,45 @@ inline careful::Harm About(const Player& p, bool bodies) {
             harm.Movers.push_back(m);
         }
     }
-    if (!bodies) return harm;
+}
+
+// Every foe's body near him on its straight line (the boss on the bar is left to its fight), at the
+// velocity `moved` gives it (its own value where that gives none). Without `platforms`, a foe he may
+// stand on (a dropping block, solid all round) is left out: it stops him rather than hurts him.
+inline void AddBodies(careful::Harm& harm, const Player& p, bool platforms,
+                      const std::function<fw::Vector2(const Enemy&)>& moved = {}) {
     const Enemy* boss = GameState::HudInstance ? GameState::HudInstance->Boss.get() : nullptr;
     for (const auto& foe : GameState::CurrentLevel->Foes) {
-        if (!foe || !foe->Alive || foe->Health < 1 || foe.get() == boss || !near(foe->Position)) continue;
+        if (!foe || !foe->Alive || foe->Health < 1 || foe.get() == boss || !Near(p, foe->Position) ||
+            (!platforms && foe->CanBeStoodOn()))
+            continue;
         careful::Mover m;
         m.At = foe->Position;
-        m.V = foe->Velocity;
+        m.V = moved ? moved(*foe) : foe->Velocity;
         m.HalfW = foe->Size.X / 2.0f;
         m.HalfH = foe->Size.Y / 2.0f;
         m.Shot = false;
         harm.Movers.push_back(m);
     }
+}
+
+// Every foe shot near him, and with `bodies`, every foe's body.
+inline careful::Harm About(const Player& p, bool bodies) {
+    careful::Harm harm;
+    AddShots(harm, p);
+    if (bodies) AddBodies(harm, p, true);
+    return harm;
+}
+// The foes' bodies close about him, each on the line it moved along since the frame before (a
+// fixed turret's velocity value says nothing of its place), which may come at him by their own walk,
+// hop or flight.
+inline careful::Harm BodiesClose(const Player& p, const std::function<fw::Vector2(const Enemy&)>& moved) {
+    careful::Harm harm;
+    AddBodies(harm, p, false, moved);
+    const Box him =
+        Box{p.Position.X, p.Position.Y, p.Position.X + playertuning::BodySizeF, p.Position.Y + playertuning::BodySizeF}
+            .Grown(CloseReach);
+    std::erase_if(harm.Movers, [&](const careful::Mover& m) { return !m.BoxAt(0).Meets(him); });
     return harm;
 }
 

@@ -126,31 +126,41 @@ public:
         const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
                                                             [&](const LevelDoor& d) { return d.TargetLevel == next; });
         if (!door) return WalkInto(next);
-        Player& p = ThePlayer();
+        const std::string here = MainGame::CurrentLevelName();
         // Where his left edge stands in the middle of the doorway, which follows the view's parallax.
         const auto middle = [&] { return door->Position.X - static_cast<float>(door->ParallaxShift()) - 2.0f; };
-        for (int i = 0; i < TalksOnTheWay; ++i) {
-            const float stopShort = p.Position.X < middle() ? -DoorStopShort : DoorStopShort;
-            WalkUntilTalk(middle() + stopShort);
-            if (!Talking()) break;
-            if (auto read = ReadAllLines(); !read) return read;
+        const auto opening = [&] {
+            return LeftTheRoom(here) || door->AnimationRow == LevelDoor::RowOpening || MainGame::LevelLoading;
+        };
+        // A foe's hit that knocks him out of the doorway on his last steps: he walks back into it.
+        for (int round = 0; round < DoorRounds && !opening(); ++round) {
+            for (int i = 0; i < TalksOnTheWay; ++i) {
+                const float stopShort = ThePlayer().Position.X < middle() ? -DoorStopShort : DoorStopShort;
+                WalkUntilTalk(middle() + stopShort);
+                if (!Talking()) break;
+                if (auto read = ReadAllLines(); !read) return read;
+            }
+            // The last steps a tap at a time, so that he stops inside the doorway.
+            for (int n = 0;
+                 n < DoorSettleFrames && std::abs(middle() - ThePlayer().Position.X) > DoorwayHalf && !opening(); ++n) {
+                const fw::Keys way = Towards(middle());
+                const bool tap = std::abs(middle() - ThePlayer().Position.X) > DoorStopShort || n % DoorTapEvery == 0;
+                Hold(way, tap);
+                Step();
+                Hold(way, false);
+            }
+            StepUntil([&] { return std::abs(ThePlayer().Velocity.X) < Still || opening(); }, DoorSettleFrames);
+            const bool last = round == DoorRounds - 1;
+            for (int i = 0; i < DoorPresses && !opening() &&
+                            (last || std::abs(middle() - ThePlayer().Position.X) <= DoorStopShort);
+                 ++i)
+                Tap(fw::Keys::Space);
         }
-        // The last steps a tap at a time, so that he stops inside the doorway.
-        for (int n = 0; n < DoorSettleFrames && std::abs(middle() - p.Position.X) > DoorwayHalf; ++n) {
-            const fw::Keys way = Towards(middle());
-            const bool tap = std::abs(middle() - p.Position.X) > DoorStopShort || n % DoorTapEvery == 0;
-            Hold(way, tap);
-            Step();
-            Hold(way, false);
-        }
-        StepUntil([&] { return std::abs(p.Velocity.X) < Still; }, DoorSettleFrames);
-        for (int i = 0; i < DoorPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
-            Tap(fw::Keys::Space);
         if (!ArrivesIn(next))
             return ::testing::AssertionFailure()
                    << "the door to " << next << " at " << door->Position.X << "," << door->Position.Y
-                   << " does not take him there from " << p.Position.X << "," << p.Position.Y << " (in "
-                   << MainGame::CurrentLevelName() << ")";
+                   << " does not take him there from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y
+                   << " (in " << MainGame::CurrentLevelName() << ")";
         return ::testing::AssertionSuccess();
     }
     static constexpr float DoorStopShort = 32.0f;  // world units short of a doorway where his run stops
@@ -158,6 +168,7 @@ public:
     static constexpr int DoorSettleFrames = 120;
     static constexpr int DoorTapEvery = 4;  // frames between the taps of his last steps
     static constexpr int DoorPresses = 30;
+    static constexpr int DoorRounds = 4;  // walks into the doorway a knock-back may take
     static constexpr float Still = 0.1f;  // world units a frame
     ::testing::AssertionResult MakeMove(const Move& move) {
         Player& p = ThePlayer();

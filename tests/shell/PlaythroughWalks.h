@@ -10,14 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "CarefulFight.h"
 #include "PlaythroughHazards.h"
+#include "enemies/Enemy.h"
 #include "enemies/contact/SegmentedBouncer.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LeverPanel.h"
+#include "player/PlayerTuning.h"
 #include "player/Weapon.h"
+#include "ui/Hud.h"
 
 namespace game::test {
 
@@ -172,20 +176,69 @@ public:
         if (std::abs(ThePlayer().Position.X - x) > OnTheLadder || LeftTheRoom(here)) return;
         Climb(up, here);
     }
-    // On a ladder (or on its top or foot), climbs with Up or Down until it ends.
+    // On a ladder (or on its top or foot), climbs with Up or Down until it ends. On the rungs he cannot
+    // step aside: he holds where he is while a foe's body is about the rungs ahead, and climbs away
+    // from one that comes about him (LadderWatch), those frames left out of the climb's.
     void Climb(bool up, const std::string& here) {
         const fw::Keys key = up ? fw::Keys::Up : fw::Keys::Down;
-        fw::input::KeyDown(key);
-        float last = ThePlayer().Position.Y;
+        const float from = ThePlayer().Position.Y;
+        float last = from;
         int still = 0;
+        int waited = 0;
         for (int n = 0; n < ClimbFrameLimit && still < ClimbStillFrames && !LeftTheRoom(here); ++n) {
+            int away = waited < MostLadderWaitFrames ? LadderWatch(up) : 0;
+            // Back no further than where the climb began: past it the ladder may lead out of the room.
+            const bool back = away == (up ? 1 : -1);
+            if (back && (up ? ThePlayer().Position.Y >= from : ThePlayer().Position.Y <= from)) away = LadderHold;
+            Hold(key, away == 0);
+            Hold(up ? fw::Keys::Down : fw::Keys::Up, false);
+            if (away == -1 || away == 1) Hold(away < 0 ? fw::Keys::Up : fw::Keys::Down, true);
             Step();
-            still = std::abs(ThePlayer().Position.Y - last) < 0.5f ? still + 1 : 0;
+            if (away != 0) {
+                ++waited;
+                --n;
+                still = 0;
+            } else {
+                still = std::abs(ThePlayer().Position.Y - last) < 0.5f ? still + 1 : 0;
+            }
             last = ThePlayer().Position.Y;
         }
-        fw::input::KeyUp(key);
+        Hold(fw::Keys::Up, false);
+        Hold(fw::Keys::Down, false);
         StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, SettleFrames);
     }
+    // This frame's call on a ladder: 0 to climb on, or the way (-1 up, 1 down) he climbs away from a
+    // foe whose body comes about him, or LadderHold to hold where he is while one is about the rungs
+    // ahead. A foe's body is read on its line for a while, and kept a stride off all round: a foe that
+    // kicks or leaps aside from rest (a beam hoverer) moves that far before its line shows it.
+    static int LadderWatch(bool up) {
+        if (!MainGame::CurrentLevel || !MainGame::PlayerInstance) return 0;
+        const Player& p = ThePlayer();
+        if (p.DeathTimer >= 1.0f || p.ControlsLocked) return 0;
+        const float climbed = (up ? -1.0f : 1.0f) * playertuning::ClimbSpeed * static_cast<float>(LadderLookFrames);
+        const careful::Box him{p.Position.X, p.Position.Y, p.Position.X + playertuning::BodySizeF,
+                               p.Position.Y + playertuning::BodySizeF};
+        const careful::Box ahead{him.L, std::min(him.T, him.T + climbed), him.R, std::max(him.B, him.B + climbed)};
+        const Enemy* boss = MainGame::HudInstance ? MainGame::HudInstance->Boss.get() : nullptr;
+        const Level& level = *MainGame::CurrentLevel;
+        int call = 0;
+        for (size_t i = 0; i < level.Foes.size(); ++i) {
+            const Enemy* foe = level.Foes[i].get();
+            if (!foe || !foe->Alive || foe->Health < 1 || foe == boss) continue;
+            const careful::Box now = careful::Box::Around(foe->Position, foe->Size.X / 2.0f, foe->Size.Y / 2.0f);
+            const fw::Vector2 drift = foe->Velocity * static_cast<float>(LadderLookFrames);
+            const careful::Box reach = careful::Box{std::min(now.L, now.L + drift.X), std::min(now.T, now.T + drift.Y),
+                                                    std::max(now.R, now.R + drift.X), std::max(now.B, now.B + drift.Y)}
+                                           .Grown(FoeKeepOff);
+            if (reach.Meets(him)) return foe->Position.Y > p.Position.Y + playertuning::BodyHalf ? -1 : 1;
+            if (reach.Meets(ahead)) call = LadderHold;
+        }
+        return call;
+    }
+    static constexpr int LadderHold = 2;              // LadderWatch's call to hold where he is
+    static constexpr int LadderLookFrames = 30;       // frames of a climb, and of a foe's line, he reads ahead
+    static constexpr float FoeKeepOff = 80.0f;        // world units he keeps a foe's body off on a ladder
+    static constexpr int MostLadderWaitFrames = 900;  // frames one ladder waits for foes at most
     // Towards x on foot until he is there, his floor changes or he leaves: he jumps over spikes,
     // hazards and gaps ahead, and where a step or a block stops him; where a standing jump does not
     // take him over it, he backs off and takes it with a run.
