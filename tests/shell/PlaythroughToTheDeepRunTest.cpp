@@ -229,14 +229,17 @@ public:
                       fw::Trunc(door->Position.X) + 3 * cell - ladder * cell, (foot - floorRow + 3) * cell)};
     const auto standing = [](const DeflectingShooter* s) { return s && s->Alive && s->Health >= 1; };
     for (int round = 0; round < WayRounds; ++round) {
+        // A life lost on the way reloads the room: its way back is the caller's, on the new level.
+        if (Lost(here)) return ::testing::AssertionFailure() << "he is caught on the way to the fog hall in " << here;
         if (auto there = ToTheFoot(way, here); !there) return there;
+        const Level& now = *MainGame::CurrentLevel;
         DeflectingShooter* shooter = nullptr;
-        for (size_t i = 0; i < level.Foes.size() && !shooter; ++i)
-            if (auto* s = dynamic_cast<DeflectingShooter*>(level.Foes[i].get()); standing(s)) shooter = s;
+        for (size_t i = 0; i < now.Foes.size() && !shooter; ++i)
+            if (auto* s = dynamic_cast<DeflectingShooter*>(now.Foes[i].get()); standing(s)) shooter = s;
         if (!WaitForTheHeadAway(way, shooter ? WholeWayFrames : CrossingFrames, here)) continue;
         if (shooter) {
             // His shots glance off it: he does not stop to fight it.
-            foesLevel = &level;
+            foesLevel = &now;
             foesGivenUp.push_back(shooter);
             if (auto bombed = BombTheShooter(*shooter, way, here); !bombed) return bombed;
             // What is left of the head's clear flight may be too short now for the walk.
