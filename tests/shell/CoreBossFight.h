@@ -175,7 +175,7 @@ public:
         const careful::Choice choice = careful::ChooseClearOf(
             deaths, now, ground, harm,
             [&](const Path& path, const careful::Keys& keys) {
-                return Placing(path, keys, b.Position.X, target, floorY);
+                return Placing(path, keys, b.Position.X, target, floorY, b.Health <= LastBlowHealth);
             },
             Horizon, [&deaths](const careful::Body& at) { return ThrownToHisDeath(at, deaths); });
         const int facing = pilot_.Drive(p, choice, b.Position.X, PlacedFrames);
@@ -205,7 +205,9 @@ private:
         return static_cast<float>(r * tune::CellSize) - tune::BodySizeF;
     }
     // floorY: where his corner stands on the floor, which he keeps to (far above it: anywhere).
-    static double Placing(const Path& path, const careful::Keys& keys, float bossX, const Box& target, float floorY) {
+    // lastBlows: a jump from the floor to meet it costs nothing (its fall cannot reach him above it).
+    static double Placing(const Path& path, const careful::Keys& keys, float bossX, const Box& target, float floorY,
+                          bool lastBlows) {
         double score = 0.0;
         const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         for (int i = 1; i <= n; ++i) {
@@ -215,10 +217,10 @@ private:
             if (at.Facing == toward) score += FacingWorth;
             const float gunY = at.At.Y + careful::Gunner::MuzzleY;
             if (gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing == toward) score += InLineWorth;
-            if (at.At.Y < floorY - 1.0f)
+            if (at.At.Y < floorY - 1.0f && (at.OnGround || !lastBlows))
                 score -= at.OnGround ? OffTheFloor : std::max(0.0f, floorY - at.At.Y) / tune::CellSizeF;
         }
-        if (keys.JumpAt >= 0) score -= 2.0;
+        if (keys.JumpAt >= 0 && !lastBlows) score -= 2.0;
         return score;
     }
 
