@@ -195,16 +195,15 @@ bool SpriteBatch::ReplacesViewport(const Sprite& s, const Viewport& viewport) co
     if (!s.Unblended && !plainOpaque) return false;
     // An upright rectangle (no turn in the sprite or the transform) whose box holds the viewport.
     const VertexData* c = s.Corners;
-    if (c[0].X != c[2].X || c[1].X != c[3].X || c[0].Y != c[1].Y || c[2].Y != c[3].Y) return false;
-    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
+    if (!s.Upright()) return false;
+    if (Turns(transform_)) return false;
     return HoldsViewport(Transform(Vector2(c[0].X, c[0].Y), transform_), Transform(Vector2(c[3].X, c[3].Y), transform_),
                          viewport.Width, viewport.Height);
 }
 
 Rectangle SpriteBatch::OpaqueCover() const {
     const Viewport viewport = device_->GetViewport();
-    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f || viewport.Width <= 0 || viewport.Height <= 0)
-        return {};
+    if (Turns(transform_) || viewport.Width <= 0 || viewport.Height <= 0) return {};
     const bool plainOpaque = blend_ == BlendState::Opaque && effect_ == nullptr && !activeEffect_;
     PixelCover cover(viewport.Width, viewport.Height);
     bool any = false;
@@ -212,7 +211,7 @@ Rectangle SpriteBatch::OpaqueCover() const {
         const Sprite& s = queue_[at];
         const VertexData* c = s.Corners;
         if (!s.Unblended && !(plainOpaque && !s.Texture->IsPlaceholder())) continue;
-        if (c[0].X != c[2].X || c[1].X != c[3].X || c[0].Y != c[1].Y || c[2].Y != c[3].Y) continue;
+        if (!s.Upright()) continue;
         const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
         const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
         cover.Mark(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y));
@@ -239,14 +238,8 @@ constexpr float SmallestCutPixels = 64.0f * 64.0f;
 // Every pixel the sprite's box (its four corners through the transform) reaches into is written
 // over by later opaque sprites.
 bool WrittenOver(const SpriteBatch::Sprite& s, const Matrix& transform, const PixelCover& written) {
-    Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform);
-    Vector2 high = low;
-    for (int i = 1; i < 4; ++i) {
-        const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform);
-        low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
-        high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
-    }
-    return written.Holds(low.X, low.Y, high.X, high.Y);
+    const SpriteBatch::Sprite::Box box = s.Landing(transform);
+    return written.Holds(box.Low.X, box.Low.Y, box.High.X, box.High.Y);
 }
 
 }  // namespace fill_cuts
@@ -254,9 +247,7 @@ bool WrittenOver(const SpriteBatch::Sprite& s, const Matrix& transform, const Pi
 
 // Sprite by sprite from the last sent, each against the opaque ones sent after it.
 void SpriteBatch::CutHiddenEdges() {
-    if (sampler_ != SamplerState::PointClamp || transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f ||
-        order_.size() < 2)
-        return;
+    if (sampler_ != SamplerState::PointClamp || Turns(transform_) || order_.size() < 2) return;
     const Viewport viewport = device_->GetViewport();
     // The pixels later opaque sprites write, one by one: a sprite of any size or turn under them is
     // left out whole (tiles behind tiles, shots behind walls), a large upright one loses its edges there.
@@ -269,9 +260,7 @@ void SpriteBatch::CutHiddenEdges() {
         }
         const Vector2 a = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
         const Vector2 b = Transform(Vector2(s.Corners[3].X, s.Corners[3].Y), transform_);
-        const bool upright = s.Corners[0].X == s.Corners[2].X && s.Corners[1].X == s.Corners[3].X &&
-                             s.Corners[0].Y == s.Corners[1].Y && s.Corners[2].Y == s.Corners[3].Y;
-        if (!upright) continue;
+        if (!s.Upright()) continue;
         const bool shows = (b.X - a.X) * (b.Y - a.Y) < fill_cuts::SmallestCutPixels || CutEdges(s, written);
         if (s.Unblended && b.X > a.X && b.Y > a.Y) written.Mark(a.X, a.Y, b.X, b.Y);
         if (!shows) order_[k] = UINT32_MAX;

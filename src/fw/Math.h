@@ -292,6 +292,8 @@ struct Matrix {
 inline constexpr Vector2 Transform(Vector2 v, const Matrix& m) {
     return {v.X * m.M[0][0] + v.Y * m.M[1][0] + m.M[3][0], v.X * m.M[0][1] + v.Y * m.M[1][1] + m.M[3][1]};
 }
+// The matrix turns (or shears) the plane: an upright box does not stay upright through it.
+inline constexpr bool Turns(const Matrix& m) { return m.M[0][1] != 0.0f || m.M[1][0] != 0.0f; }
 
 enum class SpriteEffects : uint8_t { None = 0, FlipHorizontally = 1, FlipVertically = 2, FlipBoth = 3 };
 inline constexpr SpriteEffects operator|(SpriteEffects a, SpriteEffects b) {

@@ -29,7 +29,6 @@ public:
 private:
     int64_t step_;
     std::array<int64_t, RecentFrames> recent_{};  // drawing times, from the update's due time
-    int count_ = 0;
     int next_ = 0;
 };
 

@@ -2,6 +2,8 @@
 // that cuts what it cannot show (FillCuts.cpp).
 #pragma once
 
+#include <algorithm>
+
 #include "fw/SpriteBatch.h"
 
 namespace fw {
@@ -21,6 +23,27 @@ struct SpriteBatch::Sprite {
     // for less work a pixel on a software renderer).
     bool ColourInBlend;
     VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
+
+    // Unturned: its left corners share an x, its top corners a y (and so its right and bottom ones).
+    bool Upright() const {
+        return Corners[0].X == Corners[2].X && Corners[1].X == Corners[3].X && Corners[0].Y == Corners[1].Y &&
+               Corners[2].Y == Corners[3].Y;
+    }
+    // The box it lands in: its four corners through a transform, the lowest and highest of each axis.
+    struct Box {
+        Vector2 Low;
+        Vector2 High;
+    };
+    Box Landing(const Matrix& transform) const {
+        Vector2 low = Transform(Vector2(Corners[0].X, Corners[0].Y), transform);
+        Vector2 high = low;
+        for (int i = 1; i < 4; ++i) {
+            const Vector2 p = Transform(Vector2(Corners[i].X, Corners[i].Y), transform);
+            low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+            high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+        }
+        return {low, high};
+    }
 };
 
 }  // namespace fw

@@ -312,13 +312,7 @@ void SpriteBatch::NoteWhereItLands(const Sprite& s) {
     const bool metered = fillmeter::On() && device_ != nullptr && device_->Rasterizing();
     if (boundsSink_ == nullptr && !metered) return;
     // The sprite's box where it lands: its corners through the batch's transform.
-    Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
-    Vector2 high = low;
-    for (int i = 1; i < 4; ++i) {
-        const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform_);
-        low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
-        high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
-    }
+    const auto [low, high] = s.Landing(transform_);
     const int x = static_cast<int>(std::floor(low.X));
     const int y = static_cast<int>(std::floor(low.Y));
     const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
@@ -334,7 +328,7 @@ bool SpriteBatch::ColourWeighsAlone(Color color) const {
 
 bool SpriteBatch::CentresReadInside(const Sprite& s) const {
     const VertexData* c = s.Corners;
-    if (transform_.M[0][1] != 0.0f || transform_.M[1][0] != 0.0f) return false;
+    if (Turns(transform_)) return false;
     const Vector2 a = Transform(Vector2(c[0].X, c[0].Y), transform_);
     const Vector2 b = Transform(Vector2(c[3].X, c[3].Y), transform_);
     const float texelW = std::abs(b.X - a.X) / static_cast<float>(c[0].SourceRight - c[0].SourceLeft);

@@ -257,6 +257,28 @@ protected:
     void TearDown() override { device->SetRenderTarget(nullptr); }
     Color Pixel(int x, int y) { return fwtest::PixelAt(target->GetData(), 16, x, y); }
 
+    // One wall colour twice: as a texture the batch knows to be opaque, and as a render target's,
+    // whose texels it cannot know and so sends whatever lies under it: the two pictures must match.
+    struct Walls {
+        std::shared_ptr<fw::Texture2D> Known;
+        std::shared_ptr<fw::RenderTarget2D> SentWhole;
+    };
+    Walls OpaqueWalls(Color colour, const std::string& name) const {
+        Walls walls{fw::Texture2D::FromPixels(name, 1, 1, {colour}),
+                    std::make_shared<fw::RenderTarget2D>(*device, 1, 1, name + " reference")};
+        walls.SentWhole->SetData({colour});
+        return walls;
+    }
+    // The batch ended, counting the pixels its sprites shade.
+    static GLuint64 ShadedByEnd(SpriteBatch& batch, GLuint query) {
+        GLuint64 shaded = 0;
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+        batch.End();
+        glEndQuery(GL_SAMPLES_PASSED);
+        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &shaded);
+        return shaded;
+    }
+
     fw::GraphicsDevice* device = nullptr;
     std::shared_ptr<fw::RenderTarget2D> target;
     std::shared_ptr<fw::Texture2D> white = fwtest::WhitePixel();
@@ -1047,9 +1069,7 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = Color(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), 200, i % 3 == 0 ? 128 : 255);
     auto sheet = fw::Texture2D::FromPixels("edges sheet", 16, 16, pixels);
-    auto wall = fw::Texture2D::FromPixels("edges wall", 1, 1, {Color(10, 200, 30, 255)});
-    auto sentWhole = std::make_shared<fw::RenderTarget2D>(*device, 1, 1, "edges wall reference");
-    sentWhole->SetData({Color(10, 200, 30, 255)});
+    const Walls walls = OpaqueWalls(Color(10, 200, 30, 255), "edges wall");
     auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "edges canvas");
     GLuint query = 0;
     glGenQueries(1, &query);
@@ -1071,15 +1091,12 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesHideAlongEdgesIsNotShaded) {
                        SpriteEffects::None, 0.5f);
             batch.Draw(walls, Rectangle(-20, 58, 140, 60), std::nullopt, Color::White(), 0.0f, Vector2(),
                        SpriteEffects::None, 0.5f);
-            glBeginQuery(GL_SAMPLES_PASSED, query);
-            batch.End();
-            glEndQuery(GL_SAMPLES_PASSED);
-            glGetQueryObjectui64v(query, GL_QUERY_RESULT, &shaded);
+            shaded = ShadedByEnd(batch, query);
             return canvas->GetData();
         };
         GLuint64 whole = 0, cut = 0;
-        const std::vector<Color> expected = draw(sentWhole, whole);
-        EXPECT_EQ(draw(wall, cut), expected);
+        const std::vector<Color> expected = draw(walls.SentWhole, whole);
+        EXPECT_EQ(draw(walls.Known, cut), expected);
         if (shift != 0.5f) {
             EXPECT_LT(cut, whole);
         } else {
@@ -1099,9 +1116,7 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesWriteOverIsNotShaded) {
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = Color(static_cast<uint8_t>(i * 29), static_cast<uint8_t>(i * 11), 90, i % 4 == 0 ? 100 : 255);
     auto sheet = fw::Texture2D::FromPixels("written over sheet", 8, 8, pixels);
-    auto wall = fw::Texture2D::FromPixels("written over wall", 1, 1, {Color(200, 30, 10, 255)});
-    auto sentWhole = std::make_shared<fw::RenderTarget2D>(*device, 1, 1, "written over wall reference");
-    sentWhole->SetData({Color(200, 30, 10, 255)});
+    const Walls walls = OpaqueWalls(Color(200, 30, 10, 255), "written over wall");
     auto canvas = std::make_shared<fw::RenderTarget2D>(*device, View, View, "written over canvas");
     GLuint query = 0;
     glGenQueries(1, &query);
@@ -1132,15 +1147,12 @@ TEST_F(SpriteBatchGl, WhatLaterOpaqueSpritesWriteOverIsNotShaded) {
                            SpriteEffects::None, 0.5f);
                 batch.Draw(walls, Rectangle(25, 5, 20, 40), std::nullopt, Color::White(), 0.0f, Vector2(),
                            SpriteEffects::None, 0.5f);
-                glBeginQuery(GL_SAMPLES_PASSED, query);
-                batch.End();
-                glEndQuery(GL_SAMPLES_PASSED);
-                glGetQueryObjectui64v(query, GL_QUERY_RESULT, &shaded);
+                shaded = ShadedByEnd(batch, query);
                 return canvas->GetData();
             };
             GLuint64 whole = 0, cut = 0;
-            const std::vector<Color> expected = draw(sentWhole, whole);
-            EXPECT_EQ(draw(wall, cut), expected);
+            const std::vector<Color> expected = draw(walls.SentWhole, whole);
+            EXPECT_EQ(draw(walls.Known, cut), expected);
             // Unshifted, only the walls' own pixels are shaded, and the sprite reaching past them.
             constexpr GLuint64 WallPixels = 40 * 40;
             if (pastTheWall) {
