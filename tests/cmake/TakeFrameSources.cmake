@@ -1,0 +1,17 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs ember_take_frame_sources on comma-separated NAMES and SOURCES (paths under ROOT/src) and
+# prints what it leaves: "frame=<list>" and "rest=<list>", paths relative to ROOT/src.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/FrameSources.cmake)
+string(REPLACE "," ";" names "${NAMES}")
+string(REPLACE "," ";" relative "${SOURCES}")
+set(sources "")
+foreach(name ${relative})
+  list(APPEND sources ${ROOT}/src/${name})
+endforeach()
+ember_take_frame_sources(${ROOT} "${names}" sources frame)
+list(TRANSFORM frame REPLACE "^${ROOT}/src/" "")
+list(TRANSFORM sources REPLACE "^${ROOT}/src/" "")
+string(REPLACE ";" "," frame "${frame}")
+string(REPLACE ";" "," sources "${sources}")
+message("frame=${frame}")
+message("rest=${sources}")
