@@ -31,10 +31,9 @@ enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBa
 enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour, AddLight, AddColourTwice };
 enum class SamplerState { PointClamp, PointWrap, LinearClamp, LinearWrap };
 // Every one of them, for what must be done in each.
-inline constexpr BlendState AllBlendStates[] = {BlendState::AlphaBlend, BlendState::Additive,
-                                                BlendState::NonPremultiplied, BlendState::Opaque,
-                                                BlendState::AddColour, BlendState::AddLight,
-                                                BlendState::AddColourTwice};
+inline constexpr BlendState AllBlendStates[] = {
+    BlendState::AlphaBlend, BlendState::Additive, BlendState::NonPremultiplied, BlendState::Opaque,
+    BlendState::AddColour,  BlendState::AddLight, BlendState::AddColourTwice};
 inline constexpr SamplerState AllSamplerStates[] = {SamplerState::PointClamp, SamplerState::PointWrap,
                                                     SamplerState::LinearClamp, SamplerState::LinearWrap};
 // Sprites never depth-test: the layer depth only orders sprites inside a sorted batch, whatever
@@ -193,8 +192,7 @@ public:
         int States = 0;  // of those given, from the first
         int Draws = 0;
     };
-    static WarmedUp WarmUp(GraphicsDevice& device, const std::vector<DrawStates>& begins,
-                           int64_t budgetNanoseconds);
+    static WarmedUp WarmUp(GraphicsDevice& device, const std::vector<DrawStates>& begins, int64_t budgetNanoseconds);
     // The GL state a draw was sent in, as a driver keys its shading code: the program, the blending,
     // the sampling and whether the texture's sides are powers of two, and the target (the window's
     // own framebuffer, or a texture's).

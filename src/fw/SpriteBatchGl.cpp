@@ -492,7 +492,8 @@ void SpriteBatch::SendRuns() {
             programs.UseFor(first);
             glBindTexture(GL_TEXTURE_2D, first.Texture->GlTexture());
             glBindSampler(0, first.Texture->IsPlaceholder() ? wrapSampler : sampler);
-            if (sprite_batch_gl::notedSends != nullptr) sprite_batch_gl::NoteSend(*first.Texture, device_->ColourProgram());
+            if (sprite_batch_gl::notedSends != nullptr)
+                sprite_batch_gl::NoteSend(*first.Texture, device_->ColourProgram());
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,
                                      base + static_cast<GLint>(run * 4));
             ++drawCalls_;
@@ -573,7 +574,7 @@ SpriteBatch::WarmedUp SpriteBatch::WarmUp(GraphicsDevice& device, const std::vec
     const auto start = std::chrono::steady_clock::now();
     WarmedUp done;
     for (const DrawStates& begin : begins) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::nanoseconds(budgetNanoseconds)) break;
+        if (std::chrono::steady_clock::now() - start >= std::chrono::nanoseconds(budgetNanoseconds)) break;
         for (RenderTarget2D* into : {static_cast<RenderTarget2D*>(nullptr), &target}) {
             device.SetRenderTarget(into);
             done.Draws += batch.SendEveryWay(begin, textures);
