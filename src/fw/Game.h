@@ -106,8 +106,9 @@ public:
 
 private:
     // Before the first frame in a window: the sprite batch's every way of drawing, sent where nothing
-    // shows. Half a second at most (the start-up's cost when a software renderer builds it all afresh).
-    static constexpr int64_t ShadingWarmUpBudgetNanoseconds = 500'000'000;
+    // shows. A second at most: a software renderer building it all afresh takes several (on one core),
+    // with its cache of built code filled a fifth of a second.
+    static constexpr int64_t ShadingWarmUpBudgetNanoseconds = 1'000'000'000;
     void WarmUpShading();
     void PumpEvents();
     void RunOneFrame();

@@ -186,10 +186,10 @@ public:
     // of every kind of size), into the back buffer and into a render target, state after state in the
     // order given. A driver that builds its shading code at the first draw in each such state (a
     // software renderer spends milliseconds on each, tens when its cache of built code is empty) has
-    // then built it before a frame needs it. No state is begun once the budget is spent: a driver
+    // then built it before a frame needs it. Nothing more is sent once the budget is spent: a driver
     // that keeps what it built takes the next start further. Every pixel stays as it was.
     struct WarmedUp {
-        int States = 0;  // of those given, from the first
+        int States = 0;  // sent in whole, of those given, from the first
         int Draws = 0;
     };
     static WarmedUp WarmUp(GraphicsDevice& device, const std::vector<DrawStates>& begins, int64_t budgetNanoseconds);
@@ -277,9 +277,9 @@ private:
     // Binds the effect's pass for the sprites, if any; false for plain sprites.
     bool UseEffect(const Matrix& matrix, unsigned sampler);
     void SendRuns();
-    // The warm-up's sends in the current target: each way a sprite of these textures can be sent,
+    // The warm-up's sends in the current target: each way a sprite of this texture can be sent,
     // begun in this state.
-    int SendEveryWay(DrawStates begin, const std::vector<std::shared_ptr<Texture2D>>& textures);
+    int SendEveryWay(DrawStates begin, const Texture2D& texture);
     // Writes `count` queued sprites (in sending order from `start`) into the vertex store; answers
     // the base vertex of the first.
     int StreamVertices(size_t start, size_t count);

@@ -515,14 +515,14 @@ constexpr uint32_t SeeThroughWhite = 0x80FFFFFFu;
 }  // namespace sprite_batch_gl
 }  // namespace
 
-int SpriteBatch::SendEveryWay(DrawStates begin, const std::vector<std::shared_ptr<Texture2D>>& textures) {
+int SpriteBatch::SendEveryWay(DrawStates begin, const Texture2D& texture) {
     const int before = drawCalls_;
     effect_ = nullptr;
     transform_ = Matrix::Identity();
     blend_ = begin.Blend;
     sampler_ = begin.Sampler;
-    const auto queue = [&](const Texture2D& texture, unsigned shading, bool unblended, bool colourInBlend) {
-        Sprite s{&texture, 0.0f, unblended, shading, colourInBlend, {}};
+    const auto queue = [&](const Texture2D& sent, unsigned shading, bool unblended, bool colourInBlend) {
+        Sprite s{&sent, 0.0f, unblended, shading, colourInBlend, {}};
         const float low = sprite_batch_gl::WarmUpLeft, high = low + sprite_batch_gl::WarmUpSide;
         const uint32_t rgba = colourInBlend ? sprite_batch_gl::SeeThroughWhite : 0xFFFFFFFFu;
         const float corners[4][2] = {{low, low}, {high, low}, {low, high}, {high, high}};
@@ -534,12 +534,11 @@ int SpriteBatch::SendEveryWay(DrawStates begin, const std::vector<std::shared_pt
     };
     const bool unblended = OpaqueSendsUnblended();
     const bool colourInBlend = ColourWeighsAlone(Color::White());
-    for (const auto& texture : textures)
-        for (unsigned shading = 0; shading < GlShader::Doubled; ++shading) {
-            queue(*texture, shading, false, false);
-            if (unblended) queue(*texture, shading, true, false);
-            if (colourInBlend && !texture->IsPlainWhite()) queue(*texture, shading | GlShader::Uncoloured, false, true);
-        }
+    for (unsigned shading = 0; shading < GlShader::Doubled; ++shading) {
+        queue(texture, shading, false, false);
+        if (unblended) queue(texture, shading, true, false);
+        if (colourInBlend && !texture.IsPlainWhite()) queue(texture, shading | GlShader::Uncoloured, false, true);
+    }
     order_.resize(queue_.size());
     std::iota(order_.begin(), order_.end(), 0u);
     device_->BindCurrentTarget();
@@ -555,6 +554,19 @@ std::vector<SpriteBatch::DrawStates> SpriteBatch::AllDrawStates() {
         for (SamplerState sampler : AllSamplerStates) all.push_back({blend, sampler});
     return all;
 }
+
+namespace {
+namespace sprite_batch_gl {
+
+// The back buffer selected again, in the viewport it had.
+SpriteBatch::WarmedUp Restored(GraphicsDevice& device, const Viewport& viewport, SpriteBatch::WarmedUp done) {
+    device.SetRenderTarget(nullptr);
+    device.SetViewport(viewport);
+    return done;
+}
+
+}  // namespace sprite_batch_gl
+}  // namespace
 
 SpriteBatch::WarmedUp SpriteBatch::WarmUp(GraphicsDevice& device, const std::vector<DrawStates>& begins,
                                           int64_t budgetNanoseconds) {
@@ -572,18 +584,23 @@ SpriteBatch::WarmedUp SpriteBatch::WarmUp(GraphicsDevice& device, const std::vec
     SpriteBatch batch(&device);
     batch.EnsureGl();
     const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        return std::chrono::steady_clock::now() - start >= std::chrono::nanoseconds(budgetNanoseconds);
+    };
+    // The budget is looked at between textures: each costs a driver building afresh a few tens of
+    // milliseconds.
     WarmedUp done;
     for (const DrawStates& begin : begins) {
-        if (std::chrono::steady_clock::now() - start >= std::chrono::nanoseconds(budgetNanoseconds)) break;
         for (RenderTarget2D* into : {static_cast<RenderTarget2D*>(nullptr), &target}) {
             device.SetRenderTarget(into);
-            done.Draws += batch.SendEveryWay(begin, textures);
+            for (const auto& texture : textures) {
+                if (spent()) return sprite_batch_gl::Restored(device, viewport, done);
+                done.Draws += batch.SendEveryWay(begin, *texture);
+            }
         }
         ++done.States;
     }
-    device.SetRenderTarget(nullptr);
-    device.SetViewport(viewport);
-    return done;
+    return sprite_batch_gl::Restored(device, viewport, done);
 }
 
 }  // namespace fw
