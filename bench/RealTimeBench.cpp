@@ -181,6 +181,13 @@ void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene)
         state.counters["draws_per_s"] = g.draws / g.elapsed;
         state.counters["draw_interval_p99_ms"] = p99;
         state.counters["draw_interval_max_ms"] = intervals.empty() ? 0.0 : intervals.back();
+        // The next two longest: a few slow frames apart from the rest (the first draws of a kind) show
+        // here, beside the p99 they are too few to move.
+        const auto longest = [&](size_t rank) {
+            return intervals.size() > rank ? intervals[intervals.size() - 1 - rank] : 0.0;
+        };
+        state.counters["draw_interval_2nd_ms"] = longest(1);
+        state.counters["draw_interval_3rd_ms"] = longest(2);
         state.counters["picture_width"] = g.pictureSize.X;
         state.counters["picture_height"] = g.pictureSize.Y;
         // A smoke run's few frames tell nothing of their pace.

@@ -15,6 +15,7 @@
 #include "fw/Log.h"
 #include "fw/Mouse.h"
 #include "fw/SdlInputBridge.h"
+#include "fw/SpriteBatch.h"
 #include "fw/Storage.h"
 #include "fw/Window.h"
 
@@ -120,6 +121,9 @@ bool Game::Start(const RunOptions& options) {
         device_ = std::make_unique<GraphicsDevice>(size.X, size.Y);
         // Drawn where it is shown: no copy of the picture between drawing and the swap.
         if (!options_.Headless) device_->DrawIntoWindow(true);
+        // Shown frames meet their shading code built: a software renderer would build it at the first
+        // draw of each state, in the frame that draws it.
+        if (!options_.Headless) WarmUpShading();
     } catch (const std::exception& e) {
         Log::Line(std::string("cannot open the window: ") + e.what());
         return false;
@@ -132,6 +136,15 @@ bool Game::Start(const RunOptions& options) {
     active_ = true;
     Initialize();
     return !exitRequested_ || exitCode_ == 0;
+}
+
+void Game::WarmUpShading() {
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<SpriteBatch::DrawStates> states = BatchDrawStates();
+    const SpriteBatch::WarmedUp done = SpriteBatch::WarmUp(*device_, states, ShadingWarmUpBudgetNanoseconds);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    Log::Line("shading warm-up: " + std::to_string(done.States) + " of " + std::to_string(states.size()) +
+              " batch states, " + std::to_string(done.Draws) + " draws in " + std::to_string(took.count()) + " ms");
 }
 
 void Game::PumpEvents() {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fw/GameTime.h"
 #include "fw/GraphicsDeviceManager.h"
 #include "fw/PresentHold.h"
 #include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
 
 namespace fw {
 
@@ -38,6 +40,10 @@ public:
     // Called by Start before the window opens: the game sets the device manager's preferred
     // full-screen state there (from its stored settings).
     virtual void BeforeWindowOpens() {}
+    // The blends and samplers the game's sprite batches are begun with: before its first frame in a
+    // window, each way of sending a sprite in them is drawn once where nothing shows (so that a
+    // software renderer builds their shading code then, not in a frame).
+    virtual std::vector<SpriteBatch::DrawStates> BatchDrawStates() const { return SpriteBatch::AllDrawStates(); }
     // Called once a drawn frame has ended: swapped into the window, or headless handed to the
     // rasteriser (in the real-time loop also finished there). What a player sees comes here.
     virtual void FrameEnded() {}
@@ -99,6 +105,11 @@ public:
     static std::string DefaultContentRoot();
 
 private:
+    // Before the first frame in a window: the sprite batch's every way of drawing, sent where nothing
+    // shows. A second at most: a software renderer building it all afresh takes several (on one core),
+    // with its cache of built code filled a fifth of a second.
+    static constexpr int64_t ShadingWarmUpBudgetNanoseconds = 1'000'000'000;
+    void WarmUpShading();
     void PumpEvents();
     void RunOneFrame();
     void UpdateOnce();

@@ -30,6 +30,12 @@ enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBa
 // draws of the sprite in one (each sum clamps as the whole does); under an effect it adds once.
 enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour, AddLight, AddColourTwice };
 enum class SamplerState { PointClamp, PointWrap, LinearClamp, LinearWrap };
+// Every one of them, for what must be done in each.
+inline constexpr BlendState AllBlendStates[] = {
+    BlendState::AlphaBlend, BlendState::Additive, BlendState::NonPremultiplied, BlendState::Opaque,
+    BlendState::AddColour,  BlendState::AddLight, BlendState::AddColourTwice};
+inline constexpr SamplerState AllSamplerStates[] = {SamplerState::PointClamp, SamplerState::PointWrap,
+                                                    SamplerState::LinearClamp, SamplerState::LinearWrap};
 // Sprites never depth-test: the layer depth only orders sprites inside a sorted batch, whatever
 // its range, so these two states are accepted and have no further effect.
 enum class DepthStencilState { None, Default, DepthRead };
@@ -168,6 +174,42 @@ public:
     // viewport or clears.
     void FlushPending();
 
+    // A Begin's blend and sampler.
+    struct DrawStates {
+        BlendState Blend;
+        SamplerState Sampler;
+    };
+    // Every blend with every sampler.
+    static std::vector<DrawStates> AllDrawStates();
+    // Before the first frame: sends, where nothing shows, a sprite of every way a batch begun in
+    // these states can send one (each of its programs with each blending it pairs with, from textures
+    // of every kind of size), into the back buffer and into a render target, state after state in the
+    // order given. A driver that builds its shading code at the first draw in each such state (a
+    // software renderer spends milliseconds on each, tens when its cache of built code is empty) has
+    // then built it before a frame needs it. Nothing more is sent once the budget is spent: a driver
+    // that keeps what it built takes the next start further. Every pixel stays as it was.
+    struct WarmedUp {
+        int States = 0;  // sent in whole, of those given, from the first
+        int Draws = 0;
+    };
+    static WarmedUp WarmUp(GraphicsDevice& device, const std::vector<DrawStates>& begins, int64_t budgetNanoseconds);
+    // The GL state a draw was sent in, as a driver keys its shading code: the program, the blending,
+    // the sampling and whether the texture's sides are powers of two, and the target (the window's
+    // own framebuffer, or a texture's).
+    struct SendState {
+        unsigned Program = 0;
+        bool Blending = false;
+        int BlendFunctions[4] = {};  // source and destination of colour, then of alpha
+        int MinFilter = 0;
+        int Wrap = 0;
+        bool PowerOfTwoWidth = false;
+        bool PowerOfTwoHeight = false;
+        bool IntoWindow = false;
+        bool operator==(const SendState&) const = default;
+    };
+    // Tests: while a list is given, the state of every draw any batch sends is added to it.
+    static void ForTestsNoteSendStates(std::vector<SendState>* states);
+
     struct Sprite;  // framework internal: one queued quad
 
 private:
@@ -235,6 +277,9 @@ private:
     // Binds the effect's pass for the sprites, if any; false for plain sprites.
     bool UseEffect(const Matrix& matrix, unsigned sampler);
     void SendRuns();
+    // The warm-up's sends in the current target: each way a sprite of this texture can be sent,
+    // begun in this state.
+    int SendEveryWay(DrawStates begin, const Texture2D& texture);
     // Writes `count` queued sprites (in sending order from `start`) into the vertex store; answers
     // the base vertex of the first.
     int StreamVertices(size_t start, size_t count);

@@ -1,6 +1,7 @@
 // The sprite batch's sending to the GPU: its buffers, the order its queued sprites are sent in (by
 // texture, within layers of sprites that touch), how each run blends and which program sends it.
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
 #include <epoxy/gl.h>
@@ -10,6 +11,7 @@
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/QueuedSprite.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
@@ -425,6 +427,42 @@ bool SpriteBatch::UseEffect(const Matrix& matrix, unsigned sampler) {
     return false;
 }
 
+namespace {
+namespace sprite_batch_gl {
+
+std::vector<SpriteBatch::SendState>* notedSends = nullptr;
+
+bool PowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+// The state of the draw about to be sent, read back from GL. The colour program reads no texture:
+// its draws differ only in blending and target.
+void NoteSend(const Texture2D& texture, unsigned colourProgram) {
+    SpriteBatch::SendState state;
+    GLint value = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &value);
+    state.Program = static_cast<unsigned>(value);
+    state.Blending = glIsEnabled(GL_BLEND) == GL_TRUE;
+    if (state.Blending) {
+        const GLenum functions[4] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA};
+        for (int i = 0; i < 4; ++i) glGetIntegerv(functions[i], &state.BlendFunctions[i]);
+    }
+    if (state.Program != colourProgram) {
+        glGetIntegerv(GL_SAMPLER_BINDING, &value);
+        glGetSamplerParameteriv(static_cast<GLuint>(value), GL_TEXTURE_MIN_FILTER, &state.MinFilter);
+        glGetSamplerParameteriv(static_cast<GLuint>(value), GL_TEXTURE_WRAP_S, &state.Wrap);
+        state.PowerOfTwoWidth = PowerOfTwo(texture.GlWidth());
+        state.PowerOfTwoHeight = PowerOfTwo(texture.GlHeight());
+    }
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &value);
+    state.IntoWindow = value == 0;
+    notedSends->push_back(state);
+}
+
+}  // namespace sprite_batch_gl
+}  // namespace
+
+void SpriteBatch::ForTestsNoteSendStates(std::vector<SendState>* states) { sprite_batch_gl::notedSends = states; }
+
 void SpriteBatch::SendRuns() {
     const Matrix matrix = ViewportMatrix();
     const unsigned sampler = samplers_[static_cast<int>(sampler_)];
@@ -454,6 +492,8 @@ void SpriteBatch::SendRuns() {
             programs.UseFor(first);
             glBindTexture(GL_TEXTURE_2D, first.Texture->GlTexture());
             glBindSampler(0, first.Texture->IsPlaceholder() ? wrapSampler : sampler);
+            if (sprite_batch_gl::notedSends != nullptr)
+                sprite_batch_gl::NoteSend(*first.Texture, device_->ColourProgram());
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,
                                      base + static_cast<GLint>(run * 4));
             ++drawCalls_;
@@ -461,6 +501,106 @@ void SpriteBatch::SendRuns() {
         }
     }
     glBindVertexArray(0);
+}
+
+namespace {
+namespace sprite_batch_gl {
+
+// The warm-up's sprites lie off the viewport's top-left corner, clipped whole: they write no pixel.
+constexpr float WarmUpLeft = -4.0f;
+constexpr float WarmUpSide = 2.0f;
+// A see-through white, as a sprite whose colour goes in the blend has.
+constexpr uint32_t SeeThroughWhite = 0x80FFFFFFu;
+
+}  // namespace sprite_batch_gl
+}  // namespace
+
+int SpriteBatch::SendEveryWay(DrawStates begin, const Texture2D& texture) {
+    const int before = drawCalls_;
+    effect_ = nullptr;
+    transform_ = Matrix::Identity();
+    blend_ = begin.Blend;
+    sampler_ = begin.Sampler;
+    const auto queue = [&](const Texture2D& sent, unsigned shading, bool unblended, bool colourInBlend) {
+        Sprite s{&sent, 0.0f, unblended, shading, colourInBlend, {}};
+        const float low = sprite_batch_gl::WarmUpLeft, high = low + sprite_batch_gl::WarmUpSide;
+        const uint32_t rgba = colourInBlend ? sprite_batch_gl::SeeThroughWhite : 0xFFFFFFFFu;
+        const float corners[4][2] = {{low, low}, {high, low}, {low, high}, {high, high}};
+        for (int i = 0; i < 4; ++i) {
+            const float u = corners[i][0] > low ? 1.0f : 0.0f, v = corners[i][1] > low ? 1.0f : 0.0f;
+            s.Corners[i] = {corners[i][0], corners[i][1], u, v, rgba, 0, 0, NoSourceClamp, NoSourceClamp};
+        }
+        queue_.push_back(s);
+    };
+    const bool unblended = OpaqueSendsUnblended();
+    const bool colourInBlend = ColourWeighsAlone(Color::White());
+    for (unsigned shading = 0; shading < GlShader::Doubled; ++shading) {
+        queue(texture, shading, false, false);
+        if (unblended) queue(texture, shading, true, false);
+        if (colourInBlend && !texture.IsPlainWhite()) queue(texture, shading | GlShader::Uncoloured, false, true);
+    }
+    order_.resize(queue_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    device_->BindCurrentTarget();
+    ApplyBlend();
+    SendRuns();
+    ForgetQueued();
+    return drawCalls_ - before;
+}
+
+std::vector<SpriteBatch::DrawStates> SpriteBatch::AllDrawStates() {
+    std::vector<DrawStates> all;
+    for (BlendState blend : AllBlendStates)
+        for (SamplerState sampler : AllSamplerStates) all.push_back({blend, sampler});
+    return all;
+}
+
+namespace {
+namespace sprite_batch_gl {
+
+// The back buffer selected again, in the viewport it had.
+SpriteBatch::WarmedUp Restored(GraphicsDevice& device, const Viewport& viewport, SpriteBatch::WarmedUp done) {
+    device.SetRenderTarget(nullptr);
+    device.SetViewport(viewport);
+    return done;
+}
+
+}  // namespace sprite_batch_gl
+}  // namespace
+
+SpriteBatch::WarmedUp SpriteBatch::WarmUp(GraphicsDevice& device, const std::vector<DrawStates>& begins,
+                                          int64_t budgetNanoseconds) {
+    // Opaque textures (so that they may be sent unblended) whose sides are powers of two or not, in
+    // each pairing (drivers sample the two differently), and a plain white one (the colour program).
+    const Color texel(255, 0, 255, 255);
+    std::vector<std::shared_ptr<Texture2D>> textures;
+    for (int width : {2, 3})
+        for (int height : {2, 3})
+            textures.push_back(Texture2D::FromPixels("warm-up", width, height,
+                                                     std::vector<Color>(static_cast<size_t>(width * height), texel)));
+    textures.push_back(Texture2D::FromPixels("warm-up white", 1, 1, {Color::White()}));
+    const Viewport viewport = device.GetViewport();
+    RenderTarget2D target(device, 1, 1, "warm-up");
+    SpriteBatch batch(&device);
+    batch.EnsureGl();
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        return std::chrono::steady_clock::now() - start >= std::chrono::nanoseconds(budgetNanoseconds);
+    };
+    // The budget is looked at between textures: each costs a driver building afresh a few tens of
+    // milliseconds.
+    WarmedUp done;
+    for (const DrawStates& begin : begins) {
+        for (RenderTarget2D* into : {static_cast<RenderTarget2D*>(nullptr), &target}) {
+            device.SetRenderTarget(into);
+            for (const auto& texture : textures) {
+                if (spent()) return sprite_batch_gl::Restored(device, viewport, done);
+                done.Draws += batch.SendEveryWay(begin, *texture);
+            }
+        }
+        ++done.States;
+    }
+    return sprite_batch_gl::Restored(device, viewport, done);
 }
 
 }  // namespace fw

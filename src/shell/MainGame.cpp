@@ -90,6 +90,16 @@ void MainGame::LogSaveOutcome(SaveOutcome outcome) {
     if (outcome == SaveOutcome::NothingToSave) fw::Log::Line(log::LogNothingSaved);
 }
 
+std::vector<fw::SpriteBatch::DrawStates> MainGame::BatchDrawStates() const {
+    // The most drawn first: a start that cannot build them all builds these.
+    using fw::BlendState;
+    constexpr fw::SamplerState Point = fw::SamplerState::PointClamp;
+    return {{BlendState::AlphaBlend, Point}, {BlendState::NonPremultiplied, Point},
+            {BlendState::Additive, Point},   {BlendState::AddColour, Point},
+            {BlendState::AddLight, Point},   {BlendState::AddColourTwice, Point},
+            {BlendState::Opaque, Point},     {BlendState::Opaque, fw::SamplerState::LinearClamp}};
+}
+
 void MainGame::BeforeWindowOpens() {
     FullScreenSetting = SettingsFile::StoredFullScreen();
     if (Graphics) Graphics->IsFullScreen = FullScreenSetting;

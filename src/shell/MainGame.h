@@ -53,6 +53,8 @@ public:
     void OnExiting() override;
     // The window opens full screen or not as the settings file says.
     void BeforeWindowOpens() override;
+    // Every blend point-sampled (the pixel art's), and the bloom's scaled opaque copies.
+    std::vector<fw::SpriteBatch::DrawStates> BatchDrawStates() const override;
     // The picture follows the back buffer: resolution, touch units, pad layout, target sizes.
     void BackBufferResized() override;
 
