@@ -164,9 +164,15 @@ public:
     }
 
     // The hive mother's reward lands in the arena: the player walks to it and takes it, and the shaft
-    // takes him on down to its bottom.
+    // takes him on down to its bottom. A life lost as she fell has sent him there already: her arena
+    // leads to the shaft's bottom once she is beaten, so her reward is lost for good and he goes on.
     ::testing::AssertionResult TakeTheRewardDown() {
         const Unseen unseen(game);
+        if (MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom) {
+            std::printf(
+                "[ reward   ] the hive mother's reward is lost: a life lost as she fell took him down the shaft\n");
+            return ::testing::AssertionSuccess();
+        }
         // It is thrown once her dying is over.
         StepUntil([] { return levelquery::First<FlyingItemPickup>(*MainGame::CurrentLevel) != nullptr; },
                   RewardFlightFrames);
