@@ -262,11 +262,10 @@ void TellOfTheLanding(bool refused, const ContinueLanding* landing, const Progre
 
 // Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
 // the set-up reads what he arrives with.
-void ArriveAtEntry(Level& level, Player& player, int entryId) {
+void ArriveAtEntry(Level& level, Player& player, int entryId, bool freshLife) {
     LevelEntry::PlaceAtStartCell(level, player);
     LevelEntry::PlaceAtEntry(level, player, entryId);
-    if (MainGame::DevelopmentFlag && MainGame::ProgressRecordInstance && RespawnAtCheckpoint())
-        FillForAFreshLife(player);
+    if (MainGame::DevelopmentFlag && MainGame::ProgressRecordInstance && freshLife) FillForAFreshLife(player);
 }
 
 }  // namespace load_level
@@ -282,9 +281,15 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     const std::shared_ptr<ProgressRecord> progress = ProgressRecordInstance;
     const int story = progress ? static_cast<int>(progress->StoryProgress) : 0;
     int nextEntry = NextEntryId;
+    // A respawn's or a continue's load, read before a story variant gives the entry an id of its own
+    // (the beaten hive mother's arena leads to the shaft's foot by one): its fresh life is given and a
+    // life taken wherever the story lands him, or every continue there would add one.
+    const bool freshLife = load_level::RespawnAtCheckpoint();
     bool refused = false;
     const std::string name = load_level::LandInsteadOfShutRoom(LevelEntry::StoryVariant(levelName, story, nextEntry),
                                                                story, nextEntry, refused);
+    // There the checkpoint's place means nothing: he starts where the load puts him.
+    const bool variantsEntry = nextEntry != NextEntryId;
     // A roll that ended rewinds, so the next ending plays it from its opening.
     if (CreditsInstance) CreditsInstance->Stop();
     if (player) {
@@ -327,7 +332,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
 
     // A refused load arrives in the camp at its start: the shut room's entry id means nothing there.
     const int arrival = refused ? nextEntry : entryId;
-    if (player) load_level::ArriveAtEntry(*level, *player, arrival);
+    if (player) load_level::ArriveAtEntry(*level, *player, arrival, freshLife);
     LevelSetup::Run(*level, arrival);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
         SelectLevelMusic();
@@ -335,9 +340,10 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     }
     if (player) {
         player->Checkpoint = player->Position;
-        if (DevelopmentFlag && progress && load_level::RespawnAtCheckpoint())
-            load_level::RespawnAtTheCheckpoint(*level, *player, *progress,
-                                               respawnHere && load_level::LandsInTheCheckpointsRoom(landing));
+        if (DevelopmentFlag && progress && freshLife)
+            load_level::RespawnAtTheCheckpoint(
+                *level, *player, *progress,
+                respawnHere && !variantsEntry && load_level::LandsInTheCheckpointsRoom(landing));
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) load_level::RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);

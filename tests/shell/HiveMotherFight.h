@@ -5,6 +5,7 @@
 // lasts). He jumps her charge towards her, over her back; stays clear of where a leap or the end of a
 // bomb run brings her down (the landing's shock reaches well beyond her feet) and of the bombs she
 // drops; and hops the weaving shots of her volleys where they would meet him, read along their wave.
+// Her last blows wait for a place her dying body cannot reach him from (HerFallReaches).
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "BossFightPlan.h"
+#include "CarefulFight.h"
 #include "FightMoves.h"
 #include "PlanFrame.h"
 #include "combat/MirroredWaveShot.h"
@@ -21,6 +23,7 @@
 #include "level/Level.h"
 #include "player/HiveMotherBomb.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "player/Weapon.h"
 #include "shell/MainGame.h"
 
@@ -38,9 +41,11 @@ inline constexpr float BodyKeepOff = TouchReach + 26.0f;
 inline constexpr float ShockReach = static_cast<float>(HiveMother::ShockHalfWidth) + HisHitHalf;
 inline constexpr float ShockKeepOff = ShockReach + 20.0f;  // a landing's shock reaches a centre nearer than that
 inline constexpr float BombKeepOff = 96.0f;
-inline constexpr float WaveStep = 4.0f;     // the floor read in steps this long for the waves' low stretches
-inline constexpr float WaveReach = 32.0f;   // a low stretch meets a centre this far beyond it
-inline constexpr float HighAbove = 120.0f;  // her feet this far above his head pass over him
+inline constexpr float FoeKeepOff = 24.0f;     // kept from a minion's body, beyond its side and his
+inline constexpr float FoeHighAbove = 260.0f;  // a minion higher than this above the floor is out of his jumps
+inline constexpr float WaveStep = 4.0f;        // the floor read in steps this long for the waves' low stretches
+inline constexpr float WaveReach = 32.0f;      // a low stretch meets a centre this far beyond it
+inline constexpr float HighAbove = 120.0f;     // her feet this far above his head pass over him
 inline constexpr float OtherSide = 1e5f;
 inline constexpr float StationSlack = 6.0f;
 inline constexpr int JumpHoldFrames = 30;
@@ -57,7 +62,58 @@ inline constexpr float LeapSteer = 1.0f / HiveMother::LeapSteerDivisor;
 inline constexpr float LeapTopSpeed = HiveMother::LeapSteerTop;
 inline constexpr float LandFall = 2.0f;  // landing, she falls at this many times her speed
 inline constexpr int LongestFlight = 200;
+// The most one volley of his takes from her (a charge shot with the bosses' extra damage, or the
+// scatter gun's pellets): with no more health left than that once his shots in the air have met her,
+// the next may fell her, and it waits for a place her fall cannot reach him from.
+inline constexpr int VolleyMost = 32;
+inline constexpr float DyingShake = 4.0f;     // world units her body shakes about where she fell
+inline constexpr float FallMargin = 8.0f;     // kept from her shaking body
+inline constexpr float HisShotSpeed = 20.0f;  // world units a frame: how long she may come on before they meet
+inline constexpr int LockedFrames = 90;       // frames of his unsteered way read ahead (he stands by then)
+// The hardest knock-back her minions' touch, a shot or a blast gives him: (10, -12), scaled as he takes
+// it. Her own touch and shock throw harder, but only where she reaches him already.
+inline constexpr fw::Vector2 KnockTowardHer{10.0f * playertuning::KnockScale, -12.0f * playertuning::KnockScale};
 }  // namespace hivefight
+
+// What his shots in the air take from her if they all meet her.
+inline int DamageInFlight() {
+    int damage = 0;
+    for (const auto& shot : MainGame::Projectiles)
+        if (shot && shot->Alive && !fightmoves::Hostile(*shot))
+            damage += shot->Damage + (shot->BossesStopItForBonus() ? BossFrame::HeavyShotBonus : 0);
+    return damage;
+}
+
+// Her fall: from the frame the last blow fells her his controls are held until her defeat, while her
+// body shakes where it fell and hurts on touch, his keys no help: a life lost then, after the win,
+// sends him to the shaft's foot without her reward. What carries him meanwhile must not bring him
+// into her: his own way as it goes, or a knock-back towards her taken just before (from a foe or shot
+// behind him). Her body is read where she will be when his shots meet her.
+inline bool HerFallReaches(const HiveMother& h, const Player& p) {
+    using namespace hivefight;
+    const float cx = p.Position.X + fightmoves::BodyHalf;
+    const float toward = h.Position.X > cx ? 1.0f : -1.0f;
+    const float comesOn = h.Velocity.X * std::abs(h.Position.X - cx) / HisShotSpeed;
+    careful::Box body = careful::Box::Around(h.Position, HiveMother::HalfWidth, HiveMother::HalfHeight);
+    body.L += std::min(0.0f, comesOn);
+    body.R += std::max(0.0f, comesOn);
+    body = body.Grown(DyingShake + FallMargin);
+    const careful::Ground ground{&MainGame::CurrentLevel->Collision, {}, {}};
+    for (const bool knocked : {false, true}) {
+        careful::Body him = careful::BodyOf(p, false);
+        if (knocked) {
+            him.V = {toward * KnockTowardHer.X, KnockTowardHer.Y};
+            him.FallTerm = playertuning::HurtFallTerm;
+            him.OnGround = false;
+        }
+        std::vector<careful::Ledge> ledges;
+        for (int t = 1; t <= LockedFrames; ++t) {
+            careful::Step(him, careful::Press{}, ground, t, ledges);
+            if (body.Meets(him.Hit())) return true;
+        }
+    }
+    return false;
+}
 
 // Where her leap or fall comes down: her flight read on to the floor.
 inline float HiveLandingX(const HiveMother& h) {
@@ -130,6 +186,13 @@ inline float HiveStation(const HiveMother& h, const Player& p) {
         const auto* bomb = dynamic_cast<const HiveMotherBomb*>(thrown.get());
         if (bomb && bomb->Alive) harm.push_back({bomb->Position.X - BombKeepOff, bomb->Position.X + BombKeepOff});
     }
+    // Her minions (the pods that drop in, the gunners they open into, the hoppers they let out) hurt
+    // on touch: the floor under one near it is kept clear.
+    for (const auto& foe : MainGame::CurrentLevel->Foes)
+        if (foe && foe->Alive && foe.get() != &h && foe->Position.Y > FloorY - FoeHighAbove) {
+            const float reach = foe->Size.X / 2.0f + HisHitHalf + FoeKeepOff;
+            harm.push_back({foe->Position.X - reach, foe->Position.X + reach});
+        }
     WaveHarm(p, harm);
     const float own = cx > h.Position.X ? 1.0f : -1.0f;
     const float roomRight = ArenaRight - h.Position.X;
@@ -214,8 +277,9 @@ BossFightPlan<Run> HiveMotherFight() {
         Run::Hold(fw::Keys::Z, state->JumpFrames > 0);
         const bool inLine = std::abs(h.Position.Y - (p.Position.Y + GunHeight)) < InLine && p.Facing == toward;
         const bool blast = inLine && p.CurrentWeapon && p.Energy >= p.CurrentWeapon->EnergyCost;
-        Run::Hold(fw::Keys::C, blast && n % 2 == 0);
-        Run::Hold(fw::Keys::X, !blast && n % 2 == 0);
+        const bool fire = h.Health - DamageInFlight() > VolleyMost || !HerFallReaches(h, p);
+        Run::Hold(fw::Keys::C, fire && blast && n % 2 == 0);
+        Run::Hold(fw::Keys::X, fire && !blast && n % 2 == 0);
     };
     return PlanAgainst<Run, HiveMother, State>(frame);
 }

@@ -85,6 +85,11 @@ public:
                        << "he leaves the fight with " << f.Who << " for " << MainGame::CurrentLevelName() << " at "
                        << p.Position.X << "," << p.Position.Y;
             if (auto back = BackAfterALostLife(); !back) return back;
+            // His last shots may fell the boss while the lost life plays out: that fight is won.
+            if (Beaten(*boss)) {
+                f.Beaten = true;
+                return BeatenOnTheRightTry(f);
+            }
             if (f.Careful && f.LivesLost > FightLivesBudget)
                 return ::testing::AssertionFailure() << f.Who << " takes " << f.LivesLost << " lives";
             if (f.Tries >= MostTries)

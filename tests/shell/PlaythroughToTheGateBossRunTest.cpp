@@ -7,12 +7,15 @@
 // the hive mother, who speaks as she lands and is beaten with the player's gun; her reward sends him
 // to the shaft's bottom; the hooded strangers of the ambush hall turn into gunners; and the sentinel
 // gate's far door opens onto the gate boss's arena.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
 #include "names/AcquiredItem.h"
 #include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
+#include "objects/structures/Checkpoint.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 
@@ -164,9 +167,15 @@ public:
     }
 
     // The hive mother's reward lands in the arena: the player walks to it and takes it, and the shaft
-    // takes him on down to its bottom.
+    // takes him on down to its bottom. A life lost as she fell has sent him there already: her arena
+    // leads to the shaft's bottom once she is beaten, so her reward is lost for good and he goes on.
     ::testing::AssertionResult TakeTheRewardDown() {
         const Unseen unseen(game);
+        if (MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom) {
+            std::printf(
+                "[ reward   ] the hive mother's reward is lost: a life lost as she fell took him down the shaft\n");
+            return OnToTheShaftsCheckpoint();
+        }
         // It is thrown once her dying is over.
         StepUntil([] { return levelquery::First<FlyingItemPickup>(*MainGame::CurrentLevel) != nullptr; },
                   RewardFlightFrames);
@@ -184,6 +193,16 @@ public:
                        ShaftExitFrames))
             return ::testing::AssertionFailure() << "the shaft does not take him down";
         return ::testing::AssertionSuccess();
+    }
+
+    // He came back on the floor that sinks down the shaft: at its foot he walks to its checkpoint, where
+    // a continue of the shaft's bottom lands.
+    ::testing::AssertionResult OnToTheShaftsCheckpoint() {
+        const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
+        if (!checkpoint) return ::testing::AssertionFailure() << "no checkpoint at the shaft's bottom";
+        StepUntil([&] { return Playing() && ThePlayer().OnGround && !ThePlayer().ControlsLocked; }, ShaftExitFrames);
+        WalkTo(checkpoint->Position.X, ShaftExitFrames);
+        return ReachesCheckpointIn(levelname::LevelNameDescentRoom, StoryBeat::HiveQueenDefeated);
     }
 
     static constexpr int WalkFrames = 600;

@@ -141,6 +141,31 @@ TEST_F(ShutPlaceContinueRunTest, APlaceOutsideItsRoomOrInAWallContinuesAtTheRoom
     }
 }
 
+// Once the hive mother is beaten her arena leads to the shaft's foot, also for the continue of a slot
+// saved in it (a life lost as she fell, or a quit before the shaft took him down). He continues there
+// with the lives the slot keeps, continue after continue: the life a continue adds is the one its
+// checkpoint's restore takes, wherever the story lands him.
+TEST_F(ShutPlaceContinueRunTest, ASlotInTheBeatenHiveMothersArenaContinuesAtTheShaftsFootWithItsLives) {
+    ASSERT_TRUE(StartTitle(3));
+    ASSERT_TRUE(WriteSlotAtCheckpoint(levelname::LevelNameEncounterRoom, B::HiveQueenDefeated));
+    const int lives = ReadSlot1().Lives;
+    for (const int continues : {1, 2}) {
+        SCOPED_TRACE("continue " + std::to_string(continues));
+        ContinueFromTitle(1);
+        ASSERT_TRUE(
+            StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; },
+                      ScreenFrameLimit));
+        EXPECT_EQ(MainGame::PlayerInstance->Lives, lives);
+        // Saved as he switches away from the window.
+        game.SetActive(false);
+        Step();
+        game.SetActive(true);
+        EXPECT_EQ(ReadSlot1().Lives, lives);
+        MainGame::BackToTitleRequest = true;
+        ASSERT_TRUE(StepUntil([&] { return OnTitle(); }, ScreenFrameLimit));
+    }
+}
+
 // A way into a shut room that should have stopped short of it (here a door's request into the old
 // terminal before the elder's talk) is refused by the load, which lands him in the camp instead, at
 // its start: the shut room's entry id means nothing there, even where the camp has a door or an exit
