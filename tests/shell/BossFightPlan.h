@@ -19,10 +19,6 @@ struct BossFightPlan {
     // A careful plan's fight is held to the lives budget. The fallback (today's plain fight, for a boss
     // with no plan of its own yet) is not: its fights' lives are printed, and it gets more tries.
     bool Careful = true;
-    // With the first tries thrown away (PlaythroughFights.h), this fight's is too: its plan wins the
-    // try after a lost life. Not yet for the plans whose try after a lost life still loses more lives
-    // than the budget at most seeds (their fights come back after a lost life all the same).
-    bool SecondTryHolds = true;
 };
 
 // The plain fight every boss without a plan of its own gets: he faces the boss and fires, jumps at it

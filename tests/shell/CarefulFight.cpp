@@ -100,10 +100,12 @@ void MoveVertically(Body& b, const Ground& ground, const std::vector<Ledge>& led
             }
     }
 }
-void LandOnStrips(Body& b, float yBefore, bool stood, const std::vector<Ledge>& ledges) {
+void LandOnStrips(Body& b, float xBefore, float yBefore, bool stood, const std::vector<Ledge>& ledges) {
     for (const Ledge& l : ledges) {
         if (!l.Strip) continue;
-        if (!FeetOnStrip(b, b.At.X, b.At.Y, l) && !(stood && FeetOnStrip(b, b.At.X, yBefore, l))) continue;
+        if (!FeetOnStrip(b, xBefore, b.At.Y, l) && !FeetOnStrip(b, b.At.X, b.At.Y, l) &&
+            !(stood && FeetOnStrip(b, b.At.X, yBefore, l)))
+            continue;
         b.At.Y = l.Top - tune::BodySizeF;
         b.V.Y = 0.0f;
         b.FallTerm = tune::FallTermLanded;
@@ -152,8 +154,9 @@ void Step(Body& b, Press k, const Ground& ground, int t, std::vector<Ledge>& led
     const float yBefore = b.At.Y;
     const bool stood = b.OnGround;
     body::MoveVertically(b, ground, *standOn);
+    const float xBefore = b.At.X;
     body::MoveHorizontally(b, ground);
-    body::LandOnStrips(b, yBefore, stood, *standOn);
+    body::LandOnStrips(b, xBefore, yBefore, stood, *standOn);
     b.Coyote = b.OnGround ? tune::CoyoteMs : b.Coyote - FrameMs;
     body::Jump(b, k.Jump);
 }

@@ -106,9 +106,11 @@ bool FeetOnStrip(const Body& b, float atX, float atY, const Ledge& l);
 // onto, and his head stops under a solid cell.
 void MoveVertically(Body& b, const Ground& ground, const std::vector<Ledge>& ledges);
 
-// After both moves, the contact pass: a jump-through top whose strip his feet reach lands him, each
-// in turn (the last one met holds). Standing, his feet are where they stood before the frame's fall.
-void LandOnStrips(Body& b, float yBefore, bool stood, const std::vector<Ledge>& ledges);
+// After both moves, the contact passes: a jump-through top whose strip his feet reach lands him, each
+// in turn (the last one met holds), his feet where the vertical move left them (before the horizontal
+// one: the game's first pass) or where both did. Standing, his feet are where they stood before the
+// frame's fall.
+void LandOnStrips(Body& b, float xBefore, float yBefore, bool stood, const std::vector<Ledge>& ledges);
 
 // The horizontal move and pass against solid cells beside him.
 void MoveHorizontally(Body& b, const Ground& ground);

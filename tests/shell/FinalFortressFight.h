@@ -3,8 +3,8 @@
 // The fortress flies over the pillar hall; its pods aim beams at him and fire them a second later
 // along the aim, sweep their beams round in a slow wheel, fire fans, bursts and orbs at the floor
 // under him, launch missiles that chase him, and throw shells that burst into rings. He keeps under
-// it, well below its body, firing up into it, and waits out the wheel at the arena's far end, dodging
-// each of its beams as it comes; the foresight (CarefulFight.h) sees every beam along the line it will
+// it, well below its body, firing up into it, and goes through the wheel by a way searched through all
+// its beams once they are near; the foresight (CarefulFight.h) sees every beam along the line it will
 // burn, the wheel turning, the guns' volleys aimed where he will be, each shell's ring growing from
 // where its fuse runs out, the shots and minions in flight and the pillars sliding to their heights,
 // and picks the keys that meet them latest (a hit's invulnerability still on, none meets him).
@@ -119,6 +119,7 @@ struct PillarTop {
 
 std::vector<PillarTop> PillarTops();
 
+// The ledges he may stand on at a frame ahead: the pillars' tops and the checkpoints' ledges.
 std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges();
 
 // In the wheel each beam sweeps over him once, and a way through it is timed to the frame: standing
@@ -154,18 +155,53 @@ WheelPlan Replay(const careful::Body& now, const std::vector<careful::Press>& ke
 WheelPlan DodgeTheNextBeam(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
                            float place);
 
+// Once its beams are near, the wheel's way is searched through whole, to its last beam: the pods hold
+// still and every ray is known from the wheel's start, so that a way that dodges one beam into a place
+// where the later ones leave no dodge (a wall, a pillar) is seen to fail. The search steps every body
+// kept with each set of keys held for a few frames and keeps one body of each small cell of place and
+// speed (the fewest hits, then the nearest his place), and of those as many as it can afford, spread
+// over the cells; of the ways through, the one with the fewest hits that ends nearest his place.
+inline constexpr int WheelSearchLead = 60;          // frames before the wheel's first beam its search starts
+inline constexpr int WheelSearchHold = 3;           // frames each of the search's keys is held
+inline constexpr size_t WheelSearchWidth = 600;     // bodies kept at each step of the search
+inline constexpr float WheelSearchCell = 16.0f;     // world units: bodies this near count as one...
+inline constexpr float WheelSearchRunCell = 3.0f;   // ...and running this near the same speed
+inline constexpr float WheelSearchFallCell = 8.0f;  // ...and rising or falling this near
+inline constexpr int WheelSearchMostHits = 2;       // beams a way may take (each leaves him invulnerable)
+inline constexpr int WheelFiringsSeen = 900;        // frames ahead the wheel's beams are looked for
+inline constexpr int WheelSearchAgainAfter = 12;    // frames a way is followed, at least, before another
+
+struct WheelWay {
+    std::vector<careful::Press> Keys;   // frame by frame, from the frame the way was searched
+    std::vector<careful::Body> Bodies;  // his body before each key
+    std::vector<int> HitFrames;         // frames (1: the first) harm hurts him on it
+};
+
+// The way through the rest of the wheel (its last beam `frames` ahead) that meets the fewest beams.
+WheelWay SearchTheWheel(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm, int frames,
+                        float place);
+
 class WheelPlanner {
 public:
     careful::Choice Next(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
                          float place);
+    // The searched way's next keys, searched again where he is not where it foresaw him or where it
+    // meets more harm than it did.
+    careful::Choice Follow(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                           float place, int frames);
     void Forget() {
         plan_ = WheelPlan();
         age_ = 0;
+        way_ = WheelWay();
+        wayAge_ = 0;
     }
 
 private:
     WheelPlan plan_;
     int age_ = 0;  // frames of the plan pressed
+    WheelWay way_;
+    size_t wayAge_ = 0;    // frames of the way pressed
+    int sinceSearch_ = 0;  // frames since the way was searched
 };
 
 class Plan {
@@ -174,8 +210,12 @@ public:
         const Player& p = *GameState::PlayerInstance;
         const CollisionGrid& grid = GameState::CurrentLevel->Collision;
         const bool wheel = f.IsAction(FinalFortressAction::Sweep);
+        const std::vector<FinalFortress::BeamFiring> beams =
+            wheel ? f.BeamFiringsAhead(WheelFiringsSeen, FrameMsWhole) : std::vector<FinalFortress::BeamFiring>();
+        const bool searched = !beams.empty() && beams.front().Frame <= WheelSearchLead;
+        const int lastBeam = beams.empty() ? 0 : beams.back().Frame;
         careful::Harm harm;
-        AddHarm(harm, f, grid, wheel ? WheelLook + WheelPassed : Horizon);
+        AddHarm(harm, f, grid, searched ? lastBeam : wheel ? WheelLook + WheelPassed : Horizon);
         careful::Ground ground{&grid, {}, PillarLedges()};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
@@ -183,7 +223,9 @@ public:
         const float wanted =
             wheel ? WheelPlace(f, p, right) : std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
         careful::Choice choice;
-        if (wheel) {
+        if (searched) {
+            choice = wheel_.Follow(now, ground, harm, wanted, lastBeam);
+        } else if (wheel) {
             choice = wheel_.Next(now, ground, harm, wanted);
         } else {
             wheel_.Forget();
@@ -253,7 +295,6 @@ BossFightPlan<Run> FinalFortressFight() {
     auto plan = std::make_shared<fortressfight::Plan>();
     BossFightPlan<Run> fight;
     fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const FinalFortress&>(boss)); };
-    fight.SecondTryHolds = false;
     return fight;
 }
 

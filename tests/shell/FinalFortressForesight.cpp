@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "FinalFortressFight.h"
+#include "objects/structures/Checkpoint.h"
 
 namespace game::test::fortressfight {
 
@@ -86,8 +88,28 @@ std::vector<PillarTop> PillarTops() {
     return tops;
 }
 
+namespace {
+
+// A checkpoint's ledge stands him on its top whenever his body meets it while he is not rising fast
+// (his whole body is its feet box, its whole height its strip).
+struct CheckpointTop {
+    careful::Ledge Top;
+    OneWayRule Landing;
+};
+
+}  // namespace
+
 std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges() {
-    return [tops = PillarTops()](int t, std::vector<careful::Ledge>& out) {
+    auto checkpoints = std::make_shared<std::vector<CheckpointTop>>();
+    levelquery::ForEvery<Checkpoint>(*GameState::CurrentLevel, [&](const Checkpoint& c) {
+        checkpoints->push_back({{c.Position.X, c.Position.X + c.Size.X, c.Position.Y, 0.0f, nullptr},
+                                {Checkpoint::RiseLimit, 0, tune::BodySize, fw::Trunc(c.Size.Y)}});
+    });
+    return [tops = PillarTops(), checkpoints](int t, std::vector<careful::Ledge>& out) {
+        for (CheckpointTop& c : *checkpoints) {
+            out.push_back(c.Top);
+            out.back().Strip = &c.Landing;
+        }
         for (const PillarTop& top : tops) {
             careful::Ledge at = top.Now;
             const float slid = static_cast<float>(std::max(0, t - top.StillFrames));
@@ -292,6 +314,159 @@ careful::Choice WheelPlanner::Next(const careful::Body& now, const careful::Grou
     const careful::Press press = plan_.Keys.empty() ? careful::Press{} : plan_.Keys.front();
     choice.Chosen = careful::Keys{press.Way, 1, press.Way, press.Jump ? 0 : -1, 1, false};
     choice.FirstHarm = 0;  // no turn to face the boss: a dodge is timed to the frame
+    return choice;
+}
+
+namespace {
+
+struct Searched {
+    careful::Body B;
+    int Parent = -1;
+    careful::Press Press;
+    int Hits = 0;
+};
+
+uint64_t CellOf(const careful::Body& b) {
+    const auto part = [](float v, float cell, int bits) {
+        return static_cast<uint64_t>(static_cast<int64_t>(std::floor(v / cell)) & ((int64_t{1} << bits) - 1));
+    };
+    uint64_t key = part(b.At.X, WheelSearchCell, 10);
+    key = key << 10 | part(b.At.Y, WheelSearchCell, 10);
+    key = key << 6 | part(b.V.X, WheelSearchRunCell, 6);
+    key = key << 6 | part(b.V.Y, WheelSearchFallCell, 6);
+    key = key << 1 | (b.OnGround ? 1u : 0u);
+    key = key << 1 | (b.JumpHeld ? 1u : 0u);
+    key = key << 1 | (b.Invulnerable > 0 ? 1u : 0u);
+    return key;
+}
+
+// In the air against a wall the game slides him down it, and a jump there leaps off it: neither is
+// foreseen, so the search keeps off the walls but on the ground.
+bool AgainstAWallInTheAir(const careful::Body& b, const CollisionGrid& grid) {
+    if (b.OnGround) return false;
+    const float left = b.At.X + tune::HitInset, right = left + tune::SideBoxWidth;
+    const int r0 = fw::Trunc(b.At.Y) / tune::CellSize, r1 = fw::Trunc(b.At.Y + tune::BodySizeF - 1.0f) / tune::CellSize;
+    const int cl = fw::Trunc(left - 1.0f) / tune::CellSize, cr = fw::Trunc(right) / tune::CellSize;
+    for (int r = r0; r <= r1; ++r)
+        if (careful::body::SolidAt(grid, r, cl) || careful::body::SolidAt(grid, r, cr)) return true;
+    return false;
+}
+
+bool Before(const Searched& a, const Searched& b, float place) {
+    if (a.Hits != b.Hits) return a.Hits < b.Hits;
+    return std::abs(a.B.Centre().X - place) < std::abs(b.B.Centre().X - place);
+}
+
+// A spread of the kept bodies over the cells, the same at every run.
+uint64_t Scattered(uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return key;
+}
+
+}  // namespace
+
+WheelWay SearchTheWheel(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm, int frames,
+                        float place) {
+    static constexpr careful::Press Presses[] = {{-1, false}, {0, false}, {1, false}, {-1, true}, {0, true}, {1, true}};
+    const auto moverBoxes = careful::MoverBoxes(harm, frames);
+    std::vector<careful::Ledge> ledges;
+    // The ledges of each frame ahead, worked out once for every body stepped.
+    std::vector<careful::Ground> grounds(static_cast<size_t>(frames) + 1);
+    for (int t = 1; t <= frames; ++t) {
+        careful::Ground& g = grounds[static_cast<size_t>(t)];
+        g.Grid = ground.Grid;
+        g.Fixed = ground.Fixed;
+        if (ground.Ledges) ground.Ledges(t, g.Fixed);
+    }
+    std::vector<std::vector<Searched>> steps{{Searched{now, -1, careful::Press{}, 0}}};
+    for (int t = 0; t < frames; t += WheelSearchHold) {
+        const int hold = std::min(WheelSearchHold, frames - t);
+        std::vector<Searched> next;
+        std::unordered_map<uint64_t, size_t> cells;
+        const std::vector<Searched>& from = steps.back();
+        for (size_t i = 0; i < from.size(); ++i)
+            for (const careful::Press press : Presses) {
+                Searched n{from[i].B, static_cast<int>(i), press, from[i].Hits};
+                for (int k = 1; k <= hold; ++k)
+                    if (StepAndMeet(n.B, press, grounds[static_cast<size_t>(t + k)], harm, moverBoxes, t + k, ledges))
+                        ++n.Hits;
+                if (n.Hits > WheelSearchMostHits || AgainstAWallInTheAir(n.B, *ground.Grid)) continue;
+                const auto [at, fresh] = cells.emplace(CellOf(n.B), next.size());
+                if (fresh)
+                    next.push_back(n);
+                else if (Before(n, next[at->second], place))
+                    next[at->second] = n;
+            }
+        if (next.empty()) break;
+        if (next.size() > WheelSearchWidth) {
+            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(WheelSearchWidth), next.end(),
+                             [](const Searched& a, const Searched& b) {
+                                 if (a.Hits != b.Hits) return a.Hits < b.Hits;
+                                 return Scattered(CellOf(a.B)) < Scattered(CellOf(b.B));
+                             });
+            next.resize(WheelSearchWidth);
+        }
+        steps.push_back(std::move(next));
+    }
+    const std::vector<Searched>& last = steps.back();
+    size_t best = 0;
+    for (size_t i = 1; i < last.size(); ++i)
+        if (Before(last[i], last[best], place)) best = i;
+    std::vector<careful::Press> presses;
+    for (size_t s = steps.size() - 1, i = best; s >= 1; --s) {
+        const Searched& n = steps[s][i];
+        const int hold = std::min(WheelSearchHold, frames - static_cast<int>(s - 1) * WheelSearchHold);
+        for (int k = 0; k < hold; ++k) presses.push_back(n.Press);
+        i = static_cast<size_t>(n.Parent);
+    }
+    std::reverse(presses.begin(), presses.end());
+    WheelWay way;
+    careful::Body b = now;
+    for (size_t t = 0; t < presses.size(); ++t) {
+        way.Bodies.push_back(b);
+        if (StepAndMeet(b, presses[t], ground, harm, moverBoxes, static_cast<int>(t) + 1, ledges))
+            way.HitFrames.push_back(static_cast<int>(t) + 1);
+    }
+    way.Keys = std::move(presses);
+    return way;
+}
+
+careful::Choice WheelPlanner::Follow(const careful::Body& now, const careful::Ground& ground, const careful::Harm& harm,
+                                     float place, int frames) {
+    ++sinceSearch_;
+    bool keep = wayAge_ < way_.Keys.size();
+    // While a hit's invulnerability lasts no beam hurts him, and the knock it gave him is not foreseen:
+    // the way is searched again once it is over.
+    if (now.Invulnerable > 0) {
+        way_ = WheelWay();
+        wayAge_ = 0;
+    }
+    if (keep && now.Invulnerable == 0) {
+        const careful::Body& foreseen = way_.Bodies[wayAge_];
+        keep = std::abs(foreseen.At.X - now.At.X) < 0.5f && std::abs(foreseen.At.Y - now.At.Y) < 0.5f &&
+               foreseen.OnGround == now.OnGround;
+    }
+    if (keep) {
+        const std::vector<careful::Press> left(way_.Keys.begin() + static_cast<std::ptrdiff_t>(wayAge_),
+                                               way_.Keys.end());
+        const auto planned = std::count_if(way_.HitFrames.begin(), way_.HitFrames.end(),
+                                           [&](int t) { return t > static_cast<int>(wayAge_); });
+        keep = static_cast<std::ptrdiff_t>(Replay(now, left, ground, harm).HitFrames.size()) <= planned;
+    }
+    if (!keep && now.Invulnerable == 0 && (way_.Keys.empty() || sinceSearch_ >= WheelSearchAgainAfter)) {
+        way_ = SearchTheWheel(now, ground, harm, frames, place);
+        wayAge_ = 0;
+        sinceSearch_ = 0;
+    }
+    const careful::Press press = wayAge_ < way_.Keys.size() ? way_.Keys[wayAge_] : careful::Press{};
+    ++wayAge_;
+    plan_ = WheelPlan();
+    age_ = 0;
+    careful::Choice choice;
+    choice.Chosen = careful::Keys{press.Way, 1, press.Way, press.Jump ? 0 : -1, 1, false};
+    choice.FirstHarm = 0;  // no turn to face the boss: a way is timed to the frame
     return choice;
 }
 

@@ -57,7 +57,7 @@ public:
             const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
             const std::shared_ptr<Level> level = MainGame::CurrentLevel;
             const BossFightPlan<PlaythroughFights> plan = BossFightPlanFor<PlaythroughFights>(*boss);
-            const bool thrownAway = f.Tries == 1 && FirstTriesThrownAway() && plan.SecondTryHolds;
+            const bool thrownAway = f.Tries == 1 && FirstTriesThrownAway();
             f.ThrownAway = f.ThrownAway || thrownAway;
             const int n = PlayTheTry(*boss, plan, thrownAway);
             f.Frames += n;
