@@ -60,14 +60,6 @@ bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs) {
     return sprite_sheet::Due(ms, animation, elapsedMs);
 }
 
-SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs) {
-    SheetClock clock{.FrameTimer = ms, .Frame = frame};
-    const SheetStep step = Advance(clock, animation, elapsedMs);
-    ms = clock.FrameTimer;
-    frame = clock.Frame;
-    return step;
-}
-
 void DrawFrame(fw::SpriteBatch& batch, const fw::Texture2D* texture, const SpriteSheet& sheet, fw::Vector2 at,
                SheetCell cell, const FrameLook& look) {
     batch.Draw(texture, at, sheet.Source(cell), look.Colour, look.Rotation, sheet.Origin, sheet.Scale, look.Effects,

@@ -255,10 +255,6 @@ inline void RunCycle(SheetClock& clock, const SpriteSheet& sheet, int elapsedMs)
     RunCycle(clock, sheet.Cycle, elapsedMs);
 }
 
-// The older form of Advance, for a frame and its time kept as two fields with no direction (a bounce
-// stays on its end frame as a hold does). Only the final fortress's top-hit overlay still calls it,
-// whose frame is read by that field's name.
-SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs);
 // The timing alone on a plain timer, for a rule that keeps no frame (a pickup's two pictures taking
 // turns by its kind, a scene's count of steps).
 bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs);

@@ -261,16 +261,14 @@ TEST(SheetClockTest, APoseStartsAndAFrameStepsOnAnotherClock) {
     EXPECT_EQ(cell.Frame, 0);
 }
 
-// The older two-field form, kept only for the bosses still written in it, steps as a clock does.
-TEST(SheetClockTest, AFrameAndTimerKeptApartStepAsAClock) {
+// A plain timer, for a rule that keeps no frame, falls due as a clock's step does.
+TEST(SheetClockTest, APlainTimerFallsDueAsAClocksStepDoes) {
     float ms = 0.0f;
-    int frame = 2;
-    EXPECT_FALSE(Advance(ms, frame, FourLoop, 50.0f));
-    EXPECT_TRUE(Advance(ms, frame, FourLoop, 1.0f));
-    EXPECT_EQ(frame, 3);
-    EXPECT_TRUE(Advance(ms, frame, FourLoop, 51.0f).Ended);
-    EXPECT_EQ(frame, 0);
+    EXPECT_FALSE(StepDue(ms, FourLoop, 50.0f)) << "50 is not past 50";
+    EXPECT_TRUE(StepDue(ms, FourLoop, 1.0f));
+    EXPECT_FLOAT_EQ(ms, 0.0f) << "the next step's time starts at 0";
     EXPECT_FALSE(StepDue(ms, FourLoop, 50.0f));
+    EXPECT_TRUE(StepDue(ms, FourLoop, 0.5f));
 }
 
 struct CycleCase {

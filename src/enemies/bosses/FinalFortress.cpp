@@ -298,11 +298,10 @@ std::vector<float> FinalFortress::GunVolley::AnglesFrom(float aim) const {
 void FinalFortress::TakeHit(Projectile& shot) {
     if (Health < 1) return;
     if (shot.Position.Y < Position.Y - fortress::TopHitMargin && shot.Velocity.Y > fortress::TopHitFallSpeed &&
-        TopHitFrame == -1) {
+        TopHit.Frame == TopHitUnseen) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         Health -= TopHitDamage;
-        TopHitFrame = 0;
-        TopHitTimer = 0.0f;
+        Restart(TopHit, 0);
         return;
     }
     if (Health > 0 && HitFlash < static_cast<float>(FlashGuardMs)) {

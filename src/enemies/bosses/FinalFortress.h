@@ -60,10 +60,10 @@ struct FinalFortressFields {
     int DriftFrames = 0;
     float DriftClock = 0.0f;  // never cleared: after the first two seconds drifts follow each other
     fw::Vector2 Drift;
-    // -1 until the first hit from above; then its overlay loops for good. A frame and its time kept as
-    // two fields (the older form of a clock), read by these names.
-    int TopHitFrame = -1;
-    float TopHitTimer = 0.0f;
+    // The overlay of the hit from above: no frame (TopHitUnseen) until the first such hit, then it loops
+    // for good.
+    static constexpr int TopHitUnseen = -1;
+    SheetClock TopHit{.Frame = TopHitUnseen};
 };
 
 // Stored kind name: "Boss91".

@@ -48,8 +48,8 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     DrawFrame(batch, Texture, BodySheet, fw::Vector2(x, y - fortressdraw::BodyLift),
               {Body.Frame, HitFlash > 0.0f ? 1 : 0}, {.Colour = white, .Effects = none, .Depth = Depth});
-    if (TopHitFrame >= 0)
-        DrawFrame(batch, TopHitTexture, TopHitSheet, fw::Vector2(x, y - fortressdraw::TopHitLift), TopHitFrame,
+    if (TopHit.Frame != TopHitUnseen)
+        DrawFrame(batch, TopHitTexture, TopHitSheet, fw::Vector2(x, y - fortressdraw::TopHitLift), TopHit.Frame,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.1f});
     for (int k = 0; k < Pods; ++k) {
         const bool right = k < Pods / 2;

@@ -182,7 +182,7 @@ private:
         const float elapsed = static_cast<float>(ms);
         Advance(s.Body, BodyPose, elapsed);
         Advance(s.BeamStrip, BeamRowPose, elapsed);
-        if (s.TopHitFrame >= 0) Advance(s.TopHitTimer, s.TopHitFrame, TopHitPose, elapsed);
+        if (s.TopHit.Frame != FinalFortressFields::TopHitUnseen) Advance(s.TopHit, TopHitPose, elapsed);
     }
 
     fw::Vector2 Emitter(int k) const { return FinalFortress::EmitterAt(s.Position, k); }

@@ -173,7 +173,7 @@ TEST_F(FinalFortressTest, AFallingShotFromAboveBitesOnceThenHitsAsUsual) {
     boss->TakeHit(*shot);
     EXPECT_EQ(boss->Health, FinalFortress::DefaultHealth - FinalFortress::TopHitDamage);
     EXPECT_EQ(boss->HitFlash, 0.0f);  // no flash, no cue
-    EXPECT_EQ(boss->TopHitFrame, 0);
+    EXPECT_EQ(boss->TopHit.Frame, 0);
     auto again = fromAbove();
     again->Velocity = {0.0f, 6.0f};
     boss->TakeHit(*again);
@@ -183,7 +183,7 @@ TEST_F(FinalFortressTest, AFallingShotFromAboveBitesOnceThenHitsAsUsual) {
     auto slow = AddShot(other.Position + fw::Vector2(0.0f, -100.0f), 2);
     slow->Velocity = {0.0f, 5.0f};
     other.TakeHit(*slow);
-    EXPECT_EQ(other.TopHitFrame, -1);
+    EXPECT_EQ(other.TopHit.Frame, FinalFortress::TopHitUnseen);
     EXPECT_EQ(other.Health, FinalFortress::DefaultHealth - 2);
 }
 
