@@ -214,9 +214,11 @@ FinalFortress::FinalFortress(fw::Vector2 position)
     ActionDone = true;
     Anchor = fw::Vector2(640.0f, 512.0f);
     Target = Anchor;
-    LauncherFrame = StartingPodFrames;
-    BeamFrame = StartingPodFrames;
-    GunFrame = StartingPodFrames;
+    for (int k = 0; k < Pods; ++k) {
+        Restart(Launcher[k], StartingPodFrames[k]);
+        Restart(BeamChannel[k], StartingPodFrames[k]);
+        Restart(Gun[k], StartingPodFrames[k]);
+    }
     Texture = LoadSheet(asset::AssetFinalFortressBody);
     PodTexture = LoadSheet(asset::AssetFinalFortressPod);
     PodBeamTexture = LoadSheet(asset::AssetFinalFortressPodBeam);

@@ -38,13 +38,10 @@ enum class FinalFortressAction : int {
 // The fortress's own fields of its fight, besides the frame's (BossFrame::FightState).
 struct FinalFortressFields {
     static constexpr int Pods = 6;
-    // Per pod: the three channels' frames (-1 idle) and their clocks, the beam's aim and time left.
-    std::array<int, Pods> LauncherFrame{};
-    std::array<int, Pods> BeamFrame{};
-    std::array<int, Pods> GunFrame{};
-    std::array<int, Pods> LauncherTimer{};
-    std::array<int, Pods> BeamFrameTimer{};
-    std::array<int, Pods> GunTimer{};
+    // Per pod: the three channels' clocks (frame -1: idle), the beam's aim and time left.
+    std::array<SheetClock, Pods> Launcher{};
+    std::array<SheetClock, Pods> BeamChannel{};
+    std::array<SheetClock, Pods> Gun{};
     std::array<float, Pods> BeamAngle{};  // radians, 0 up, clockwise
     std::array<int, Pods> BeamCountdown{};
 

@@ -58,14 +58,14 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
         const fw::Vector2 at(right ? x + fortressdraw::PodSide : x - fortressdraw::PodSide, podY);
         const fw::SpriteEffects flip = right ? none : fw::SpriteEffects::FlipHorizontally;
         const FrameLook behind{.Colour = white, .Effects = flip, .Depth = Depth - 1.0f};
-        if (LauncherFrame[k] >= 0) {
-            DrawFrame(batch, PodTexture, PodSheet, at, LauncherFrame[k], behind);
-        } else if (BeamFrame[k] >= 0) {
-            DrawFrame(batch, PodBeamTexture, PodSheet, at, BeamFrame[k], behind);
-            DrawFrame(batch, BeamGlowTexture, PodSheet, at, BeamFrame[k],
+        if (Launcher[k].Frame >= 0) {
+            DrawFrame(batch, PodTexture, PodSheet, at, Launcher[k].Frame, behind);
+        } else if (BeamChannel[k].Frame >= 0) {
+            DrawFrame(batch, PodBeamTexture, PodSheet, at, BeamChannel[k].Frame, behind);
+            DrawFrame(batch, BeamGlowTexture, PodSheet, at, BeamChannel[k].Frame,
                       {.Colour = white, .Effects = flip, .Depth = Depth + 1.0f});
-        } else if (GunFrame[k] >= 0) {
-            DrawFrame(batch, PodTexture, PodSheet, at, GunFrame[k], behind);
+        } else if (Gun[k].Frame >= 0) {
+            DrawFrame(batch, PodTexture, PodSheet, at, Gun[k].Frame, behind);
         } else {
             DrawFrame(batch, PodBeamTexture, PodSheet, at, 0, behind);
         }

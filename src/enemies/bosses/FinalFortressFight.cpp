@@ -34,6 +34,7 @@ constexpr SheetAnimation DescentPose{.FrameMs = WaitFrameMs, .Last = LastBodyFra
 constexpr SheetAnimation BodyPose{.FrameMs = BodyFrameMs, .Last = LastBodyFrame};
 constexpr SheetAnimation BeamRowPose{.FrameMs = BeamRowMs, .Last = LastBeamRow};
 constexpr SheetAnimation TopHitPose{.FrameMs = TopHitFrameMs, .Last = LastTopHitFrame};
+constexpr SheetAnimation BeamChannelPose{.FrameMs = static_cast<float>(FinalFortress::BeamFrameMs)};
 constexpr int SweepBeamMs = 4000;
 constexpr float SweepStartAngles[FinalFortress::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, fw::Pi};
 const fw::Vector2 MinionsCentre(640.0f, 384.0f);
@@ -172,7 +173,7 @@ private:
 
     void StartSweepBeams() {
         for (int k = 0; k < FinalFortress::Pods; ++k) {
-            s.BeamFrame[k] = 0;
+            Show(s.BeamChannel[k], 0);
             s.BeamCountdown[k] = SweepBeamMs;
             s.BeamAngle[k] = SweepStartAngles[k];
         }
@@ -198,21 +199,29 @@ private:
         }
     }
 
+    // A launcher's or a gun's run: once through its frames, then idle (its last frame is never shown).
+    SheetAnimation ChannelPose(int frameMs) const {
+        return {
+            .FrameMs = static_cast<float>(frameMs), .Last = LastFrameOf(LastChannelFrame) - 1, .End = SheetEnd::Hold};
+    }
+    // A channel's step: whether it showed its firing frame. Its run's end leaves it idle.
+    bool StepChannel(SheetClock& channel, int frameMs, int ms) {
+        if (channel.Frame == FinalFortress::IdleChannel) return false;
+        const SheetStep step = Advance(channel, ChannelPose(frameMs), static_cast<float>(ms));
+        if (step.Ended) Restart(channel, FinalFortress::IdleChannel);
+        return step && !step.Ended && channel.Frame == ChannelFiringFrame;
+    }
+
     void StepLauncher(int k, int ms) {
-        if (s.LauncherFrame[k] < 0) return;
-        s.LauncherTimer[k] += ms;
-        if (s.LauncherTimer[k] <= LauncherFrameMs) return;
-        s.LauncherTimer[k] = 0;
-        if (++s.LauncherFrame[k] == ChannelFiringFrame) out.Missile(k, Emitter(k));
-        if (s.LauncherFrame[k] >= LastFrameOf(LastChannelFrame)) s.LauncherFrame[k] = FinalFortress::IdleChannel;
+        if (StepChannel(s.Launcher[k], LauncherFrameMs, ms)) out.Missile(k, Emitter(k));
     }
 
     void StepBeam(int k, int ms) {
-        if (s.BeamFrame[k] < 0) return;
-        s.BeamFrameTimer[k] += ms;
-        if (s.BeamFrameTimer[k] <= FinalFortress::BeamFrameMs) return;
-        s.BeamFrameTimer[k] = 0;
-        const int frame = ++s.BeamFrame[k];
+        // Its frames follow a rule of their own: held while the beam counts down, to an end by action.
+        SheetClock& beam = s.BeamChannel[k];
+        if (beam.Frame < 0) return;
+        if (!StepDue(beam, BeamChannelPose, static_cast<float>(ms))) return;
+        const int frame = ++beam.Frame;
         int last = FinalFortress::LastBeamChannelFrame;
         if (!Is(Action::Sweep)) {
             if (frame == ChannelFiringFrame) {
@@ -235,23 +244,18 @@ private:
                 out.BeamRay(k, Emitter(k), s.BeamAngle[k]);
             }
         }
-        if (s.BeamFrame[k] > FinalFortress::BeamHoldFrom && s.BeamCountdown[k] > 0)
-            s.BeamFrame[k] = FinalFortress::BeamHoldFrame;
-        if (s.BeamFrame[k] >= last) s.BeamFrame[k] = FinalFortress::IdleChannel;
+        if (beam.Frame > FinalFortress::BeamHoldFrom && s.BeamCountdown[k] > 0)
+            Show(beam, FinalFortress::BeamHoldFrame);
+        if (beam.Frame >= last) Show(beam, FinalFortress::IdleChannel);
     }
 
     void StepGun(int k, int ms) {
-        if (s.GunFrame[k] < 0) return;
-        s.GunTimer[k] += ms;
-        if (s.GunTimer[k] <= GunFrameMs) return;
-        s.GunTimer[k] = 0;
-        if (++s.GunFrame[k] == ChannelFiringFrame) {
+        if (StepChannel(s.Gun[k], GunFrameMs, ms)) {
             const FinalFortress::GunVolley volley = FinalFortress::GunVolleyOf(s.CurrentAction);
             if (volley.AtFloor) ++s.RepeatCount;
             out.Sound(GunCue(volley), s.Position);
             out.Gun(k, Emitter(k), s.CurrentAction);
         }
-        if (s.GunFrame[k] >= LastFrameOf(LastChannelFrame)) s.GunFrame[k] = FinalFortress::IdleChannel;
     }
 
     // Every `period` ms on the one step clock all actions share.
@@ -262,8 +266,8 @@ private:
         return true;
     }
 
-    void StartChannel(std::array<int, FinalFortress::Pods>& frames) {
-        if (s.RepeatCount >= 0 && s.RepeatCount < StartedPods) frames[static_cast<size_t>(s.RepeatCount)] = 0;
+    void StartChannel(std::array<SheetClock, FinalFortress::Pods>& channels) {
+        if (s.RepeatCount >= 0 && s.RepeatCount < StartedPods) Show(channels[static_cast<size_t>(s.RepeatCount)], 0);
         ++s.RepeatCount;
     }
 
@@ -279,36 +283,36 @@ private:
             case Action::Missiles:
                 if (EveryMs(ms, MissileStepMs)) {
                     if (const int pod = out.MissilePod(s.Position); pod >= 0)
-                        s.LauncherFrame[static_cast<size_t>(pod)] = 0;
+                        Show(s.Launcher[static_cast<size_t>(pod)], 0);
                     ++s.RepeatCount;
                 }
                 break;
             case Action::AimedBeams:
-                if (EveryMs(ms, AimedBeamStepMs)) StartChannel(s.BeamFrame);
+                if (EveryMs(ms, AimedBeamStepMs)) StartChannel(s.BeamChannel);
                 break;
             case Action::Sweep:
                 ++s.RepeatCount;
                 break;
             case Action::BeamVolley:
-                if (EveryMs(ms, VolleyStepMs)) StartChannel(s.BeamFrame);
+                if (EveryMs(ms, VolleyStepMs)) StartChannel(s.BeamChannel);
                 break;
             case Action::Fans: {
                 const bool longStep = s.RepeatCount == FanLongStepRepeat && s.ActionIndex > FanLongStepFromIndex;
-                if (EveryMs(ms, longStep ? FanLongStepMs : FanStepMs)) StartChannel(s.GunFrame);
+                if (EveryMs(ms, longStep ? FanLongStepMs : FanStepMs)) StartChannel(s.Gun);
                 break;
             }
             case Action::Bursts:
-                if (EveryMs(ms, BurstStepMs)) StartChannel(s.GunFrame);
+                if (EveryMs(ms, BurstStepMs)) StartChannel(s.Gun);
                 break;
             case Action::FloorShots:
-                if (EveryMs(ms, FloorStepMs)) StartChannel(s.GunFrame);
+                if (EveryMs(ms, FloorStepMs)) StartChannel(s.Gun);
                 break;
             case Action::Minions:
                 if (s.RepeatCount >= 0 && s.RepeatCount < MinionSpawningSteps) out.Minions();
                 if (EveryMs(ms, MinionStepMs)) ++s.RepeatCount;
                 break;
             case Action::Splitters:
-                if (EveryMs(ms, SplitterStepMs)) StartChannel(s.GunFrame);
+                if (EveryMs(ms, SplitterStepMs)) StartChannel(s.Gun);
                 break;
             default:
                 // 3 (taken over by the sequencer at once), 4 and anything else: the frame logs it and
@@ -321,8 +325,8 @@ private:
     void TestActionEnd() {
         bool idle = true;
         for (int k = 0; k < FinalFortress::Pods; ++k)
-            if (s.BeamFrame[k] != FinalFortress::IdleChannel || s.LauncherFrame[k] != FinalFortress::IdleChannel ||
-                s.GunFrame[k] != FinalFortress::IdleChannel)
+            if (s.BeamChannel[k].Frame != FinalFortress::IdleChannel ||
+                s.Launcher[k].Frame != FinalFortress::IdleChannel || s.Gun[k].Frame != FinalFortress::IdleChannel)
                 idle = false;
         const int needed = Is(Action::FloorShots) ? FloorShotsRepeats : GeneralRepeats;
         if (s.RepeatCount > needed && idle) s.ActionDone = true;

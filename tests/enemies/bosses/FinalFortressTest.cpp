@@ -94,7 +94,8 @@ protected:
     }
     bool PodsIdle() const {
         for (int k = 0; k < FinalFortress::Pods; ++k)
-            if (boss->LauncherFrame[k] >= 0 || boss->BeamFrame[k] >= 0 || boss->GunFrame[k] >= 0) return false;
+            if (boss->Launcher[k].Frame >= 0 || boss->BeamChannel[k].Frame >= 0 || boss->Gun[k].Frame >= 0)
+                return false;
         return true;
     }
     int Marks() const {
@@ -291,9 +292,9 @@ TEST_F(FinalFortressTest, TheFloorShotsEndWithTheLastPodsGunStillRunning) {
     FightWith(static_cast<int>(FinalFortressAction::FloorShots));
     RunToActionEnd();
     EXPECT_EQ(boss->RepeatCount, 5);
-    EXPECT_GE(boss->GunFrame[4], 0);  // started, fires by the next action's rule
-    EXPECT_EQ(boss->GunFrame[1], -1);
-    EXPECT_EQ(boss->GunFrame[3], -1);
+    EXPECT_GE(boss->Gun[4].Frame, 0);  // started, fires by the next action's rule
+    EXPECT_EQ(boss->Gun[1].Frame, -1);
+    EXPECT_EQ(boss->Gun[3].Frame, -1);
 }
 
 TEST_F(FinalFortressTest, TheSweepHoldsStillFiresWhileItsSlowClockRunsAndSoundsTheLoop) {
@@ -336,13 +337,13 @@ TEST_F(FinalFortressTest, LowHealthShortensTheChannels) {
         FightWith(static_cast<int>(FinalFortressAction::Hover));
         Step();
         if (c.low) boss->Health = 300;  // below a third of 1200
-        boss->LauncherFrame[0] = 0;
-        boss->BeamFrame[1] = 0;
+        boss->Launcher[0].Frame = 0;
+        boss->BeamChannel[1].Frame = 0;
         int last = 0;
         int lastBeam = 0;
-        for (int i = 0; i < 600 && (boss->LauncherFrame[0] >= 0 || boss->BeamFrame[1] >= 0); ++i) {
-            if (boss->LauncherFrame[0] >= 0) last = boss->LauncherFrame[0];
-            if (boss->BeamFrame[1] >= 0) lastBeam = boss->BeamFrame[1];
+        for (int i = 0; i < 600 && (boss->Launcher[0].Frame >= 0 || boss->BeamChannel[1].Frame >= 0); ++i) {
+            if (boss->Launcher[0].Frame >= 0) last = boss->Launcher[0].Frame;
+            if (boss->BeamChannel[1].Frame >= 0) lastBeam = boss->BeamChannel[1].Frame;
             Step();
         }
         EXPECT_EQ(last + 1, c.launcherFrames);
@@ -353,7 +354,7 @@ TEST_F(FinalFortressTest, LowHealthShortensTheChannels) {
 TEST_F(FinalFortressTest, AnAimedBeamFiresFromAThousandMsAfterItsAimUntilItRunsOut) {
     FightWith(static_cast<int>(FinalFortressAction::Hover));
     Step();
-    boss->BeamFrame[0] = 0;
+    boss->BeamChannel[0].Frame = 0;
     int aimFrame = -1;
     int firstShot = -1;
     int lastShot = -1;
@@ -376,7 +377,7 @@ TEST_F(FinalFortressTest, AFansGunThatFiresAfterTheSwitchToBurstsFiresOneAimedOr
     FightWith(static_cast<int>(FinalFortressAction::Hover));
     Step();
     boss->CurrentAction = static_cast<int>(FinalFortressAction::Fans);
-    boss->GunFrame[0] = 0;
+    boss->Gun[0].Frame = 0;
     Step();
     boss->CurrentAction = static_cast<int>(FinalFortressAction::Bursts);
     Step(10);
@@ -532,9 +533,9 @@ TEST_F(FinalFortressTest, DrawShowsTheFlashOnTheBodyOnlyAndTheLauncherOverTheBea
     StartFight();
     Step();
     boss->HitFlash = 30.0f;
-    boss->LauncherFrame[0] = 3;
-    boss->BeamFrame[0] = 4;
-    boss->BeamFrame[1] = 2;
+    boss->Launcher[0].Frame = 3;
+    boss->BeamChannel[0].Frame = 4;
+    boss->BeamChannel[1].Frame = 2;
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     batch.Begin();
@@ -639,7 +640,7 @@ TEST_F(FinalFortressTest, TheBeamsAheadAreTheRaysItFires) {
         if (c.Action == FinalFortressAction::Hover) {
             boss->RepeatCount = -1000;
             boss->Target = {1240.0f, 300.0f};  // flying on, far from its target, as the beam fires
-            boss->BeamFrame[0] = 0;
+            boss->BeamChannel[0].Frame = 0;
             while (boss->BeamCountdown[0] <= 0) Step();
         }
         const WorldBefore before;
@@ -677,8 +678,12 @@ TEST_F(FinalFortressTest, TheVolleysAheadAreTheShotsItsGunsFire) {
         Step();
         boss->DriftClock = -1.0e9f;
         boss->RepeatCount = FinalFortress::Pods;  // the bursts start no more channels
-        boss->GunFrame = {0, -1, 1, -1, 0, -1};
-        boss->GunTimer = {0, 0, 30, 0, 50, 0};
+        boss->Gun = {SheetClock{.Frame = 0},
+                     SheetClock{.Frame = -1},
+                     SheetClock{.FrameTimer = 30, .Frame = 1},
+                     SheetClock{.Frame = -1},
+                     SheetClock{.FrameTimer = 50, .Frame = 0},
+                     SheetClock{.Frame = -1}};
         const int frames = 30;
         const WorldBefore before;
         const std::vector<FinalFortress::GunFiring> foreseen = boss->GunFiringsAhead(frames, FrameMs);
