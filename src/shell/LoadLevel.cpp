@@ -260,6 +260,49 @@ void TellOfTheLanding(bool refused, const ContinueLanding* landing, const Progre
     if (Notices* notices = Notices::Current()) notices->ShowNotification(notice, fw::Color::White());
 }
 
+// What the last level and its play leave behind, cleared before the next loads: its shots, effects,
+// lines, cues and drop counts, and the player's passing states.
+void ClearWhatTheLastLevelLeft(Player* player) {
+    // A roll that ended rewinds, so the next ending plays it from its opening.
+    if (MainGame::CreditsInstance) MainGame::CreditsInstance->Stop();
+    if (player) {
+        // A script may have left the player out of the frame's updates; every level starts with him in.
+        player->Suspended = false;
+        player->ControlsLocked = false;
+    }
+    MainGame::LootDropCount = 0;
+    MainGame::PickupDropCount = 0;
+    PauseIfPlaying(MainGame::BossLoopCue);
+    PauseIfPlaying(MainGame::LevelLoopCue);
+    EndTheLostLife();
+    if (MainGame::HudInstance) MainGame::HudInstance->Notifications.clear();
+    MainGame::CutsceneSprites.clear();
+    MainGame::Pickups.clear();
+    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Lines.clear();
+    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Lines.clear();
+    MainGame::Debris.clear();
+    if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Lines.clear();
+    MainGame::Particles.clear();
+    MainGame::SmokeSources.clear();
+    MainGame::ThrownObjects.clear();
+    MainGame::Projectiles.clear();
+    if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
+    MainGame::EffectPassMode = 0;
+    MainGame::LevelTime = 0.0f;
+    if (player) ClearTransientPlayerState(*player);
+}
+
+// Scenery whose kind name carries the removed-on-load part is taken out of the level as it loads.
+void RemoveSceneryRemovedOnLoad(Level& level) {
+    auto& scenery = level.Scenery;
+    for (size_t i = 0; i < scenery.size();) {
+        if (scenery[i] && levelvalue::HasPart(scenery[i]->Kind, kind::KindPartRemovedOnLoad))
+            scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
 // Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
 // the set-up reads what he arrives with.
 void ArriveAtEntry(Level& level, Player& player, int entryId, bool freshLife) {
@@ -290,33 +333,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
                                                                story, nextEntry, refused);
     // There the checkpoint's place means nothing: he starts where the load puts him.
     const bool variantsEntry = nextEntry != NextEntryId;
-    // A roll that ended rewinds, so the next ending plays it from its opening.
-    if (CreditsInstance) CreditsInstance->Stop();
-    if (player) {
-        // A script may have left the player out of the frame's updates; every level starts with him in.
-        player->Suspended = false;
-        player->ControlsLocked = false;
-    }
-    LootDropCount = 0;
-    PickupDropCount = 0;
-    load_level::PauseIfPlaying(BossLoopCue);
-    load_level::PauseIfPlaying(LevelLoopCue);
-    load_level::EndTheLostLife();
-    if (HudInstance) HudInstance->Notifications.clear();
-    CutsceneSprites.clear();
-    Pickups.clear();
-    if (DialogueBoxInstance) DialogueBoxInstance->Lines.clear();
-    if (DialogueBoxAltInstance) DialogueBoxAltInstance->Lines.clear();
-    Debris.clear();
-    if (SpeechBubbleInstance) SpeechBubbleInstance->Lines.clear();
-    Particles.clear();
-    SmokeSources.clear();
-    ThrownObjects.clear();
-    Projectiles.clear();
-    if (HudInstance) HudInstance->BossBarVisible = false;
-    EffectPassMode = 0;
-    LevelTime = 0.0f;
-    if (player) load_level::ClearTransientPlayerState(*player);
+    load_level::ClearWhatTheLastLevelLeft(player.get());
 
     NextEntryId = nextEntry;
     std::vector<Camera::Placement> placements;
@@ -351,15 +368,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         placements = load_level::SnapCamera(*level, *player);
     }
     load_level::ReplaceScreenEffect(level->Name);
-    if (level->Name != levelname::LevelNameEncounterRoom) {
-        auto& scenery = level->Scenery;
-        for (size_t i = 0; i < scenery.size();) {
-            if (scenery[i] && levelvalue::HasPart(scenery[i]->Kind, kind::KindPartRemovedOnLoad))
-                scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
-            else
-                ++i;
-        }
-    }
+    if (level->Name != levelname::LevelNameEncounterRoom) load_level::RemoveSceneryRemovedOnLoad(*level);
     if (player) player->ArmAngle = player->Facing == -1 ? 180 : player->Facing == 1 ? 0 : player->ArmAngle;
     if (progress) {
         auto& visited = progress->VisitedLevels;

@@ -169,22 +169,41 @@ TEST(Game, StepDrawsIntoTheBackBufferAndActivationCallsOnce) {
     EXPECT_EQ(game.exiting, 1);
 }
 
-// A game whose draws take 40 ms on an injected clock, run in real time (headless, no frame limit).
-class SlowDrawGame : public ProbeGame {
+// A game on an injected clock, run in real time for a number of updates, whose draws take the time
+// DrawNs says; it counts the most updates run between two draws.
+class ClockedDrawGame : public ProbeGame {
 public:
+    explicit ClockedDrawGame(int lastUpdate) : lastUpdate_(lastUpdate) {}
     int64_t now = 0;
-    int updatesAtLastDraw = 0;
     int mostUpdatesPerDraw = 0;
     void Update(const fw::GameTime& t) override {
         ProbeGame::Update(t);
-        if (updates == 180) Exit();
+        if (updates == lastUpdate_) Exit();
     }
     void Draw(const fw::GameTime& t) override {
         ProbeGame::Draw(t);
-        mostUpdatesPerDraw = std::max(mostUpdatesPerDraw, updates - updatesAtLastDraw);
-        updatesAtLastDraw = updates;
-        now += 40'000'000;
+        mostUpdatesPerDraw = std::max(mostUpdatesPerDraw, updates - updatesAtLastDraw_);
+        updatesAtLastDraw_ = updates;
+        now += DrawNs();
     }
+    // The clock runs only by the draws and the loop's sleeps.
+    void RunOnItsClock() {
+        SetClock([this] { return now; }, [this](int64_t ns) { now += ns; });
+    }
+
+protected:
+    virtual int64_t DrawNs() const = 0;
+
+private:
+    int lastUpdate_;
+    int updatesAtLastDraw_ = 0;
+};
+
+// A game whose draws take 40 ms, run in real time (headless, no frame limit).
+class SlowDrawGame : public ClockedDrawGame {
+public:
+    SlowDrawGame() : ClockedDrawGame(180) {}
+    int64_t DrawNs() const override { return 40'000'000; }
     // Each drawn frame ends once, after its draw and before the next.
     int ended = 0;
     bool endedOutOfTurn = false;
@@ -220,25 +239,14 @@ TEST(Game, RealTimeLoopCatchesUpWhenDrawingIsSlow) {
 
 // A window's game whose draws take 4 ms on an injected clock, and 10 ms every fifth frame; it notes
 // when each frame was shown, from the start of its step.
-class UnevenDrawGame : public ProbeGame {
+class UnevenDrawGame : public ClockedDrawGame {
 public:
     static constexpr int64_t StepNs = fw::TargetElapsedTime.Ticks() * 100;
     static constexpr int64_t QuickNs = 4'000'000;
     static constexpr int64_t SlowNs = 10'000'000;
-    int64_t now = 0;
+    UnevenDrawGame() : ClockedDrawGame(120) {}
     std::vector<int64_t> shownInStep;
-    int mostUpdatesPerDraw = 0;
-    int updatesAtLastDraw = 0;
-    void Update(const fw::GameTime& t) override {
-        ProbeGame::Update(t);
-        if (updates == 120) Exit();
-    }
-    void Draw(const fw::GameTime& t) override {
-        ProbeGame::Draw(t);
-        mostUpdatesPerDraw = std::max(mostUpdatesPerDraw, updates - updatesAtLastDraw);
-        updatesAtLastDraw = updates;
-        now += draws % 5 == 1 ? SlowNs : QuickNs;
-    }
+    int64_t DrawNs() const override { return draws % 5 == 1 ? SlowNs : QuickNs; }
     void FrameEnded() override { shownInStep.push_back(now - (updates - 1) * StepNs); }
 };
 
@@ -255,7 +263,7 @@ TEST(Game, WindowFramesShowAtASteadyPointOfTheirStep) {
     fw::RunOptions o;
     o.Windowed = true;
     UnevenDrawGame game;
-    game.SetClock([&game] { return game.now; }, [&game](int64_t ns) { game.now += ns; });
+    game.RunOnItsClock();
     EXPECT_EQ(game.Run(o), 0);
     // The update that ends the run is not drawn.
     EXPECT_EQ(game.updates, 120);
@@ -273,7 +281,7 @@ TEST(Game, WindowFramesOnAPacedDisplayAreNotHeld) {
     fw::RunOptions o;
     o.Windowed = true;
     UnevenDrawGame game;
-    game.SetClock([&game] { return game.now; }, [&game](int64_t ns) { game.now += ns; });
+    game.RunOnItsClock();
     ASSERT_TRUE(game.Start(o));
     const bool paced = game.GetWindow()->SwapsWaitForDisplay();
     game.Shutdown();
